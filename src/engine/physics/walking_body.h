@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace valley {
+
+// The body of someone who is moved by setting their position, feet at the origin, as wide and tall as the
+// BoxCollider on the same object. Each step it retraces the move that was asked for: it slides along walls,
+// takes steps and slopes, falls, and never tips over or ends up under the ground. A move longer than a
+// stride is a teleport.
+class WalkingBody final : public Component {
+ public:
+  float stepHeight = 0.45f;
+  float steepestSlope = 48;  // degrees
+
+  bool IsOnGround() const;
+};
+
+}  // namespace valley
