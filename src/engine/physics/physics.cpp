@@ -1,9 +1,36 @@
 #include "engine/physics/physics.h"
 
-namespace valley {
+#include "engine/physics/physics_world.h"
 
-Physics::Physics() = default;
+namespace valley {
+namespace {
+
+void SetIgnored(Collider& own, Collider& other, bool ignore) {
+  ColliderProxy& proxy = ColliderProxy::Of(own);
+  std::erase_if(proxy.ignored,
+                [&](const Handle<Collider>& known) { return !known || known.Get() == &other; });
+  if (ignore) proxy.ignored.emplace_back(other);
+  if (proxy.set) proxy.set->NoteRegrouped(proxy);
+}
+
+}  // namespace
+
+Physics::Physics() : world_(std::make_unique<PhysicsWorld>()) {}
 Physics::~Physics() = default;
-void Physics::Step(float) {}
+
+std::optional<RayHit> Physics::Raycast(const Ray& ray, const RayFilter& filter) {
+  world_->colliders.Refresh();
+  return world_->colliders.Raycast(ray, filter);
+}
+
+void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) {
+  SetIgnored(a, b, ignore);
+  SetIgnored(b, a, ignore);
+}
+
+void Physics::IgnoreLayers(Layer a, Layer b, bool ignore) { world_->colliders.IgnoreLayers(a, b, ignore); }
+void Physics::HideTriggersFromRays(LayerMask layers) { world_->colliders.HideTriggersFromRays(layers); }
+
+void Physics::Step(float) { world_->colliders.Refresh(); }
 
 }  // namespace valley

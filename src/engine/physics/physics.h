@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/physics/collider.h"
 
 namespace valley {
+
+struct PhysicsWorld;
 
 struct RayFilter {
   LayerMask layers = LayerMask::AllBut({Layer::IgnoreRays});
@@ -33,7 +36,7 @@ class Physics {
   Physics();
   ~Physics();
 
-  // The nearest hit. A ray does not hit the collider it starts in.
+  // The nearest hit. A ray does not hit the collider it starts in, nor a surface from behind.
   std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter = {});
 
   // Neither contacts nor trigger reports pass between the two.
@@ -44,6 +47,11 @@ class Physics {
 
   // Moves the bodies, then tells scripts of their contacts and triggers, in creation order.
   void Step(float seconds);
+
+ private:
+  friend struct PhysicsWorld;
+
+  std::unique_ptr<PhysicsWorld> world_;
 };
 
 }  // namespace valley

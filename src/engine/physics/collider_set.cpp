@@ -1,0 +1,188 @@
+#include "engine/physics/collider_set.h"
+
+#include <algorithm>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/walking_body.h"
+
+namespace valley {
+namespace {
+
+// A collider that has moved gets this much room in its tree, so that most moves leave the tree alone.
+constexpr float kRoomToMove = 0.5f;
+// Trees grown leaf by leaf are lopsided; after this many new leaves at once they are built afresh.
+constexpr int kInsertionsToRebuild = 500;
+
+uint32_t BitOf(Layer layer) { return LayerMask{layer}.Bits(); }
+
+template <class Body>
+Handle<Body> LiveBodyOf(const SceneObject& object) {
+  const Handle<Body> body = object.Get<Body>();
+  return body && body->IsEnabled() ? body : nullptr;
+}
+
+// Searches trees for the nearest hit, nearer branches first.
+class RaySearch {
+ public:
+  RaySearch(const Ray& ray, float maxDistance) : ray_(ray), reach_(maxDistance) {
+    // Finite even along an axis, so that no product below is undefined.
+    constexpr float kHuge = 1e20f;
+    inverse_ = glm::clamp(1.f / ray.direction, -kHuge, kHuge);
+  }
+
+  void Search(const btDbvt& tree) {
+    if (tree.m_root && Entry(*tree.m_root) < kInfinity) Search(*tree.m_root);
+  }
+  const std::optional<RayHit>& Nearest() const { return nearest_; }
+
+ private:
+  float Entry(const btDbvtNode& node) const {
+    const Vec3 a = (FromBullet(node.volume.Mins()) - ray_.origin) * inverse_;
+    const Vec3 b = (FromBullet(node.volume.Maxs()) - ray_.origin) * inverse_;
+    const Vec3 in = glm::min(a, b), out = glm::max(a, b);
+    const float entry = std::max(std::max(in.x, in.y), std::max(in.z, 0.f));
+    return entry <= std::min(std::min(out.x, out.y), std::min(out.z, reach_)) ? entry : kInfinity;
+  }
+
+  void Search(const btDbvtNode& node) {
+    if (node.isleaf()) return Try(*static_cast<const ColliderProxy*>(node.data));
+    const float entries[] = {Entry(*node.childs[0]), Entry(*node.childs[1])};
+    const int nearer = entries[1] < entries[0];
+    for (const int child : {nearer, 1 - nearer}) {
+      if (entries[child] < kInfinity && entries[child] <= reach_) Search(*node.childs[child]);
+    }
+  }
+
+  void Try(const ColliderProxy& proxy) {
+    const std::optional<SurfaceHit> hit = proxy.shape->Raycast(ray_, reach_);
+    if (!hit) return;
+    reach_ = hit->distance;
+    nearest_ = {proxy.collider, ray_.origin + ray_.direction * reach_, hit->normal, reach_};
+  }
+
+  Ray ray_;
+  Vec3 inverse_;
+  float reach_;
+  std::optional<RayHit> nearest_;
+};
+
+}  // namespace
+
+ObjectHandle FindBodyObject(SceneObject& object) {
+  if (LiveBodyOf<RigidBody>(object) || LiveBodyOf<WalkingBody>(object)) return object;
+  return object.Parent() ? FindBodyObject(*object.Parent()) : nullptr;
+}
+
+void RegroupCollidersOf(SceneObject& object) {
+  object.VisitTree([](SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      ColliderProxy& proxy = ColliderProxy::Of(*collider);
+      if (proxy.set) proxy.set->NoteRegrouped(proxy);
+    }
+  });
+}
+
+void ColliderSet::Add(ColliderProxy& proxy) {
+  proxy.set = this;
+  proxy.queued = false;
+  NoteRegrouped(proxy);
+}
+
+void ColliderSet::Remove(ColliderProxy& proxy) {
+  Unlink(proxy);
+  proxy.set = nullptr;
+}
+
+void ColliderSet::NoteMoved(ColliderProxy& proxy) {
+  if (!std::exchange(proxy.queued, true)) queue_.emplace_back(proxy.collider);
+}
+
+void ColliderSet::NoteRegrouped(ColliderProxy& proxy) {
+  proxy.regrouped = true;
+  NoteMoved(proxy);
+}
+
+void ColliderSet::Refresh() {
+  for (const Handle<Collider>& collider : queue_) {
+    if (collider && ColliderProxy::Of(*collider).set == this) Update(ColliderProxy::Of(*collider));
+  }
+  queue_.clear();
+  if (std::exchange(insertions_, 0) < kInsertionsToRebuild) return;
+  constexpr int kLeavesPairedBottomUp = 8;
+  for (btDbvt& tree : solidTrees_) tree.optimizeTopDown(kLeavesPairedBottomUp);
+}
+
+void ColliderSet::Update(ColliderProxy& proxy) {
+  proxy.queued = false;
+  if (std::exchange(proxy.regrouped, false)) Regroup(proxy);
+  proxy.bounds = proxy.CurrentShape().WorldBounds();
+  proxy.changedInRound = round_;
+  if (!proxy.collider.IsTrigger()) changedLayers_ |= BitOf(proxy.layer);
+  if (proxy.bounds.IsEmpty()) return;
+
+  const Bounds padded = Grown(proxy.bounds, kEdgeRounding);
+  btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(padded.min), ToBullet(padded.max));
+  if (proxy.leaf) {
+    proxy.tree->update(proxy.leaf, volume, kRoomToMove);
+  } else {
+    proxy.leaf = proxy.tree->insert(volume, &proxy);
+    ++insertions_;
+  }
+}
+
+void ColliderSet::Regroup(ColliderProxy& proxy) {
+  Unlink(proxy);
+  const Collider& collider = proxy.collider;
+  proxy.layer = collider.Object().GetLayer();
+  proxy.bodyObject = FindBodyObject(collider.Object());
+  proxy.rigidBody = proxy.bodyObject ? LiveBodyOf<RigidBody>(*proxy.bodyObject) : nullptr;
+  proxy.tree = &(collider.IsTrigger() ? triggerTrees_ : solidTrees_)[static_cast<int>(proxy.layer)];
+  usedLayers_ |= BitOf(proxy.layer);
+  if (!collider.IsTrigger()) return;
+  const auto orderOf = [](const ColliderProxy* trigger) { return trigger->collider.CreationOrder(); };
+  triggers_.insert(std::ranges::upper_bound(triggers_, collider.CreationOrder(), {}, orderOf), &proxy);
+}
+
+void ColliderSet::Unlink(ColliderProxy& proxy) {
+  if (!proxy.tree) return;
+  if (proxy.tree == &triggerTrees_[static_cast<int>(proxy.layer)]) {
+    std::erase(triggers_, &proxy);
+  } else {
+    changedLayers_ |= BitOf(proxy.layer);
+    vacated_.push_back(proxy.bounds);
+  }
+  if (proxy.leaf) proxy.tree->remove(proxy.leaf);
+  proxy.tree = nullptr;
+  proxy.leaf = nullptr;
+}
+
+void ColliderSet::IgnoreLayers(Layer a, Layer b, bool ignore) {
+  if (((ignoredLayers_[static_cast<int>(a)] & BitOf(b)) != 0) == ignore) return;
+  ignoredLayers_[static_cast<int>(a)] ^= BitOf(b);
+  if (a != b) ignoredLayers_[static_cast<int>(b)] ^= BitOf(a);
+  for (ColliderProxy* trigger : triggers_) NoteMoved(*trigger);
+}
+
+void ColliderSet::BeginRound() {
+  ++round_;
+  changedLayers_ = 0;
+}
+
+bool ColliderSet::CanMeet(const ColliderProxy& a, const ColliderProxy& b) {
+  if (&a == &b || (a.bodyObject && a.bodyObject == b.bodyObject)) return false;
+  return std::ranges::none_of(a.ignored, [&](const auto& ignored) { return ignored.Get() == &b.collider; });
+}
+
+std::optional<RayHit> ColliderSet::Raycast(const Ray& ray, const RayFilter& filter) const {
+  const Vec3 direction = Normalized(ray.direction);
+  if (direction == Vec3(0) || !std::isfinite(glm::dot(ray.origin, direction))) return std::nullopt;
+  RaySearch search({ray.origin, direction}, filter.maxDistance);
+  for (uint32_t layers = filter.layers.Bits() & usedLayers_; layers != 0; layers &= layers - 1) {
+    const int layer = std::countr_zero(layers);
+    search.Search(solidTrees_[layer]);
+    if (filter.hitTriggers && !(hiddenTriggers_ >> layer & 1)) search.Search(triggerTrees_[layer]);
+  }
+  return search.Nearest();
+}
+
+}  // namespace valley

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <array>
+#include <bit>
+#include <utility>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
+
+namespace valley {
+
+class ColliderSet;
+class RigidBody;
+
+// What the physics keeps about a collider. Its set brings it up to date in Refresh.
+struct ColliderProxy {
+  static ColliderProxy& Of(const Collider& collider) { return *collider.proxy_; }
+  explicit ColliderProxy(Collider& collider) : collider(collider) {}
+
+  // The shape, made if need be, where the object is now.
+  const Shape& CurrentShape();
+
+  Collider& collider;
+  std::unique_ptr<Shape> shape;
+  std::vector<Handle<Collider>> ignored;
+
+  ColliderSet* set = nullptr;  // while the collider is live
+  btDbvt* tree = nullptr;
+  btDbvtNode* leaf = nullptr;
+  Bounds bounds;
+  Layer layer = Layer::Default;
+  ObjectHandle bodyObject;
+  Handle<RigidBody> rigidBody;
+  uint64_t changedInRound = 0;
+  bool queued = false;
+  bool regrouped = false;
+};
+
+// The live colliders of a scene, found by place. Each layer has trees of its own, so that a search never
+// meets what it ignores and the scenery's tree is not disturbed by those who walk.
+class ColliderSet {
+ public:
+  void Add(ColliderProxy& proxy);
+  void Remove(ColliderProxy& proxy);
+  void NoteMoved(ColliderProxy& proxy);
+  // Its layer, its body, its kind or what it ignores has changed.
+  void NoteRegrouped(ColliderProxy& proxy);
+  // Catches up with what was noted. The searches below see the colliders as of the last call.
+  void Refresh();
+
+  void IgnoreLayers(Layer a, Layer b, bool ignore);
+  void HideTriggersFromRays(LayerMask layers) { hiddenTriggers_ |= layers.Bits(); }
+
+  // Changes are counted in rounds, so that what was worked out in the last one need not be again.
+  void BeginRound();
+  bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
+  uint32_t ChangedLayers() const { return changedLayers_; }
+  // Where solids have been taken away since the last call.
+  std::vector<Bounds> TakeVacated() { return std::exchange(vacated_, {}); }
+  // In creation order.
+  const std::vector<ColliderProxy*>& Triggers() const { return triggers_; }
+
+  // Visits the solids on `layers` whose bounds reach into `region`.
+  template <class Visitor>
+  void VisitSolids(const Bounds& region, uint32_t layers, Visitor&& visit) const {
+    for (layers &= usedLayers_; layers != 0; layers &= layers - 1)
+      VisitNode(solidTrees_[std::countr_zero(layers)].m_root, region, visit);
+  }
+  // The same, leaving out those that `own` ignores and the other parts of its body.
+  template <class Visitor>
+  void VisitSolidsFor(const ColliderProxy& own, const Bounds& region, uint32_t layers,
+                      Visitor&& visit) const {
+    VisitSolids(region, layers & ~ignoredLayers_[static_cast<int>(own.layer)], [&](ColliderProxy& other) {
+      if (CanMeet(own, other)) visit(other);
+    });
+  }
+  std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter) const;
+
+ private:
+  static constexpr int kLayers = 32;
+
+  static bool CanMeet(const ColliderProxy& a, const ColliderProxy& b);
+  template <class Visitor>
+  static void VisitNode(const btDbvtNode* node, const Bounds& region, Visitor& visit) {
+    if (!node || !Intersect(region, {FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
+      return;
+    if (node->isinternal()) {
+      VisitNode(node->childs[0], region, visit);
+      VisitNode(node->childs[1], region, visit);
+    } else if (auto& proxy = *static_cast<ColliderProxy*>(node->data); Intersect(region, proxy.bounds)) {
+      visit(proxy);
+    }
+  }
+  void Update(ColliderProxy& proxy);
+  void Regroup(ColliderProxy& proxy);
+  void Unlink(ColliderProxy& proxy);
+
+  std::array<btDbvt, kLayers> solidTrees_;
+  std::array<btDbvt, kLayers> triggerTrees_;
+  std::array<uint32_t, kLayers> ignoredLayers_{};
+  std::vector<ColliderProxy*> triggers_;
+  std::vector<Handle<Collider>> queue_;
+  std::vector<Bounds> vacated_;
+  uint32_t usedLayers_ = 0;
+  uint32_t hiddenTriggers_ = 0;
+  uint32_t changedLayers_ = 0;
+  uint64_t round_ = 1;
+  int insertions_ = 0;
+};
+
+// The nearest object at or above `object` that has a live body.
+ObjectHandle FindBodyObject(SceneObject& object);
+// For a body that comes or goes: the colliders at and below `object` look for theirs again.
+void RegroupCollidersOf(SceneObject& object);
+
+}  // namespace valley
