@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/animation/rig.h"
 #include "engine/scene/component.h"
@@ -16,23 +18,60 @@ class Animator final : public Component {
 
   float speed = 1;  // 0 holds the pose
 
-  // Fades into a state. The state that is already running goes on undisturbed; a finished one restarts.
-  void Play(ClipState state);
+  // Fades into a state. The state that is already running goes on undisturbed; a finished one restarts. The
+  // last call of a frame counts, and in that frame the bools cannot lead away before the clip's end.
+  void Play(ClipState state) { requested_ = IndexOf(state); }
   // Cuts to a moment of a state. Events before that moment do not fire.
   void PlayFrom(ClipState state, float seconds);
-  ClipState State() const;
+  ClipState State() const { return rig_->states[requested_.value_or(state_)].name; }
 
   bool GetBool(ClipBool name) const;
   void SetBool(ClipBool name, bool value);
 
   // By joint: from the mesh at rest to the current pose, in the object's space.
   std::span<const Mat4> SkinMatrices() const;
+
+ private:
+  friend class JointSocket;
+  friend void StepAnimators(Scene& scene, float seconds);
+
+  const AnimationState& Current() const { return rig_->states[state_]; }
+  size_t IndexOf(ClipState state) const;
+  void Step(float seconds);
+  void FadeInto(size_t state);
+  bool Advance(float seconds);
+  void FireEvents(float from, float until);
+  void FollowTransitions(bool atEnd);
+  JointPose PoseOf(size_t joint) const;
+  Transform PlaceOf(size_t joint) const;
+
+  RigRef rig_;
+  size_t state_ = 0;
+  std::optional<size_t> requested_;
+  float time_ = 0;
+  bool finished_ = false;
+  float fadeLeft_ = 0;
+  std::vector<JointPose> fadeFrom_;
+  std::vector<ClipBool> raisedBools_;
+  mutable std::vector<Mat4> skin_;  // empty when the pose has changed since
 };
 
 // Keeps its object, a child of an Animator's, on one of the figure's joints.
 class JointSocket final : public Component {
  public:
-  explicit JointSocket(std::string joint, const Transform& offset = {});
+  explicit JointSocket(std::string joint, const Transform& offset = {})
+      : jointName_(std::move(joint)), offset_(offset) {}
+
+ private:
+  friend void StepAnimators(Scene& scene, float seconds);
+
+  void OnEnabled() override;
+  void Follow();
+
+  std::string jointName_;
+  Transform offset_;
+  size_t joint_ = 0;
+  Handle<Animator> animator_;
 };
 
 void StepAnimators(Scene& scene, float seconds);
