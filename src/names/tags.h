@@ -26,6 +26,11 @@ inline constexpr Tag kSolid{"Solid"};         // arrows glance off it
 inline constexpr Tag kCantPass{"Can'tPass"};  // pushes the player back
 inline constexpr Tag kRayStart{"RayStart"};   // sinks and rises as the player crouches
 
+// What content may give to something that stands in the valley.
+inline constexpr Tag kInWorld[] = {kVillageGuard, kCivilian,   kSimplePeople, kBandit, kUndead,
+                                   kRoyalist,     kRepublican, kNeutral,      kItem,   kBook,
+                                   kCrate,        kFire,       kAlchemy,      kSolid};
+
 // Slots of the shop.
 inline constexpr Tag kShopIcon{"ShopIcon"};
 inline constexpr Tag kFreeShopIcon{"FreeShopIcon"};

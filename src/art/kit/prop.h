@@ -25,6 +25,7 @@ struct Prop {
   };
 
   Model model;
+  bool isStone = false;  // arrows glance off it
   std::vector<Solid> solids;
   std::vector<Flame> flames;
   std::vector<Vec3> smokes;

@@ -51,11 +51,11 @@ TEST_F(Objects, LookupsSeeActiveObjectsInCreationOrder) {
 
   camp.SetActive(true);
   EXPECT_EQ(scene.Find("Guard"), first);
-  EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(first, second));
+  EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(&first, &second));
 
   first.SetTag({});
   first.SetName("Deserter");
-  EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(second));
+  EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(&second));
   EXPECT_EQ(scene.Find("Guard"), second);
   EXPECT_EQ(scene.Find("Deserter"), first);
 }
