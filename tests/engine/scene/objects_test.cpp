@@ -43,21 +43,21 @@ TEST_F(Objects, LookupsSeeActiveObjectsInCreationOrder) {
   for (SceneObject* guard : {&first, &pattern, &second}) guard->Add<Purse>().SetEnabled(false);
 
   camp.SetActive(false);
-  EXPECT_EQ(scene.Find("Guard"), second);
+  EXPECT_EQ(scene.Find("Guard"), &second);
   EXPECT_THAT(scene.FindAll<Purse>(), ElementsAre(second.Get<Purse>()));
   EXPECT_THAT(scene.FindAllIncludingInactive<Purse>(),
               ElementsAre(first.Get<Purse>(), pattern.Get<Purse>(), second.Get<Purse>()));
-  EXPECT_EQ(scene.FindIncludingInactive("Camp"), camp);
+  EXPECT_EQ(scene.FindIncludingInactive("Camp"), &camp);
 
   camp.SetActive(true);
-  EXPECT_EQ(scene.Find("Guard"), first);
+  EXPECT_EQ(scene.Find("Guard"), &first);
   EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(&first, &second));
 
   first.SetTag({});
   first.SetName("Deserter");
   EXPECT_THAT(scene.FindTagged(kGuard), ElementsAre(&second));
-  EXPECT_EQ(scene.Find("Guard"), second);
-  EXPECT_EQ(scene.Find("Deserter"), first);
+  EXPECT_EQ(scene.Find("Guard"), &second);
+  EXPECT_EQ(scene.Find("Deserter"), &first);
 }
 
 TEST_F(Objects, ACopyHasItsOwnTreeAndTheValuesOfTheOriginal) {
@@ -74,7 +74,7 @@ TEST_F(Objects, ACopyHasItsOwnTreeAndTheValuesOfTheOriginal) {
   purse.gold = 0;
   EXPECT_TRUE(copied->IsLive() && !purse.IsLive() && copy.HasTag(kGuard));
   EXPECT_EQ(copied->gold, 7);
-  EXPECT_EQ(copied->owner, pattern);
+  EXPECT_EQ(copied->owner, &pattern);
   EXPECT_THAT(copied->Position(), IsNear(Vec3(6, 0, 0), 1e-5f));
 }
 
