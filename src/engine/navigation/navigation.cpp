@@ -1,9 +1,50 @@
 #include "engine/navigation/navigation.h"
 
+#include "engine/navigation/bake_geometry.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_query.h"
+#include "engine/navigation/walker.h"
+#include "engine/scene/scene.h"
+
 namespace valley {
 
-Navigation::Navigation(Scene&) {}
+float Path::Length() const {
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
+  return length;
+}
+
+Navigation::Navigation(Scene& scene) : scene_(scene) {}
 Navigation::~Navigation() = default;
-void Navigation::Step(float) {}
+
+std::shared_ptr<const NavMesh> Navigation::Bake(const NavMeshSettings& settings) {
+  auto mesh = std::make_shared<const NavMesh>(BakeGeometry(scene_, settings), settings);
+  Use(mesh);
+  return mesh;
+}
+
+void Navigation::Use(std::shared_ptr<const NavMesh> mesh) {
+  scene_.ForEach<NavAgent>([](NavAgent& agent) { agent.walker_.value.reset(); });
+  query_ = mesh ? std::make_unique<NavQuery>(std::move(mesh)) : nullptr;
+}
+
+Path Navigation::FindPath(Vec3 from, Vec3 to) const { return query_ ? query_->FindPath(from, to) : Path{}; }
+
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float maxDistance) const {
+  const std::optional<NavPoint> nearest = query_ ? query_->Nearest(point, maxDistance) : std::nullopt;
+  if (!nearest || Distance(nearest->position, point) > maxDistance) return {};
+  return nearest->position;
+}
+
+void Navigation::Step(float seconds) {
+  crowd_.clear();
+  scene_.ForEach<NavAgent>([&](NavAgent& agent) {
+    const Walker* walker = agent.SeatedWalker();
+    if (walker && agent.radius > 0) crowd_.push_back(walker->AsNeighbor());
+  });
+  scene_.ForEach<NavAgent>([&](NavAgent& agent) {
+    if (Walker* walker = agent.SeatedWalker()) walker->Step(agent.destination_, crowd_, seconds);
+  });
+}
 
 }  // namespace valley

@@ -11,9 +11,11 @@ namespace valley {
 
 class Scene;
 class NavMesh;
+class NavQuery;
+struct Neighbor;
 
 struct NavMeshSettings {
-  Bounds region;                        // empty for all of the scene
+  Bounds region;                        // on the map, at any height; empty for all of the scene
   LayerMask layers = {Layer::Default};  // whose solid, bodiless colliders are ground and obstacles
   float agentRadius = 0.4f;
   float agentHeight = 1.8f;
@@ -42,10 +44,18 @@ class Navigation {
   std::shared_ptr<const NavMesh> Bake(const NavMeshSettings& settings = {});
   void Use(std::shared_ptr<const NavMesh> mesh);
 
+  // There is none when either end is more than a few strides from anywhere one can stand.
   Path FindPath(Vec3 from, Vec3 to) const;
   std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) const;
 
   void Step(float seconds);
+
+ private:
+  friend class NavAgent;
+
+  Scene& scene_;
+  std::unique_ptr<NavQuery> query_;  // none without a mesh
+  std::vector<Neighbor> crowd_;
 };
 
 }  // namespace valley
