@@ -11,8 +11,9 @@ namespace valley {
 namespace {
 
 constexpr int kCornersAhead = 4;
-constexpr int kLooksBetweenShortcuts = 12;
-constexpr float kNearCorner = 1;
+// A corner is kept for a few looks, unless it is about to be passed.
+constexpr int kLooksPerSurvey = 8;
+constexpr float kNearCorner = 0.4f;
 // A dragged end lays a trail that need not be the shortest way. It is planned afresh once the trail is longer
 // than this, and than this share of the distance.
 constexpr float kShortTrail = 2;
@@ -66,6 +67,7 @@ void Route::LeadTo(Vec3 destination) {
   const NavPoint end = query_.NearestReachable(Here(), destination);
   if (!destination_ || !DragEnd(end)) Plan(end);
   destination_ = destination;
+  endHasMoved_ = true;
   shortfall_ = glm::distance(Flat(destination), Flat(end.position));
 }
 
@@ -84,6 +86,7 @@ void Route::Plan(const NavPoint& end) {
   if (!polygons.empty())
     corridor_.setCorridor(&end.position.x, polygons.data(), static_cast<int>(polygons.size()));
   dragged_ = 0;
+  looksLeft_ = 0;
 }
 
 void Route::Advance(Vec2 step) {
@@ -92,20 +95,31 @@ void Route::Advance(Vec2 step) {
 }
 
 Route::Heading Route::LookAhead() {
+  const Vec2 here = Flat(Here().position);
+  if (--looksLeft_ < 0 || glm::distance(here, corner_) < kNearCorner) {
+    looksLeft_ = kLooksPerSurvey;
+    Survey(true);
+  } else if (endHasMoved_) {
+    Survey(false);
+  }
+  const float distance = glm::distance(here, corner_);
+  return {distance > 0 ? (corner_ - here) / distance : Vec2(0), distance + beyondCorner_};
+}
+
+void Route::Survey(bool takeShortcuts) {
   const Vec3 here = Here().position;
   Corners corners(corridor_, query_);
-  const bool isDue = looks_++ % kLooksBetweenShortcuts == 0;
-  if (corners.count > 1 && (isDue || Distance(here, corners.points[0]) < kNearCorner)) {
+  if (takeShortcuts && corners.count > 1) {
     for (int i = 1; i < corners.count; ++i) {
       const Vec3 corner = corners.points[i];
-      corridor_.optimizePathVisibility(&corner.x, glm::length(Flat(corner - here)), query_.Detour(),
-                                       query_.Filter());
+      corridor_.optimizePathVisibility(&corner.x, glm::length(Flat(corner - here)), query_.Detour(), query_.Filter());
     }
     corners = Corners(corridor_, query_);
   }
-  if (corners.count == 0) return {};
-  return {glm::normalize(Flat(corners.points[0] - here)),
-          corners.reachEnd ? FlatLength(here, std::span(corners.points).first(corners.count)) : kInfinity};
+  const Vec3 next = corners.count > 0 ? corners.points[0] : here;
+  corner_ = Flat(next);
+  beyondCorner_ = corners.reachEnd ? FlatLength(next, std::span(corners.points).first(corners.count)) : kInfinity;
+  endHasMoved_ = false;
 }
 
 float Route::Length() const {

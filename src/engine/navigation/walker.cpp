@@ -120,8 +120,10 @@ void Walker::PlaceObject(Quat rotation) {
 
 Vec3 Walker::OnGround(Vec3 point) const {
   const NavMeshSettings& settings = query_.Settings();
-  const float reach = settings.agentHeight / 2, lowest = point.y - 2 * reach;
-  for (float top = point.y + reach; top > lowest;) {
+  // On rough slopes the height on the mesh can be well off, so the ray also spans that of the last footprint.
+  const float lastHeight = isPlaced_ ? position_.y : point.y;
+  const float lowest = std::min(point.y, lastHeight) - settings.agentHeight;
+  for (float top = std::max(point.y, lastHeight) + settings.agentHeight / 2; top > lowest;) {
     const auto hit = agent_.GetScene().GetPhysics().Raycast(
         {{point.x, top, point.z}, -kUp},
         {.layers = settings.layers, .maxDistance = top - lowest, .hitTriggers = false});
