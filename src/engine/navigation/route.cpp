@@ -112,13 +112,15 @@ void Route::Survey(bool takeShortcuts) {
   if (takeShortcuts && corners.count > 1) {
     for (int i = 1; i < corners.count; ++i) {
       const Vec3 corner = corners.points[i];
-      corridor_.optimizePathVisibility(&corner.x, glm::length(Flat(corner - here)), query_.Detour(), query_.Filter());
+      corridor_.optimizePathVisibility(&corner.x, glm::length(Flat(corner - here)), query_.Detour(),
+                                       query_.Filter());
     }
     corners = Corners(corridor_, query_);
   }
   const Vec3 next = corners.count > 0 ? corners.points[0] : here;
   corner_ = Flat(next);
-  beyondCorner_ = corners.reachEnd ? FlatLength(next, std::span(corners.points).first(corners.count)) : kInfinity;
+  beyondCorner_ =
+      corners.reachEnd ? FlatLength(next, std::span(corners.points).first(corners.count)) : kInfinity;
   endHasMoved_ = false;
 }
 

@@ -41,7 +41,7 @@ class Route {
   std::optional<Vec3> destination_;
   float shortfall_ = 0;  // by how much the end misses the destination on the map
   float dragged_ = 0;    // how far the end has moved since the way was planned
-  Vec2 corner_{0};  // the next one, as last surveyed
+  Vec2 corner_{0};       // the next one, as last surveyed
   float beyondCorner_ = 0;
   int looksLeft_ = 0;  // until the next survey
   bool endHasMoved_ = false;
