@@ -1,0 +1,142 @@
+#include "engine/ui/placement.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/slider.h"
+
+namespace valley {
+namespace {
+
+template <class T>
+T* Enabled(const SceneObject& object) {
+  T* component = object.Get<T>().Get();
+  return component && component->IsEnabled() ? component : nullptr;
+}
+
+const Arrangement* ArrangementOf(const SceneObject& object) {
+  if (const auto* list = Enabled<ScrollList>(object)) return &list->arrangement;
+  const auto* layout = Enabled<Layout>(object);
+  return layout ? &layout->arrangement : nullptr;
+}
+
+bool IsForMode(const SceneObject& object, InputMode mode) {
+  if (mode != InputMode::Touch && object.Get<Joystick>()) return false;
+  const auto* only = Enabled<ShownOnlyIn>(object);
+  return !only || only->mode == mode;
+}
+
+// A slider that cannot be worked is a bar, and as bright as ever.
+bool IsDimmed(const SceneObject& object) {
+  const auto* control = Enabled<Control>(object);
+  return control && !control->interactable && !object.Get<Slider>();
+}
+
+void PlaceTree(const SceneObject& object, Placement place, std::vector<Placement>& placements);
+
+void PlaceChildren(const SceneObject& object, Placement place, std::vector<Placement>& placements) {
+  Rect content = place.area;
+  if (const auto* list = Enabled<ScrollList>(object)) {
+    place.clip = place.VisibleArea();
+    content = Shifted(content, {0, -list->Offset()});
+  }
+  const std::vector<SceneObject*> children = SwitchedOnChildren(object);
+  const Arrangement* arrangement = ArrangementOf(object);
+  const std::vector<Rect> arranged = arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->Get<Canvas>()) continue;  // it takes its own turn among the canvases
+    place.area = arrangement ? arranged[i] : AnchoredArea(*children[i], content);
+    PlaceTree(*children[i], place, placements);
+  }
+}
+
+void PlaceTree(const SceneObject& object, Placement place, std::vector<Placement>& placements) {
+  place.inSight = place.inSight && IsForMode(object, place.mode);
+  place.dimmed = place.dimmed || IsDimmed(object);
+  const size_t first = placements.size();
+  for (const Handle<Widget>& widget : object.GetAll<Widget>()) {
+    if (widget->IsEnabled()) placements.emplace_back(place).widget = widget.Get();
+  }
+  const size_t end = placements.size();
+  PlaceChildren(object, place, placements);
+  for (size_t i = first; i < end; ++i) {
+    const Placement own = placements[i];
+    own.widget->PlaceOverChildren(own, placements);
+  }
+}
+
+const Placement* FindWhole(std::span<const Placement> placements, const Widget* widget) {
+  if (!widget) return nullptr;
+  const auto found = std::ranges::find(placements, widget, &Placement::widget);
+  return found == placements.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Rect AnchoredArea(const SceneObject& object, const Rect& parent) {
+  const Vec2 offset = FlippedY(object.LocalPosition());
+  const Handle<WidgetRect> rect = object.Get<WidgetRect>();
+  if (!rect) return Shifted(parent, offset);
+  const Vec2 span = rect->anchor.max - rect->anchor.min;
+  const Vec2 size = glm::max(parent.Size() * span + rect->size, 0.f);
+  const Vec2 pivot = PointOf(parent, rect->anchor.min + span * rect->pivot) + offset;
+  const Rect area{Vec2(0), size};
+  return Shifted(area, pivot - PointOf(area, rect->pivot));
+}
+
+Vec2 WidgetSize(const SceneObject& object) {
+  const Vec2 window = CanvasSize(object.GetScene().GetEngine().GetDisplay().size);
+  if (object.Get<Canvas>()) return window;
+  const ObjectHandle parent = object.Parent();
+  const Vec2 parentSize = parent ? WidgetSize(*parent) : window;
+  const Arrangement* arrangement = parent ? ArrangementOf(*parent) : nullptr;
+  return arrangement ? arrangement->SizeOf(object, parentSize) : AnchoredArea(object, {Vec2(0), parentSize}).Size();
+}
+
+std::vector<SceneObject*> SwitchedOnChildren(const SceneObject& object) {
+  std::vector<SceneObject*> children;
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    SceneObject& child = *object.Child(i);
+    if (child.IsSwitchedOn()) children.push_back(&child);
+  }
+  return children;
+}
+
+std::vector<Placement> PlaceWidgets(const Scene& scene, PixelSize picture, InputMode mode) {
+  std::vector<Handle<Canvas>> canvases = scene.FindAll<Canvas>();
+  std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sortOrder; });
+  const Rect window{Vec2(0), CanvasSize(picture)};
+  std::vector<Placement> placements;
+  for (const Handle<Canvas>& canvas : canvases) {
+    if (IsShown(canvas->Object())) PlaceTree(canvas->Object(), {.area = window, .clip = window, .mode = mode}, placements);
+  }
+  for (size_t i = 0, end = placements.size(); i < end; ++i) {
+    const Placement own = placements[i];
+    if (own.part == Placement::kWhole) own.widget->PlaceOverAll(own, placements);
+  }
+  return placements;
+}
+
+Control* Hit::UsableControl() const {
+  auto* found = control ? static_cast<Control*>(control->widget) : nullptr;
+  return found && found->interactable ? found : nullptr;
+}
+
+Hit HitTest(std::span<const Placement> placements, Vec2 point) {
+  const auto front = std::find_if(placements.rbegin(), placements.rend(),
+                                  [&](const Placement& placement) { return placement.Stops(point); });
+  if (front == placements.rend()) return {};
+  Hit hit{.front = &*front, .control = dynamic_cast<Control*>(front->widget) ? &*front : nullptr};
+  // Further parts float above the tree that their widget is in.
+  if (front->part != Placement::kWhole) return hit;
+  for (const SceneObject* link = &front->Object(); link; link = link->Parent().Get()) {
+    if (!hit.control) hit.control = FindWhole(placements, Enabled<Control>(*link));
+    const auto* list = Enabled<ScrollList>(*link);
+    if (!hit.list && list && list->interactable && list->MaxOffset() > 0) hit.list = FindWhole(placements, list);
+  }
+  return hit;
+}
+
+}  // namespace valley
