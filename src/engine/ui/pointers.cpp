@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace valley {
 namespace {
@@ -23,7 +24,8 @@ Pointers::Pointer* Pointers::Find(int id) {
 Pointers::Grip Pointers::GripIfFree(const Placement* placement) const {
   if (!placement) return {};
   const Handle<Control> control = static_cast<Control*>(placement->widget);
-  const bool taken = std::ranges::any_of(pointers_, [&](const Pointer& other) { return other.held.control == control; });
+  const bool taken =
+      std::ranges::any_of(pointers_, [&](const Pointer& other) { return other.held.control == control; });
   return taken || !control->interactable ? Grip() : Grip{control, *placement};
 }
 
