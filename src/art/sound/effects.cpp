@@ -77,15 +77,22 @@ Signal Crunch(Random& random) { return Crackle({1200, 18, 0.11f}, random); }
 
 Signal OneHandHit(Random& random) { return Cut(1, random); }
 Signal OneHandPowerHit(Random& random) {
-  return Cut(1.25f, random).Add(Noise({{1500, 4200}, 4, 0.05f, 0.4f}, random), 0.35f).Reverberate(0.15f, 0.6f);
+  return Cut(1.25f, random)
+      .Add(Noise({{1500, 4200}, 4, 0.05f, 0.4f}, random), 0.35f)
+      .Reverberate(0.15f, 0.6f);
 }
 Signal TwoHandHit(Random& random) { return Cut(1.6f, random).Add(Timber(210, 0.2f), 0.7f); }
 Signal TwoHandPowerHit(Random& random) {
-  return Cut(2.1f, random).Add(Timber(150, 0.3f), 0.7f).Add(Crunch(random), 0.8f, 0.02f).Reverberate(0.2f, 0.9f);
+  return Cut(2.1f, random)
+      .Add(Timber(150, 0.3f), 0.7f)
+      .Add(Crunch(random), 0.8f, 0.02f)
+      .Reverberate(0.2f, 0.9f);
 }
 Signal Punch(Random& random) { return Blow(0.9f, random).Add(Noise({1300, 1, 0.001f, 0.05f}, random), 0.6f); }
 Signal PowerPunch(Random& random) {
-  return Blow(1.5f, random).Add(Noise({900, 1, 0.001f, 0.1f}, random), 0.8f).Add(Crunch(random), 0.35f, 0.01f);
+  return Blow(1.5f, random)
+      .Add(Noise({900, 1, 0.001f, 0.1f}, random), 0.8f)
+      .Add(Crunch(random), 0.35f, 0.01f);
 }
 
 Signal Block(Random& random) {
@@ -96,7 +103,8 @@ Signal Block(Random& random) {
 }
 
 Signal Miss(Random& random) {
-  return Noise({{1500, 350}, 3, 0.09f, 0.3f}, random).Add(Noise({{300, 160}, 1.5f, 0.11f, 0.25f}, random), 0.4f);
+  return Noise({{1500, 350}, 3, 0.09f, 0.3f}, random)
+      .Add(Noise({{300, 160}, 1.5f, 0.11f, 0.25f}, random), 0.4f);
 }
 
 Signal Bowshot(Random& random) {
@@ -138,10 +146,13 @@ Signal Recovery(Random& random) {
 // A minor chord that gathers and breaks on a gong.
 Signal Summoning(Random& random) {
   constexpr float kArrival = 0.4f;
-  constexpr Timbre kChoir{.brightness = 900, .attack = kArrival, .release = 0.7f, .vibrato = 0.01f, .chorus = 0.01f};
+  constexpr Timbre kChoir{
+      .brightness = 900, .attack = kArrival, .release = 0.7f, .vibrato = 0.01f, .chorus = 0.01f};
   Signal spell = Noise({{250, 4000}, 4, kArrival, 0.4f}, random);
   for (const float pitch : {146.8f, 220.f, 349.2f}) spell.Add(Sustain(kChoir, pitch, 0.5f, random), 0.3f);
-  return spell.Add(Steel(293.7f, 1.3f), 0.9f, kArrival).Add(Thump({130, 60}, 0.6f), 0.7f, kArrival).Reverberate(0.4f, 1.2f);
+  return spell.Add(Steel(293.7f, 1.3f), 0.9f, kArrival)
+      .Add(Thump({130, 60}, 0.6f), 0.7f, kArrival)
+      .Reverberate(0.4f, 1.2f);
 }
 
 // Dropped items
@@ -173,7 +184,7 @@ constexpr Effect kEffects[] = {
     {&Library::fireCrackle, "Fire", Fire, -25},
     {&Library::walkingSound, "Walking", Walking, -27},
     {&Library::runningSound, "Running", Running, -24},
-    {&Library::crouchingSound, "Crouching", Crouching, -32},
+    {&Library::crouchingSound, "Crouching", Crouching, -31},
     {&Library::workingSound, "Working", Working, -21},
     {&Library::attackSound, "One-handed hit", OneHandHit, -17},
     {&Library::hugeAttackSound, "One-handed power hit", OneHandPowerHit, -15},

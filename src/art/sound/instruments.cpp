@@ -25,11 +25,11 @@ Signal Held(float pitch, float seconds, Random& random) {
 }
 
 Signal Lute(float pitch, float seconds, Random& random) {
-  return Pluck({pitch, seconds + 0.3f, 2.4f, 0.1f, 0.5f}, random);
+  return Pluck({pitch, seconds + 0.3f, 3.2f, 0.14f, 0.35f}, random);
 }
 
 Signal Harp(float pitch, float seconds, Random& random) {
-  return Pluck({pitch, seconds + 0.9f, 3.5f, 0.3f, 0.15f}, random);
+  return Pluck({pitch, seconds + 0.65f, 3.5f, 0.3f, 0.15f}, random);
 }
 
 // Low notes are the boom of the skin's middle, high ones taps near the rim.
@@ -41,8 +41,13 @@ Signal Drum(float pitch, float, Random& random) {
 }
 
 constexpr Instrument kInstruments[] = {
-    {"lute", Lute},              {"harp", Harp},        {"flute", Held<kFlute>}, {"viol", Held<kViol>},
-    {"strings", Held<kStrings>}, {"horn", Held<kHorn>}, {"drum", Drum},
+    {"lute", Lute},
+    {"harp", Harp},
+    {"flute", Held<kFlute>},
+    {"viol", Held<kViol>},
+    {"strings", Held<kStrings>},
+    {"horn", Held<kHorn>},
+    {"drum", Drum},
 };
 
 }  // namespace

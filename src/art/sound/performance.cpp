@@ -17,8 +17,8 @@ constexpr float kUnevenness = 0.1f;
 struct Hall {
   float wetness, decaySeconds, decibels;
 };
-constexpr Hall kCalmHall{0.42f, 2.2f, -24};
-constexpr Hall kBattleHall{0.3f, 1.5f, -21};
+constexpr Hall kCalmHall{0.42f, 2.2f, -26};
+constexpr Hall kBattleHall{0.3f, 1.5f, -23};
 
 void Record(std::span<const float> stretch, Sound& sound) {
   for (const float sample : stretch) {

@@ -42,7 +42,13 @@ T Within(const Content& value, T min, T max) {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> pieces(1);
-  for (const char c : text) c == separator ? void(pieces.emplace_back()) : pieces.back().push_back(c);
+  for (const char c : text) {
+    if (c == separator) {
+      pieces.emplace_back();
+    } else {
+      pieces.back() += c;
+    }
+  }
   return pieces;
 }
 

@@ -161,21 +161,24 @@ Signal Crackle(const CrackleShape& shape, Random& random) {
   return signal.Normalize();
 }
 
-// The wave runs round a loop one period long and is smoothed on every lap. Smoothing takes half a sample, and
-// an all-pass filter makes up the fraction that tunes the loop.
+// The wave runs round a loop one period long and is smoothed on every lap. Smoothing takes part of a sample,
+// and an all-pass filter makes up the fraction that tunes the loop.
 Signal Pluck(const PluckShape& shape, Random& random) {
+  // High notes run more laps, and would die at once if they were smoothed as much as low ones.
+  constexpr float kFullySmoothedPitch = 180;
+  const float smoothing = 0.5f * std::min(1.f, kFullySmoothedPitch / shape.pitch);
   const float period = kSampleRate / shape.pitch;
   const auto length = static_cast<size_t>(period - 1);
-  const float fraction = period - 0.5f - length;
+  const float fraction = period - smoothing - length;
   const float tuning = (1 - fraction) / (1 + fraction);
-  const float loss = std::pow(DecayPerSample(shape.decay), period) / 2;
+  const float loss = std::pow(DecayPerSample(shape.decay), period);
 
   std::vector<float> string = PulledString(length, shape, random);
   Signal signal(std::min(shape.seconds, shape.decay));
   float last = 0, lastSmoothed = 0, tuned = 0;
   size_t next = 0;
   for (float& sample : signal.samples) {
-    const float smoothed = (string[next] + last) * loss;
+    const float smoothed = (string[next] + smoothing * (last - string[next])) * loss;
     last = string[next];
     tuned = tuning * (smoothed - tuned) + lastSmoothed;
     lastSmoothed = smoothed;
@@ -191,7 +194,7 @@ Signal Sustain(const Timbre& timbre, float pitch, float seconds, Random& random)
   constexpr float kVibratoDelay = 0.5f;
   const Wavetable wave(timbre, pitch);
   const float vibratoRate = random.Real(4.8f, 5.6f);
-  const float partner = timbre.chorus > 0 ? 0.4f : 0;
+  const float partner = timbre.chorus > 0 ? 0.28f : 0;
   BandPass air;
   air.Tune(2 * pitch, 2);
 
