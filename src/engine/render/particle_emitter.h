@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
@@ -19,12 +21,42 @@ struct ParticleStyle {
   float visibleUpTo = 90;
 };
 
-// Soft specks that are left behind in the world as the object moves. They are only for the eye.
+struct Particle {
+  Vec3 position;
+  float size;  // across
+  Color color;
+};
+
+// Soft specks that are left behind in the world as the object moves. They are only for the eye. An emitter
+// keeps no more than the path it took: its particles are worked out from that when they are drawn.
 class ParticleEmitter final : public Component {
  public:
   explicit ParticleEmitter(const ParticleStyle& look) : style(look) {}
 
   ParticleStyle style;
+
+  // The particles as they were `secondsAgo`, which is at most a frame.
+  std::vector<Particle> Particles(float secondsAgo = 0) const;
+
+ private:
+  friend void StepParticles(Scene& scene, float seconds);
+
+  struct Waypoint {
+    double age;
+    Vec3 position;
+    Quat rotation;
+  };
+  struct History {
+    double age = 0;
+    bool hasMoved = false;
+    std::vector<Waypoint> path;  // oldest first; a single waypoint while the emitter stands still
+  };
+
+  void OnDisabled() override { history_.value = {}; }
+  void Step(float seconds);
+  Waypoint WaypointAt(double age) const;
+
+  NotCopied<History> history_;
 };
 
 void StepParticles(Scene& scene, float seconds);
