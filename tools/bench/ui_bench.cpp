@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
@@ -12,7 +11,8 @@ namespace {
 void BuildScreens(Scene& scene) {
   SceneObject& canvas = scene.Create("Canvas");
   canvas.Add<Canvas>();
-  for (const StickRole role : {StickRole::Move, StickRole::Look}) canvas.CreateChild("Stick").Add<Joystick>(role);
+  for (const StickRole role : {StickRole::Move, StickRole::Look})
+    canvas.CreateChild("Stick").Add<Joystick>(role);
   for (int i = 0; i < 15; ++i) {
     SceneObject& window = CreateWidget(canvas, "Window");
     window.Add<ScrollList>(Arrangement{.flow = Flow::Grid, .cell = {80, 80}});
@@ -20,7 +20,7 @@ void BuildScreens(Scene& scene) {
       SceneObject& slot = CreateWidget(window, "Slot");
       slot.Add<Image>(kWidgetDark);
       slot.Add<Button>();
-      slot.CreateChild("Count").Add<Text>(fmt::to_string(number));
+      slot.CreateChild("Count").Add<Text>(std::to_string(number));
     }
     window.SetActive(i == 0);
   }

@@ -51,7 +51,8 @@ inline constexpr Anchor Anchor::kRightEdge{{1, 0}, {1, 1}};
 // from the anchor, y up; rotation and scale play no part. An object without one fills its parent.
 class WidgetRect final : public Component {
  public:
-  WidgetRect(Anchor heldAt, Vec2 extent) : anchor(heldAt), pivot((heldAt.min + heldAt.max) / 2.f), size(extent) {}
+  WidgetRect(Anchor heldAt, Vec2 extent)
+      : anchor(heldAt), pivot((heldAt.min + heldAt.max) / 2.f), size(extent) {}
 
   Anchor anchor;
   Vec2 pivot;  // in fractions of the rectangle from its bottom left; at first where the anchor is
@@ -63,7 +64,8 @@ class WidgetRect final : public Component {
 SceneObject& CreateWidget(SceneObject& parent, std::string name, Anchor anchor = Anchor::kFill,
                           Vec2 offset = Vec2(0), Vec2 size = Vec2(0));
 
-// The size that the object has, or would have if it were shown, in the present window.
+// The size that the object has, or would have if it were shown, in the present window. Not for the
+// worker that builds a scene, since the window may be changing.
 Vec2 WidgetSize(const SceneObject& object);
 
 // Active, on a canvas, and under no disabled one.

@@ -18,11 +18,13 @@ std::string KeyCaption(Key key) {
                               "Esc", "Shift", "Ctrl", "LMB",   "RMB",   "MMB"};
   static_assert(kCharacters.size() + kNames.size() == static_cast<size_t>(Key::Count));
   const auto index = static_cast<size_t>(key);
-  return index < kCharacters.size() ? std::string(1, kCharacters[index]) : kNames.at(index - kCharacters.size());
+  return index < kCharacters.size() ? std::string(1, kCharacters[index])
+                                    : kNames.at(index - kCharacters.size());
 }
 
 void KeyBinding::PlaceOverChildren(const Placement& own, std::vector<Placement>& placements) const {
-  if (showsHint && !keys.empty() && own.mode == InputMode::Desktop) placements.push_back(own.Part(kHintPart, own.area));
+  if (showsHint && !keys.empty() && own.mode == InputMode::Desktop)
+    placements.push_back(own.Part(kHintPart, own.area));
 }
 
 void KeyBinding::Paint(Painter& painter, const Placement& placement) const {
@@ -30,7 +32,8 @@ void KeyBinding::Paint(Painter& painter, const Placement& placement) const {
   const std::string caption = KeyCaption(keys.front());
   const Vec2 letters = painter.Measure(caption, hintStyle);
   const float height = letters.y + kCapPadding / 2;
-  const Rect cap = Around(PointOf(placement.area, hintAt.min), {std::max(letters.x + 2 * kCapPadding, height), height});
+  const Rect cap =
+      Around(PointOf(placement.area, hintAt.min), {std::max(letters.x + 2 * kCapPadding, height), height});
   painter.Fill(hintCap, cap);
   painter.Write(caption, hintStyle, cap);
 }

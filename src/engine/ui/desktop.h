@@ -34,8 +34,8 @@ class KeyBinding final : public Widget {
   void PlaceOverChildren(const Placement& own, std::vector<Placement>& placements) const override;
 };
 
-// Marks a window, menu or conversation. While one is shown the mouse is free, and neither it nor the keys work
-// the sticks.
+// Marks a window, menu or conversation. While one is shown the mouse is free, and neither it nor the keys
+// work the sticks.
 class FreesMouse final : public Component {};
 
 // Keeps its object's tree out of sight and out of the pointers' reach in the other mode. Active flags stay as

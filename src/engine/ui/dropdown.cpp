@@ -19,7 +19,8 @@ constexpr Vec2 kArrowSize{14, 8};
 
 }  // namespace
 
-Dropdown::Dropdown(std::vector<std::string> options, int chosen) : ValueControl(0), options_(std::move(options)) {
+Dropdown::Dropdown(std::vector<std::string> options, int chosen)
+    : ValueControl(0), options_(std::move(options)) {
   if (options_.empty()) throw Error("a dropdown needs at least one option");
   SetValue(chosen);
 }
@@ -36,7 +37,8 @@ void Dropdown::Paint(Painter& painter, const Placement& placement) const {
   Rect label = Inset(area, {kMargin, 0});
   if (placement.part == Placement::kWhole) {
     painter.Fill(skin.box, area);
-    painter.DownArrow(Around({label.max.x - kArrowSize.x / 2, area.Center().y}, kArrowSize), skin.label.color);
+    painter.DownArrow(Around({label.max.x - kArrowSize.x / 2, area.Center().y}, kArrowSize),
+                      skin.label.color);
     label.max.x -= kArrowSize.x + kGap;
   }
   if (placement.part == kList) painter.Fill(skin.list, area);
@@ -55,7 +57,9 @@ Rect Dropdown::ListArea(const Rect& box) const {
 void Dropdown::PlaceOverAll(const Placement& own, std::vector<Placement>& placements) const {
   if (!unfolded_.value || !interactable) return;
   const Rect window{Vec2(0), CanvasSize(GetEngine().GetDisplay().size)};
-  const auto place = [&](int part, const Rect& area) { placements.emplace_back(own.Part(part, area)).clip = window; };
+  const auto place = [&](int part, const Rect& area) {
+    placements.emplace_back(own.Part(part, area)).clip = window;
+  };
   const Rect list = ListArea(own.area);
   place(kBackdrop, window);
   place(kList, list);

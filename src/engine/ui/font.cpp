@@ -94,7 +94,8 @@ bool Font::State::Open() {
   FT_Stroker newStroker = nullptr;
   if (FT_Stroker_New(newLibrary, &newStroker)) return false;
   stroker.reset(newStroker);
-  std::ranges::transform(kLiningDigits, digits.begin(), [&](auto name) { return FT_Get_Name_Index(newFace, name); });
+  std::ranges::transform(kLiningDigits, digits.begin(),
+                         [&](auto name) { return FT_Get_Name_Index(newFace, name); });
   return FT_IS_SCALABLE(newFace) && stbtt_InitFont(&kerningTables, bytes.data(), 0);
 }
 
@@ -104,7 +105,8 @@ GlyphImage Font::State::Rasterize(Glyph glyph, float pixelsPerEm, int phase, flo
   FT_Glyph shape = nullptr;
   // Light hinting sharpens the horizontal strokes and leaves the widths alone.
   if (FT_Set_Char_Size(face.get(), 0, std::lround(pixelsPerEm * kStepsPerPixel), 0, 0) ||
-      FT_Load_Glyph(face.get(), glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape)) {
+      FT_Load_Glyph(face.get(), glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face->glyph, &shape)) {
     return {};
   }
   if (swell > 0) {
@@ -154,6 +156,7 @@ const GlyphImage& Font::Render(Glyph glyph, float pixelsPerEm, int phase, float 
 
 void Font::ForgetImages() { state_->images.clear(); }
 
-Typeface::Typeface() : regular_(FontFolder() / "Vollkorn-Regular.ttf"), bold_(FontFolder() / "Vollkorn-Bold.ttf") {}
+Typeface::Typeface()
+    : regular_(FontFolder() / "Vollkorn-Regular.ttf"), bold_(FontFolder() / "Vollkorn-Bold.ttf") {}
 
 }  // namespace valley

@@ -31,7 +31,8 @@ void Joystick::OnDrag(const Placement& placement, Vec2 point) {
 }
 
 void Joystick::Drive(Vec2 keyAxes, Vec2 mouseTravel) {
-  const Vec2 asked = role == StickRole::Move ? WithinUnitDisc(keyAxes) : FlippedY(mouseTravel) * unitsPerMousePixel;
+  const Vec2 asked =
+      role == StickRole::Move ? WithinUnitDisc(keyAxes) : FlippedY(mouseTravel) * unitsPerMousePixel;
   byDesktop_.value = interactable ? asked : Vec2(0);
 }
 

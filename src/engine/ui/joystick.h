@@ -11,7 +11,8 @@ namespace valley {
 enum class StickRole { Move, Look };
 
 struct JoystickSkin {
-  Patch base{.color = kWidgetDark.WithAlpha(0.35f), .cornerRadius = kInfinity, .rim = kWidgetLight.WithAlpha(0.5f)};
+  Patch base{
+      .color = kWidgetDark.WithAlpha(0.35f), .cornerRadius = kInfinity, .rim = kWidgetLight.WithAlpha(0.5f)};
   Patch knob{.color = kWidgetLight.WithAlpha(0.6f), .cornerRadius = kInfinity, .rim = kWidgetDark};
   float knobShare = 0.42f;  // of the base's width
 };

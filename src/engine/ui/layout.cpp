@@ -42,7 +42,8 @@ std::vector<Rect> Arrangement::Arrange(std::span<SceneObject* const> children, c
 
   for (Rect& area : areas) {
     // Across a column or a row each child is aligned by itself.
-    const Vec2 taken{flow == Flow::Column ? area.Size().x : block.x, flow == Flow::Row ? area.Size().y : block.y};
+    const Vec2 taken{flow == Flow::Column ? area.Size().x : block.x,
+                     flow == Flow::Row ? area.Size().y : block.y};
     area = Shifted(area, inner.min + glm::max(inner.Size() - taken, 0.f) * LeadingShare(align));
   }
   return areas;

@@ -35,7 +35,9 @@ BitmapRef MakeDisc(int radius, int rimWidth) {
 BitmapRef MakeDownArrow(PixelSize size) {
   const Vec2 tip(size.x / 2.f, size.y);
   const Vec2 inward = -glm::normalize(Vec2(tip.y, tip.x));
-  return MakeShape(size, [&](Vec2 point) { return glm::dot({std::abs(point.x - tip.x), point.y - tip.y}, inward); });
+  return MakeShape(size, [&](Vec2 point) {
+    return glm::dot({std::abs(point.x - tip.x), point.y - tip.y}, inward);
+  });
 }
 
 BitmapRef MakeSilhouette(const Bitmap& sprite) {
@@ -97,7 +99,8 @@ void Painter::Fill(const Patch& patch, const Rect& area, const Rect& uv) {
 void Painter::FillShape(const Patch& patch, const Rect& pixels) {
   const int rimWidth = std::max(static_cast<int>(kRimWidth * pixelsPerUnit_), 1);
   const float leastRadius = patch.rim.a > 0 ? rimWidth + 1 : 0;
-  const float radius = std::min(std::max(std::round(patch.cornerRadius * pixelsPerUnit_), leastRadius), HalfOfShorterSide(pixels));
+  const float radius = std::min(std::max(std::round(patch.cornerRadius * pixelsPerUnit_), leastRadius),
+                                HalfOfShorterSide(pixels));
   const Color lit = Mix(patch.color, kGlow.WithAlpha(patch.color.a), feedback_.glows ? kGlow.a : 0);
   AddRounded(pixels, radius, 0, lit);
   AddRounded(pixels, radius, rimWidth, patch.rim);
@@ -113,7 +116,8 @@ void Painter::DownArrow(const Rect& area, Color color) {
   const Rect pixels = ToPixels(area);
   if (!HasArea(pixels)) return;
   const PixelSize size = pixels.Size();
-  AddQuad(arrows_.Get(std::pair(size.x, size.y), [&] { return MakeDownArrow(size); }), pixels, kWholeBitmap, color);
+  AddQuad(arrows_.Get(std::pair(size.x, size.y), [&] { return MakeDownArrow(size); }), pixels, kWholeBitmap,
+          color);
 }
 
 const Painter::Lettering& Painter::Letter(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -125,7 +129,8 @@ const Painter::Lettering& Painter::Letter(std::string_view text, const TextStyle
     const TextBlock block = Typeset(font, text, style, box);
     Lettering lettering{block.extent, RenderText(font, block, pixelsPerUnit_, 0)};
     const float reach = std::max(block.size * pixelsPerUnit_ * kTextBackingEms, 1.f);
-    if (style.effect == TextEffect::Outline) lettering.backing = RenderText(font, block, pixelsPerUnit_, reach);
+    if (style.effect == TextEffect::Outline)
+      lettering.backing = RenderText(font, block, pixelsPerUnit_, reach);
     if (style.effect == TextEffect::Shadow) {
       lettering.backing = {lettering.letters.bitmap, lettering.letters.corner + std::round(reach)};
     }
@@ -156,10 +161,12 @@ void Painter::AddRounded(const Rect& pixels, float radius, int rimWidth, Color c
   if (color.a <= 0) return;
   if (radius < 1) return AddQuad(nullptr, pixels, kWholeBitmap, color);
   const std::pair shape(static_cast<int>(radius), rimWidth);
-  AddSliced(discs_.Get(shape, [&] { return MakeDisc(shape.first, rimWidth); }), pixels, radius, radius, color);
+  AddSliced(discs_.Get(shape, [&] { return MakeDisc(shape.first, rimWidth); }), pixels, radius, radius,
+            color);
 }
 
-void Painter::AddSliced(const BitmapRef& bitmap, const Rect& pixels, float border, float bitmapBorder, Color color) {
+void Painter::AddSliced(const BitmapRef& bitmap, const Rect& pixels, float border, float bitmapBorder,
+                        Color color) {
   const Vec2 uvBorder = bitmapBorder / Vec2(bitmap->size);
   // The stretched middle starts half a pixel in, or filtering would smear the frame across it.
   const Vec2 uvMiddle = uvBorder + 0.5f / Vec2(bitmap->size);
@@ -176,7 +183,9 @@ void Painter::AddSliced(const BitmapRef& bitmap, const Rect& pixels, float borde
 void Painter::AddQuad(const BitmapRef& bitmap, const Rect& pixels, const Rect& uv, Color color) {
   const Rect visible = Overlap(pixels, clip_);
   if (!HasArea(visible) || color.a <= 0) return;
-  const auto uvAt = [&](Vec2 point) { return glm::mix(uv.min, uv.max, (point - pixels.min) / pixels.Size()); };
+  const auto uvAt = [&](Vec2 point) {
+    return glm::mix(uv.min, uv.max, (point - pixels.min) / pixels.Size());
+  };
   list_.quads.push_back({visible, {uvAt(visible.min), uvAt(visible.max)}, color * feedback_.tint, bitmap});
 }
 

@@ -13,8 +13,8 @@
 
 namespace valley {
 
-// Turns patches and text in canvas units into clipped quads on whole pixels. The bitmaps that it makes are kept
-// for as long as every picture asks for them again.
+// Turns patches and text in canvas units into clipped quads on whole pixels. The bitmaps that it makes are
+// kept for as long as every picture asks for them again.
 class Painter {
  public:
   // How the widget that is being painted answers the pointer.

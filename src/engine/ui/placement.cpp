@@ -44,7 +44,8 @@ void PlaceChildren(const SceneObject& object, Placement place, std::vector<Place
   }
   const std::vector<SceneObject*> children = SwitchedOnChildren(object);
   const Arrangement* arrangement = ArrangementOf(object);
-  const std::vector<Rect> arranged = arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+  const std::vector<Rect> arranged =
+      arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
   for (size_t i = 0; i < children.size(); ++i) {
     if (children[i]->Get<Canvas>()) continue;  // it takes its own turn among the canvases
     place.area = arrangement ? arranged[i] : AnchoredArea(*children[i], content);
@@ -92,7 +93,8 @@ Vec2 WidgetSize(const SceneObject& object) {
   const ObjectHandle parent = object.Parent();
   const Vec2 parentSize = parent ? WidgetSize(*parent) : window;
   const Arrangement* arrangement = parent ? ArrangementOf(*parent) : nullptr;
-  return arrangement ? arrangement->SizeOf(object, parentSize) : AnchoredArea(object, {Vec2(0), parentSize}).Size();
+  return arrangement ? arrangement->SizeOf(object, parentSize)
+                     : AnchoredArea(object, {Vec2(0), parentSize}).Size();
 }
 
 std::vector<SceneObject*> SwitchedOnChildren(const SceneObject& object) {
@@ -110,7 +112,8 @@ std::vector<Placement> PlaceWidgets(const Scene& scene, PixelSize picture, Input
   const Rect window{Vec2(0), CanvasSize(picture)};
   std::vector<Placement> placements;
   for (const Handle<Canvas>& canvas : canvases) {
-    if (IsShown(canvas->Object())) PlaceTree(canvas->Object(), {.area = window, .clip = window, .mode = mode}, placements);
+    if (IsShown(canvas->Object()))
+      PlaceTree(canvas->Object(), {.area = window, .clip = window, .mode = mode}, placements);
   }
   for (size_t i = 0, end = placements.size(); i < end; ++i) {
     const Placement own = placements[i];
@@ -134,7 +137,8 @@ Hit HitTest(std::span<const Placement> placements, Vec2 point) {
   for (const SceneObject* link = &front->Object(); link; link = link->Parent().Get()) {
     if (!hit.control) hit.control = FindWhole(placements, Enabled<Control>(*link));
     const auto* list = Enabled<ScrollList>(*link);
-    if (!hit.list && list && list->interactable && list->MaxOffset() > 0) hit.list = FindWhole(placements, list);
+    if (!hit.list && list && list->interactable && list->MaxOffset() > 0)
+      hit.list = FindWhole(placements, list);
   }
   return hit;
 }

@@ -16,7 +16,9 @@ inline Rect Scaled(const Rect& rect, float by) { return {rect.min * by, rect.max
 inline Rect Overlap(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 inline bool HasArea(const Rect& rect) { return rect.min.x < rect.max.x && rect.min.y < rect.max.y; }
 // `share` counts from the bottom left, as anchors and pivots do.
-inline Vec2 PointOf(const Rect& rect, Vec2 share) { return rect.min + rect.Size() * Vec2(share.x, 1 - share.y); }
+inline Vec2 PointOf(const Rect& rect, Vec2 share) {
+  return rect.min + rect.Size() * Vec2(share.x, 1 - share.y);
+}
 
 // A widget, or a further part of one, as it lies on the screen just now.
 struct Placement {
@@ -32,7 +34,9 @@ struct Placement {
 
   SceneObject& Object() const { return widget->Object(); }
   Rect VisibleArea() const { return Overlap(area, clip); }
-  bool Stops(Vec2 point) const { return inSight && VisibleArea().Contains(point) && widget->StopsPointers(*this); }
+  bool Stops(Vec2 point) const {
+    return inSight && VisibleArea().Contains(point) && widget->StopsPointers(*this);
+  }
   Placement Part(int number, const Rect& partArea) const {
     return {widget, number, partArea, clip, mode, inSight, dimmed};
   }
@@ -46,9 +50,10 @@ std::vector<Placement> PlaceWidgets(const Scene& scene, PixelSize picture, Input
 
 // What a pointer at some point meets.
 struct Hit {
-  const Placement* front = nullptr;    // the front-most widget that stops it
-  const Placement* control = nullptr;  // that widget if it is a control, or else the nearest control around it
-  const Placement* list = nullptr;     // the nearest list around it that can scroll
+  const Placement* front = nullptr;  // the front-most widget that stops it
+  const Placement* control =
+      nullptr;                      // that widget if it is a control, or else the nearest control around it
+  const Placement* list = nullptr;  // the nearest list around it that can scroll
 
   // None unless it is interactable.
   Control* UsableControl() const;

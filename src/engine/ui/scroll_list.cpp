@@ -39,7 +39,9 @@ void ScrollList::Reveal(const SceneObject& object) {
   }
 }
 
-bool ScrollList::StopsPointers(const Placement& placement) const { return placement.part == Placement::kWhole; }
+bool ScrollList::StopsPointers(const Placement& placement) const {
+  return placement.part == Placement::kWhole;
+}
 
 void ScrollList::PlaceOverChildren(const Placement& own, std::vector<Placement>& placements) const {
   const float hidden = MaxOffset();
@@ -48,7 +50,8 @@ void ScrollList::PlaceOverChildren(const Placement& own, std::vector<Placement>&
   const float height = rail.Size().y;
   const float length = std::max(height * height / (height + hidden), kShortestIndicator);
   const float top = rail.min.y + (height - length) * Offset() / hidden;
-  placements.push_back(own.Part(kIndicatorPart, {{rail.max.x - kIndicatorWidth, top}, {rail.max.x, top + length}}));
+  placements.push_back(
+      own.Part(kIndicatorPart, {{rail.max.x - kIndicatorWidth, top}, {rail.max.x, top + length}}));
 }
 
 void ScrollList::Paint(Painter& painter, const Placement& placement) const {

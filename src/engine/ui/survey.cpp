@@ -41,7 +41,8 @@ Color ColorOf(const SceneObject& object) {
 bool IsClickable(const Placement& placement, std::span<const Placement> all) {
   if (!placement.Object().Get<Control>() || placement.Object().Get<ScrollList>()) return false;
   const Hit hit = HitTest(all, placement.area.Center());
-  return hit.UsableControl() && &hit.control->Object() == &placement.Object() && hit.control->part == placement.part;
+  return hit.UsableControl() && &hit.control->Object() == &placement.Object() &&
+         hit.control->part == placement.part;
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ std::optional<ShownStick> FindShownStick(const Scene& scene, StickRole role) {
   for (const Placement& placement : screen.placements) {
     auto* stick = dynamic_cast<Joystick*>(placement.widget);
     if (!stick || stick->role != role) continue;
-    return ShownStick{stick, placement.area.Center() * screen.scale, Joystick::Radius(placement.area) * screen.scale};
+    return ShownStick{stick, placement.area.Center() * screen.scale,
+                      Joystick::Radius(placement.area) * screen.scale};
   }
   return std::nullopt;
 }

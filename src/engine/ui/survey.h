@@ -16,8 +16,8 @@ struct ShownWidget {
   ObjectHandle object;
   std::string caption;  // its own text or label; for a button without one, the first text under it
   Rect rect;
-  Color color;              // of its image, or else of its text
-  bool clickable = false;   // an interactable control that a tap in the middle of `rect` reaches
+  Color color;               // of its image, or else of its text
+  bool clickable = false;    // an interactable control that a tap in the middle of `rect` reaches
   bool scrolledOut = false;  // a list holds its middle out of view
 };
 

@@ -7,7 +7,8 @@
 
 namespace valley {
 
-// UTF-8 text, wrapped and shrunk to fit its rectangle. It is typeset anew only when it is drawn after a change.
+// UTF-8 text, wrapped and shrunk to fit its rectangle. It is typeset anew only when it is drawn after a
+// change.
 class Text final : public Widget {
  public:
   explicit Text(std::string words = {}, const TextStyle& look = {}) : text(std::move(words)), style(look) {}

@@ -142,9 +142,11 @@ TextPicture RenderText(Font& font, const TextBlock& block, float pixelsPerUnit, 
   glm::ivec2 min{kLargestPicture}, max{0};
   for (const auto& [glyph, pen] : block.letters) {
     const int steps = std::max(static_cast<int>(std::lround(pen.x * pixelsPerUnit * Font::kPhases)), 0);
-    const GlyphImage& image = font.Render(glyph, block.size * pixelsPerUnit, steps % Font::kPhases, swellPixels);
+    const GlyphImage& image =
+        font.Render(glyph, block.size * pixelsPerUnit, steps % Font::kPhases, swellPixels);
     if (image.coverage.empty()) continue;
-    const glm::ivec2 corner = glm::ivec2(steps / Font::kPhases, std::lround(pen.y * pixelsPerUnit)) + image.corner;
+    const glm::ivec2 corner =
+        glm::ivec2(steps / Font::kPhases, std::lround(pen.y * pixelsPerUnit)) + image.corner;
     stamps.push_back({&image, corner});
     min = glm::min(min, corner);
     max = glm::max(max, corner + image.size);

@@ -19,7 +19,8 @@ constexpr Color kDimmedTint{0.6f, 0.6f, 0.6f, 0.75f};
 template <class T>
 bool AnyShown(const Scene& scene, const auto& matches) {
   bool any = false;
-  scene.ForEach<T>([&](const T& one) { any = any || (one.IsEnabled() && matches(one) && IsShown(one.Object())); });
+  scene.ForEach<T>(
+      [&](const T& one) { any = any || (one.IsEnabled() && matches(one) && IsShown(one.Object())); });
   return any;
 }
 
@@ -60,7 +61,9 @@ Ui::~Ui() = default;
 Typeface& Ui::GetTypeface() { return painter_->GetTypeface(); }
 
 // Worked out afresh for each event that needs it, since any listener may have rearranged the screen.
-std::vector<Placement> Ui::Place() const { return PlaceWidgets(engine_.GetScene(), engine_.GetDisplay().size, mode_); }
+std::vector<Placement> Ui::Place() const {
+  return PlaceWidgets(engine_.GetScene(), engine_.GetDisplay().size, mode_);
+}
 
 Vec2 Ui::ToCanvas(Vec2 pixel) const { return pixel / PixelsPerCanvasUnit(engine_.GetDisplay().size); }
 

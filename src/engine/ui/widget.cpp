@@ -11,7 +11,8 @@ void RunListener(const Component& widget, const std::function<void()>& listener)
   try {
     listener();
   } catch (const std::exception& fault) {
-    widget.GetEngine().ReportFault(fmt::format("a listener of \"{}\": {}", widget.Object().Name(), fault.what()));
+    widget.GetEngine().ReportFault(
+        fmt::format("a listener of \"{}\": {}", widget.Object().Name(), fault.what()));
   }
 }
 

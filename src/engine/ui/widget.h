@@ -12,9 +12,9 @@ namespace valley {
 class Painter;
 struct Placement;
 
-// A component that shows in its object's rectangle while it is enabled. Widgets are drawn in tree order, those
-// of one object in the order they were added. Only the interface itself calls the hooks, whose areas and
-// points are in canvas units from the top left.
+// A component that shows in its object's rectangle while it is enabled. Widgets are drawn in tree order,
+// those of one object in the order they were added. Only the interface itself calls the hooks, whose areas
+// and points are in canvas units from the top left.
 class Widget : public Component {
  public:
   virtual void Paint(Painter&, const Placement&) const {}

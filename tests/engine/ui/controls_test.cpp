@@ -57,7 +57,8 @@ TEST_F(Controls, DropdownUnfoldsInFrontOfEverythingAndWithinTheWindow) {
 class Lists : public UiTest {
  protected:
   Lists() {
-    for (int i = 0; i < 10; ++i) PutButton(list.Object(), std::to_string(i), {0, 0}, {100, 50}).Object().Add<Image>();
+    for (int i = 0; i < 10; ++i)
+      PutButton(list.Object(), std::to_string(i), {0, 0}, {100, 50}).Object().Add<Image>();
   }
 
   ScrollList& list = Put(canvas, "List", {0, 100}, {120, 200}).Add<ScrollList>();

@@ -105,12 +105,24 @@ TEST_F(Hud, AKeyClicksOnlyAButtonThatCouldBeTapped) {
 }
 
 TEST_F(Hud, ASharedKeyClicksOnlyTheFrontButton) {
-  PutButton(window, "Close", {0, 0}).OnClick([&] { window.SetActive(false); }).Object().Add<KeyBinding>(Key::F);
+  PutButton(window, "Close", {0, 0})
+      .OnClick([&] { window.SetActive(false); })
+      .Object()
+      .Add<KeyBinding>(Key::F);
   window.SetActive(true);
   Stroke(Key::F);
   EXPECT_EQ(TakeClicks(), Log{"Close"});
   Stroke(Key::F);
   EXPECT_EQ(TakeClicks(), Log{"Attack"});
+}
+
+TEST_F(Hud, ControlsKeptForTouchStillAnswerTheKeys) {
+  controls.Add<ShownOnlyIn>(InputMode::Touch);
+  Stroke(Key::F);
+  Send(KeyEvent{Key::D, true});
+  EXPECT_THAT(Quads(), testing::IsEmpty());
+  EXPECT_EQ(TakeClicks(), Log{"Attack"});
+  EXPECT_EQ(move.Direction(), Vec2(1, 0));
 }
 
 TEST_F(Hud, SticksShowAfterATouchAndGiveWayToHintsAfterAKey) {

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "support/ui_test.h"
 #include "support/temporary_folder.h"
+#include "support/ui_test.h"
 
 namespace valley {
 namespace {
@@ -22,8 +22,9 @@ TEST_F(Texts, WrapThenShrinkThenReportThatTheyRunOver) {
   EXPECT_EQ(SizeOf("Two\nlines").y, 60);
   EXPECT_EQ(SizeOf("These words take two lines").y, 60);
 
-  for (const char* words : {"Maybe, the Head of the Village knows something about the scroll",
-                            "Можливо, голова села щось знає про сувій дракона", "Unbreakablewordofgreatlength"}) {
+  for (const char* words :
+       {"Maybe, the Head of the Village knows something about the scroll",
+        "Можливо, голова села щось знає про сувій дракона", "Unbreakablewordofgreatlength"}) {
     SCOPED_TRACE(words);
     label.text = words;
     EXPECT_TRUE(label.Fits());
