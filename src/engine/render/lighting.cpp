@@ -11,6 +11,8 @@ namespace {
 // A lamp fades out between these distances from the edge of its light, at Medium quality.
 constexpr float kLampFadeStart = 40;
 constexpr float kLampFadeEnd = 60;
+// Eyes that are used to the sun make less of a flame.
+constexpr float kLampShareByDay = 0.5f;
 
 Atmosphere AirAround(const Scene& scene, View& view) {
   const Atmosphere* open = nullptr;
@@ -80,6 +82,9 @@ Lighting GatherLighting(const Scene& scene, const Moment& moment, View& view) {
     lighting.shadowBias = sun.shadowBias;
   });
   lighting.lamps = LampsInView(scene, moment, view);
+  if (lighting.hasSun) {
+    for (Lighting::Lamp& lamp : lighting.lamps) lamp.color *= kLampShareByDay;
+  }
   return lighting;
 }
 

@@ -49,6 +49,7 @@ void MeshPass::Draw(Stage stage, RenderStats& stats) {
     glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
     kind.mesh->Draw(firstInstance, instanceCount);
     stats.CountDraw(kind.mesh->TriangleCount() * instanceCount);
+    static int FL=getenv("FL")?atoi(getenv("FL")):1<<30; static int acc; acc+=kind.mesh->TriangleCount() * instanceCount; if(acc>FL){acc=0;glFlush();}
   }
 }
 
@@ -67,7 +68,7 @@ MeshPass::Kind MeshPass::KindOf(const Sighting& sighting) {
   }
   kind.lamps = setting_.lighting->LampsReaching(drawable.bounds);
   if (kind.lamps) kind.features |= MeshShader::kLampLit;
-  if (setting_.shadows && setting_.shadows->SunView().frustum.Touches(drawable.bounds)) {
+  if (setting_.shadows && setting_.shadows->Covers(drawable.bounds)) {
     kind.features |= MeshShader::kShadowed;
   }
   return kind;

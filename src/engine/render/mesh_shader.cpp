@@ -71,7 +71,10 @@ void main() {
 #if !DEPTH_ONLY
   vec3 squaredScale = rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz;
   normal = normalize(vec4(normal / squaredScale, 0.0) * toWorld);
+  float sunward = dot(normal, toSun);
   vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
+  // Sunlight thrown back from the land keeps the shaded side of things warm and in shape.
+  light += sunColor * (max(-sunward, 0.0) * 0.16);
 #if LAMP_LIT
   light += Lamplight(world, normal);
 #endif
@@ -79,7 +82,7 @@ void main() {
   float haze = tint.a * depth / (depth + hazeDepth);
   float glow = normalAndGlow.a;
   vec3 surface = colorAndJoint.rgb * tint.rgb * (1.0 - haze);
-  vec3 direct = surface * sunColor * (max(dot(normal, toSun), 0.0) * (1.0 - glow));
+  vec3 direct = surface * sunColor * (max(sunward, 0.0) * (1.0 - glow));
   color = surface * mix(light, vec3(1.0), glow) + hazeColor * haze;
 #if SHADOWED
   sunlight = direct;
@@ -104,11 +107,20 @@ in vec3 sunlight, onMap;
 float Sunshine() {
   const vec3 across = vec3(0.6, 0.3, 0.0) / float(MAP_SIZE);
   const vec3 along = vec3(-across.y, across.x, 0.0);
-  float lit = texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across) +
-              texture(shadowMap, onMap + along) + texture(shadowMap, onMap - along);
-  // Shadows thin out towards the edge of the map.
-  vec3 offCenter = abs(onMap - 0.5);
-  float fade = clamp(max(max(offCenter.x, offCenter.y), offCenter.z) * 10.0 - 4.0, 0.0, 1.0);
+  
+#if TAPS==4
+float lit = texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across) + texture(shadowMap, onMap + along) + texture(shadowMap, onMap - along);
+#elif TAPS==2
+float lit = 2.0*(texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across));
+#elif TAPS==1
+float lit = 4.0*texture(shadowMap, onMap);
+#else
+float lit=4.0;
+#endif
+
+  // Shadows thin out towards the surface of the sphere that the map covers.
+  vec3 offCenter = (onMap - 0.5) * vec3(2.0, 2.0, 2.0 * float(MAP_ELONGATION));
+  float fade = clamp(dot(offCenter, offCenter) * 3.0 - 2.0, 0.0, 1.0);
   return mix(lit * 0.25, 1.0, fade);
 }
 
@@ -120,7 +132,7 @@ void main() { pixel = vec4(color, 1.0); }
 )";
 
 std::string Preamble(unsigned features) {
-  const std::pair<const char*, size_t> definitions[] = {
+  const std::pair<const char*, double> definitions[] = {
       {"POSED", features & MeshShader::kPosed},
       {"LAMP_LIT", features & MeshShader::kLampLit},
       {"SHADOWED", features & MeshShader::kShadowed},
@@ -128,6 +140,7 @@ std::string Preamble(unsigned features) {
       {"MOST_JOINTS", kMostJoints},
       {"MOST_LAMPS", kMostLampsOnAMesh},
       {"MAP_SIZE", ShadowMap::kSize},
+{"MAP_ELONGATION", ShadowMap::Elongation()},{"TAPS",getenv("TAPS")?atoi(getenv("TAPS")):4},
   };
   std::string text;
   for (const auto& [name, value] : definitions) text += fmt::format("#define {} {}\n", name, value);

@@ -146,7 +146,7 @@ void Renderer::Passes::DrawShadowMap(const Picture& picture) {
   shadows_->Begin(picture.view, picture.lighting);
   const View& sunView = shadows_->SunView();
   std::vector<Sighting> casters = SightAll(picture, sunView);
-  std::erase_if(casters, [](const Sighting& sighting) { return !sighting.drawable->castsShadow; });
+  std::erase_if(casters, [&](const Sighting& sighting) { return !sighting.drawable->castsShadow || !shadows_->Needs(sighting.drawable->bounds); });
   meshPass_.Prepare(casters, {.view = &sunView, .lighting = &picture.lighting, .moment = &moment, .depthOnly = true});
   glDepthRangef(0, 1);
   meshPass_.Draw(Stage::World, stats_);

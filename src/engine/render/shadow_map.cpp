@@ -5,10 +5,15 @@
 namespace valley {
 namespace {
 
-constexpr float kHalfWidth = 52;
-constexpr float kHalfDepth = 140;
-constexpr float kLead = 30;  // from the camera to the middle of the map
-constexpr float kTexel = 2 * kHalfWidth / ShadowMap::kSize;
+// Shadows show within a sphere that lies mostly in front of the camera.
+constexpr float kRadius = 42;
+constexpr float kHalfDepth = 100;
+constexpr float kLead = 30;  // from the camera to the middle of the sphere
+constexpr float kTexel = 2 * kRadius / ShadowMap::kSize;
+
+// How far below the foot of a caster the ground is still expected, and the sine of the lowest sun expected.
+constexpr float kDropBelowCaster = 3;
+constexpr float kLowestSun = 0.15f;
 
 // In texels. The slope and normal offsets alone keep lit faces clean, so a light may take the rest away.
 constexpr float kSlopeOffset = 1.5f;
@@ -29,10 +34,12 @@ ShadowMap::ShadowMap() {
 void ShadowMap::Begin(const View& camera, const Lighting& lighting) {
   // The map moves by whole texels, or the edges of shadows would crawl as the camera moves.
   const Quat facing = LookRotation(-lighting.toSun);
-  const Vec3 ahead = camera.eye.position + camera.eye.rotation * kForward * Vec3(kLead, 0, kLead);
-  const Vec3 middle = facing * (glm::round(glm::conjugate(facing) * ahead / kTexel) * kTexel);
+  const Vec3 ahead = camera.eye.position + camera.eye.rotation * kForward * kLead;
+  middle_ = facing * (glm::round(glm::conjugate(facing) * ahead / kTexel) * kTexel);
+  toSun_ = lighting.toSun;
+  cameraFrustum_ = camera.frustum;
   sunView_ = camera;
-  sunView_.worldToClip = glm::inverse(Transform{middle, facing, {kHalfWidth, kHalfWidth, kHalfDepth}}.Matrix());
+  sunView_.worldToClip = glm::inverse(Transform{middle_, facing, {kRadius, kRadius, kHalfDepth}}.Matrix());
   sunView_.frustum = Frustum(sunView_.worldToClip);
 
   const float bias = std::max(kDepthBias + lighting.shadowBias, 0.f) * kTexel / (2 * kHalfDepth);
@@ -53,6 +60,18 @@ void ShadowMap::End() const {
   glBindFramebuffer(GL_FRAMEBUFFER, earlierTarget_);
   glBindTexture(GL_TEXTURE_2D, depth_);
 }
+
+bool ShadowMap::Covers(const Bounds& bounds) const { return DistanceTo(bounds, middle_) < kRadius; }
+
+bool ShadowMap::Needs(const Bounds& bounds) const {
+  const Vec3 fall = -toSun_ * (bounds.Size().y + kDropBelowCaster) / std::max(toSun_.y, kLowestSun);
+  Bounds shaded = bounds;
+  shaded.Add(bounds.min + fall);
+  shaded.Add(bounds.max + fall);
+  return Covers(shaded) && cameraFrustum_.Touches(shaded);
+}
+
+float ShadowMap::Elongation() { return kHalfDepth / kRadius; }
 
 float ShadowMap::NormalOffset() const { return kNormalOffset * kTexel; }
 

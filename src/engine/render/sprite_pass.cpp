@@ -19,11 +19,13 @@ constexpr float kSoftSpread = 1.3f;
 
 // Radii in the sky, one unit from the eye.
 constexpr float kSunRadius = 0.036f;
-constexpr float kHaloRadius = 0.15f;
+constexpr float kHaloRadius = 0.13f;
 
 // Particles fade as they come this close, in their own sizes, before they can blind the camera.
 constexpr float kNearFadeStart = 1.5f, kNearFadeEnd = 0.5f;
 constexpr float kFarFadeShare = 0.8f;
+// Glowing particles hide a little of what is behind them, or by day every flame would add up to white.
+constexpr float kGlowCover = 0.4f;
 
 constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec4 clip;
@@ -70,7 +72,7 @@ void AddSpecks(const ParticleEmitter& emitter, const Moment& moment, const View&
     const float alpha = particle.color.a * farFade * nearFade;
     if (alpha <= 0) continue;
     const float haze = lighting.HazeAt(distance);
-    const Vec4 color = style.glows ? Vec4(Rgb(particle.color) * (1 - haze), 0)
+    const Vec4 color = style.glows ? Vec4(Rgb(particle.color) * (1 - haze), kGlowCover)
                                    : Vec4(Rgb(Mix(particle.color, lighting.air.horizon, haze)), 1);
     specks.push_back({particle.position, radius, color * alpha, distance});
   }
@@ -119,8 +121,8 @@ void SpritePass::AddSun(const View& view, const Lighting& lighting) {
       return Vec4(clip.x, clip.y, clip.w * 0.999999f, clip.w);
     };
   };
-  AddDisc(Vec4(lighting.sunColor * 0.4f, 0), 1, inTheSky(kHaloRadius));
-  AddDisc({1, 0.98f, 0.88f, 1}, 4, inTheSky(kSunRadius));
+  AddDisc(Vec4(1, 0.95f, 0.76f, 1) * 0.8f, 1, inTheSky(kHaloRadius));
+  AddDisc({1, 1, 0.96f, 1}, 4, inTheSky(kSunRadius));
 }
 
 void SpritePass::AddParticles(const Scene& scene, const Moment& moment, const View& view,
