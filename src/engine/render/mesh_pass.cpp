@@ -1,10 +1,16 @@
 #include "engine/render/mesh_pass.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 
 namespace valley {
+namespace {
+
+constexpr size_t kTrianglesPerFlush = 10'000;
+
+}  // namespace
 
 void MeshPass::Prepare(const std::vector<Sighting>& sightings, const Setting& setting) {
   setting_ = setting;
@@ -48,9 +54,19 @@ void MeshPass::Draw(Stage stage, RenderStats& stats) {
     // In left-handed space the front of a triangle is wound clockwise.
     glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
     kind.mesh->Draw(firstInstance, instanceCount);
-    stats.CountDraw(kind.mesh->TriangleCount() * instanceCount);
-    static int FL=getenv("FL")?atoi(getenv("FL")):1<<30; static int acc; acc+=kind.mesh->TriangleCount() * instanceCount; if(acc>FL){acc=0;glFlush();}
+    const size_t triangles = kind.mesh->TriangleCount() * instanceCount;
+    stats.CountDraw(triangles);
+    KeepRasteriserBusy(triangles);
   }
+}
+
+// A software rasteriser works out vertices on this thread, and its other threads fill no pixel until they are
+// told to. Handing the picture over in parts lets both go on at once. A graphics card is better left alone.
+void MeshPass::KeepRasteriserBusy(size_t newTriangles) {
+  unflushedTriangles_ += newTriangles;
+  if (!inSoftware_ || unflushedTriangles_ < kTrianglesPerFlush) return;
+  unflushedTriangles_ = 0;
+  glFlush();
 }
 
 MeshPass::Kind MeshPass::KindOf(const Sighting& sighting) {

@@ -45,6 +45,7 @@ class MeshPass {
     size_t firstInstance, instanceCount;
   };
 
+  void KeepRasteriserBusy(size_t newTriangles);
   Kind KindOf(const Sighting& sighting);
   const MeshShader& UseShader(unsigned features);
 
@@ -54,6 +55,8 @@ class MeshPass {
   Setting setting_;
   std::vector<Batch> batches_;
   GlBuffer instances_;
+  bool inSoftware_ = IsSoftwareRasteriser();
+  size_t unflushedTriangles_ = 0;
 };
 
 }  // namespace valley

@@ -16,7 +16,8 @@ struct Material {
   float groundShadow = 0;  // radius of the soft shadow on the ground under the object
 };
 
-// A mesh at its levels of detail, nearest first. Beyond the last level nothing is drawn.
+// A mesh at its levels of detail, nearest first. Distances are from the camera to the box around the mesh.
+// Beyond the last level nothing is drawn.
 struct Model {
   struct Level {
     MeshRef mesh;

@@ -107,17 +107,8 @@ in vec3 sunlight, onMap;
 float Sunshine() {
   const vec3 across = vec3(0.6, 0.3, 0.0) / float(MAP_SIZE);
   const vec3 along = vec3(-across.y, across.x, 0.0);
-  
-#if TAPS==4
-float lit = texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across) + texture(shadowMap, onMap + along) + texture(shadowMap, onMap - along);
-#elif TAPS==2
-float lit = 2.0*(texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across));
-#elif TAPS==1
-float lit = 4.0*texture(shadowMap, onMap);
-#else
-float lit=4.0;
-#endif
-
+  float lit = texture(shadowMap, onMap + across) + texture(shadowMap, onMap - across) +
+              texture(shadowMap, onMap + along) + texture(shadowMap, onMap - along);
   // Shadows thin out towards the surface of the sphere that the map covers.
   vec3 offCenter = (onMap - 0.5) * vec3(2.0, 2.0, 2.0 * float(MAP_ELONGATION));
   float fade = clamp(dot(offCenter, offCenter) * 3.0 - 2.0, 0.0, 1.0);
@@ -140,7 +131,7 @@ std::string Preamble(unsigned features) {
       {"MOST_JOINTS", kMostJoints},
       {"MOST_LAMPS", kMostLampsOnAMesh},
       {"MAP_SIZE", ShadowMap::kSize},
-{"MAP_ELONGATION", ShadowMap::Elongation()},{"TAPS",getenv("TAPS")?atoi(getenv("TAPS")):4},
+      {"MAP_ELONGATION", ShadowMap::Elongation()},
   };
   std::string text;
   for (const auto& [name, value] : definitions) text += fmt::format("#define {} {}\n", name, value);

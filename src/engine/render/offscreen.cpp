@@ -37,28 +37,17 @@ Offscreen::Offscreen() : canvas_(std::make_unique<Canvas>()) {}
 
 Offscreen::~Offscreen() = default;
 
-Bitmap Offscreen::Shoot(Engine& engine, float between) {
-  Draw(engine, engine.GetUi().Draw(), between);
+Bitmap Offscreen::Shoot(Engine& engine) {
+  DrawAndFinish(engine);
   return canvas_->renderer.ReadPicture(canvas_->size);
 }
 
 RenderStats Offscreen::DrawAndFinish(Engine& engine) {
-  const RenderStats stats = Draw(engine, engine.GetUi().Draw(), 1);
-  glFinish();
-  return stats;
-}
-
-Bitmap Offscreen::Shoot(Engine& engine, const DrawList& overlay) {
-  Draw(engine, overlay, 1);
-  return canvas_->renderer.ReadPicture(canvas_->size);
-}
-
-void Offscreen::RememberPlaces(Engine& engine) { canvas_->renderer.RememberPlaces(engine.GetScene()); }
-
-RenderStats Offscreen::Draw(Engine& engine, const DrawList& overlay, float between) {
   const Display& display = engine.GetDisplay();
   if (display.size != canvas_->size) canvas_->Resize(display.size);
-  return canvas_->renderer.Draw(engine.GetScene(), overlay, display, between);
+  const RenderStats stats = canvas_->renderer.Draw(engine.GetScene(), engine.GetUi().Draw(), display);
+  glFinish();
+  return stats;
 }
 
 }  // namespace valley

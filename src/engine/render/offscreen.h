@@ -15,18 +15,12 @@ class Offscreen {
   Offscreen();
   ~Offscreen();
 
-  // `between` is as for Renderer::Draw.
-  Bitmap Shoot(Engine& engine, float between = 1);
+  Bitmap Shoot(Engine& engine);
   // Returns once the last pixel is drawn.
   RenderStats DrawAndFinish(Engine& engine);
-  // With other quads in place of the widgets.
-  Bitmap Shoot(Engine& engine, const DrawList& overlay);
-  void RememberPlaces(Engine& engine);
 
  private:
   struct Canvas;
-
-  RenderStats Draw(Engine& engine, const DrawList& overlay, float between);
 
   std::unique_ptr<Canvas> canvas_;
 };

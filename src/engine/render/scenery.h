@@ -8,7 +8,7 @@
 namespace valley {
 
 // Everything that never moves, in the tens of thousands: ground, trees, houses. Pieces are not scene objects;
-// the renderer batches them by neighbourhood. Colliders are placed separately.
+// the renderer draws those that share a mesh together. Colliders are placed separately.
 struct Scenery {
   struct Piece {
     std::shared_ptr<const Model> model;
@@ -20,7 +20,7 @@ struct Scenery {
   std::vector<Piece> pieces;
 };
 
-// Shows scenery. Scenes that share the same Scenery share its batches too.
+// Shows scenery. Scenes that share the same Scenery share the work of sorting it too.
 class SceneryRenderer final : public Component {
  public:
   explicit SceneryRenderer(std::shared_ptr<const Scenery> shown) : scenery(std::move(shown)) {}
