@@ -20,10 +20,12 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kViewpoints[] = {
-    {"square, west", {62, 40}, 270},   {"square, north-east", {62, 40}, 45}, {"south road", {54, -4}, 200},
-    {"meadow", {-8, 0}, 280},          {"forest path", {-66, 54}, 265},      {"hollow", {-110, 52}, 285},
-    {"temple bay", {-56, -38}, 268},   {"watchtower", {180, 70}, 255},       {"pass", {164, 190}, 22},
-    {"road out", {175, 215}, 12},      {"cliffs", {212, 10}, 100},           {"corner", {150, -140}, 320},
+    {"square, west", {62, 40}, 270}, {"square, north-east", {62, 40}, 45},
+    {"south road", {54, -4}, 200},   {"meadow", {-8, 0}, 280},
+    {"forest path", {-66, 54}, 265}, {"hollow", {-117, 54}, 285},
+    {"temple bay", {-56, -38}, 268}, {"watchtower", {180, 70}, 255},
+    {"pass", {164, 190}, 22},        {"road out", {175, 215}, 12},
+    {"cliffs", {205, 5}, 100},       {"royalist camp", {160, -50}, 310},
 };
 
 SceneObject& AddLandAndCamera(Engine& engine, const Landscape& landscape) {
@@ -33,11 +35,20 @@ SceneObject& AddLandAndCamera(Engine& engine, const Landscape& landscape) {
   return eye;
 }
 
+// From the height that a map is seen from, everything would be at its coarsest.
+Landscape InFullDetail(Landscape landscape) {
+  Scenery scenery = *landscape.scenery;
+  for (Scenery::Piece& piece : scenery.pieces)
+    piece.model = std::make_shared<const Model>(piece.model->Finest());
+  landscape.scenery = std::make_shared<const Scenery>(std::move(scenery));
+  return landscape;
+}
+
 Bitmap PaintMap(Exhibit::Arguments) {
   Engine engine;
   Offscreen offscreen;
   engine.GetDisplay().size = {1400, 1400};
-  SceneObject& eye = AddLandAndCamera(engine, MakeLandscape());
+  SceneObject& eye = AddLandAndCamera(engine, InFullDetail(MakeLandscape()));
   eye.Place({36, 1000, 24}, FromEuler({90, 0, 0}));
   eye.Get<Camera>()->fieldOfView = 30;
   eye.Get<Camera>()->nearPlane = 500;

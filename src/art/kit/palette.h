@@ -12,6 +12,7 @@ inline constexpr Color kGrassDeep = Color::Hex(0x56863f);
 inline constexpr Color kDirt = Color::Hex(0xb4905e);
 inline constexpr Color kMud = Color::Hex(0x7a5c3c);
 inline constexpr Color kRock = Color::Hex(0x8c8680);
+inline constexpr Color kCliff = Color::Hex(0x828889);
 inline constexpr Color kSnow = Color::Hex(0xf4f6fa);
 inline constexpr Color kWater = Color::Hex(0x4f93b0);
 
@@ -20,6 +21,7 @@ inline constexpr Color kLeaf = Color::Hex(0x649a3e);
 inline constexpr Color kLeafGold = Color::Hex(0xd9a63a);
 inline constexpr Color kNeedle = Color::Hex(0x35684a);
 inline constexpr Color kBark = Color::Hex(0x6b4a32);
+inline constexpr Color kTrunk = Color::Hex(0x7c6146);
 inline constexpr Color kMoss = Color::Hex(0x6d8446);
 
 // Building

@@ -20,7 +20,8 @@ Shape Spire(MeshBuilder& b, const std::vector<Vec3>& ring, Vec3 tip, Color color
 
 Shape Sunlit(Shape leaves, float bottom, float top) {
   constexpr Color kShadeTint{0.76f, 0.84f, 0.9f}, kSunTint{1.2f, 1.13f, 0.98f};
-  return leaves.Paint([=](Vec3 corner, Color color) {
+  constexpr float kTranslucency = 0.2f;
+  return leaves.Glow(kTranslucency).Paint([=](Vec3 corner, Color color) {
     return color * Mix(kShadeTint, kSunTint, (corner.y - bottom) / (top - bottom));
   });
 }

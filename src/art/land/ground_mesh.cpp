@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "art/kit/noise.h"
 #include "engine/base/parallel.h"
@@ -11,17 +12,33 @@ namespace {
 
 using Corners = std::array<Vec3, 3>;
 
-constexpr float kChunkSize = 32;
-constexpr float kFineUpTo = 70;
+constexpr int kChunkCells = 8;
+constexpr float kFineUpTo = 60;
+constexpr float kExactUpTo = 190;
 constexpr float kSteepestTurf = 0.78f;  // as the y of a facet's normal
 
-constexpr float kFarCell = 16;
-constexpr int kFarCellsPerBlock = 10;
-constexpr int kFarBlocks = 9;         // along each side
+constexpr float kFarCell = 20;
+constexpr int kFarCellsPerBlock = 6;
+constexpr int kFarBlocks = 11;         // along each side
 constexpr float kFarthestRange = 640;  // from the middle of the ground
 
 Vec3 NormalOf(const Corners& c) { return Normalized(glm::cross(c[1] - c[0], c[2] - c[0])); }
 Vec3 MiddleOf(const Corners& c) { return (c[0] + c[1] + c[2]) / 3.f; }
+
+// Whether a facet's front can be seen from anywhere in the valley.
+bool FacesValley(const Corners& corners, const Terrain& terrain) {
+  constexpr float kHighestEye = 45;
+  const Vec3 normal = NormalOf(corners);
+  return std::ranges::any_of(terrain.Plan().outline, [&](Vec2 eye) {
+    return glm::dot(normal, Vec3(eye.x, kHighestEye, eye.y) - corners[0]) > 0;
+  });
+}
+
+// A point near the middle of an edge, the same from either end. Exact halves would show the grid.
+Vec3 Split(Vec3 a, Vec3 b) {
+  if (std::tie(a.x, a.z) > std::tie(b.x, b.z)) std::swap(a, b);
+  return glm::mix(a, b, 0.5f + 0.15f * Speckle(a + b));
+}
 
 // Collects flat-shaded facets into a mesh around an origin.
 class Facets {
@@ -53,32 +70,69 @@ class Facets {
   Mesh mesh_{"land"};
 };
 
+Vec3 MiddleOfChunk(const Terrain& terrain, glm::ivec2 chunk) {
+  const glm::ivec2 sample = chunk * kChunkCells + kChunkCells / 2;
+  return terrain.Ground()->Point(sample.x, sample.y);
+}
+
+enum class Detail { Fine, Exact, Coarse };
+
 // Builds one level of one chunk.
 class ChunkBuilder {
  public:
-  ChunkBuilder(const Terrain& terrain, const GroundPaint& paint, Vec3 origin, bool fine)
-      : terrain_(terrain), paint_(paint), facets_(origin), fine_(fine) {}
+  ChunkBuilder(const Terrain& terrain, const GroundPaint& paint, glm::ivec2 chunk, Detail detail)
+      : terrain_(terrain),
+        paint_(paint),
+        chunk_(chunk),
+        detail_(detail),
+        facets_(MiddleOfChunk(terrain, chunk)) {}
 
-  MeshRef Build(glm::ivec2 firstCell, int cells) {
-    const HeightField& ground = *terrain_.Ground();
-    for (int row = firstCell.y; row < firstCell.y + cells; ++row) {
-      for (int column = firstCell.x; column < firstCell.x + cells; ++column) {
-        const Vec3 east = ground.Point(column + 1, row), north = ground.Point(column, row + 1);
-        AddFacet({ground.Point(column, row), north, east});
-        AddFacet({east, north, ground.Point(column + 1, row + 1)});
+  MeshRef Build() {
+    const int step = detail_ == Detail::Coarse ? 2 : 1;
+    for (int row = 0; row < kChunkCells; row += step) {
+      for (int column = 0; column < kChunkCells; column += step) {
+        const glm::ivec2 east{column + step, row}, north{column, row + step};
+        AddCellHalf({column, row}, north, east);
+        AddCellHalf({column + step, row + step}, east, north);
       }
     }
     return facets_.Finish();
   }
 
  private:
+  Vec3 Sample(glm::ivec2 at) const {
+    return terrain_.Ground()->Point(chunk_.x * kChunkCells + at.x, chunk_.y * kChunkCells + at.y);
+  }
+
+  // A coarse chunk keeps every sample of its border, so that it meets its neighbours at any detail.
+  void AddCellHalf(glm::ivec2 a, glm::ivec2 b, glm::ivec2 c) {
+    const auto skipsBorderSample = [](glm::ivec2 from, glm::ivec2 to) {
+      const glm::ivec2 span = glm::abs(to - from);
+      return (span == glm::ivec2(0, 2) && from.x % kChunkCells == 0) ||
+             (span == glm::ivec2(2, 0) && from.y % kChunkCells == 0);
+    };
+    if (skipsBorderSample(a, b)) {
+      AddCellHalf(a, (a + b) / 2, c);
+      AddCellHalf((a + b) / 2, b, c);
+    } else if (skipsBorderSample(c, a)) {
+      AddCellHalf(a, b, (c + a) / 2);
+      AddCellHalf((c + a) / 2, b, c);
+    } else {
+      AddFacet({Sample(a), Sample(b), Sample(c)});
+    }
+  }
+
   void AddFacet(const Corners& corners) {
     const Vec3 normal = NormalOf(corners);
     const float depth = terrain_.IntoMountains(Flat(MiddleOf(corners)));
-    if (depth > 4 || (depth > -4 && normal.y < kSteepestTurf)) return facets_.AddMountain(corners, paint_);
-    if (!fine_) return AddFloor(corners, normal);
+    if (depth > 4 || (depth > -4 && normal.y < kSteepestTurf)) {
+      if (FacesValley(corners, terrain_)) facets_.AddMountain(corners, paint_);
+      return;
+    }
+    if (detail_ == Detail::Coarse) return AddPainted(corners, normal, IsBare(MiddleOf(corners)));
+    if (detail_ == Detail::Exact) return AddFloor(corners, normal);
     const auto& [a, b, c] = corners;
-    const Vec3 ab = (a + b) / 2.f, bc = (b + c) / 2.f, ca = (c + a) / 2.f;
+    const Vec3 ab = Split(a, b), bc = Split(b, c), ca = Split(c, a);
     for (const Corners& quarter : {Corners{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}}) {
       AddFloor(quarter, normal);
     }
@@ -89,7 +143,8 @@ class ChunkBuilder {
     const auto bareCorners = std::ranges::count_if(corners, [&](Vec3 corner) { return IsBare(corner); });
     if (bareCorners % 3 == 0) return AddPainted(corners, normal, bareCorners == 3);
     const bool tipIsBare = bareCorners == 1;
-    std::ranges::rotate(corners, std::ranges::find_if(corners, [&](Vec3 c) { return IsBare(c) == tipIsBare; }));
+    std::ranges::rotate(corners,
+                        std::ranges::find_if(corners, [&](Vec3 c) { return IsBare(c) == tipIsBare; }));
     const auto& [tip, b, c] = corners;
     const Vec3 towardsB = tipIsBare ? Verge(tip, b) : Verge(b, tip);
     const Vec3 towardsC = tipIsBare ? Verge(tip, c) : Verge(c, tip);
@@ -99,13 +154,15 @@ class ChunkBuilder {
   }
 
   void AddPainted(const Corners& corners, Vec3 normal, bool bare) {
-    const float mottle = 1 + 0.014f * Speckle(MiddleOf(corners));
+    const float mottle = 1 + 0.022f * Speckle(MiddleOf(corners));
     facets_.Add(corners, normal,
                 [&](Vec2 place) { return (bare ? paint_.Earth(place) : paint_.Turf(place)).Shaded(mottle); });
   }
 
-  // Coarse roads are a little wider, or they would slip through between the corners.
-  bool IsBare(Vec3 point) const { return terrain_.FromBareEarth(Flat(point)) < (fine_ ? 0 : 0.6f); }
+  // Roads are a little wider where they are cut from whole cells, or they would slip between the corners.
+  bool IsBare(Vec3 point) const {
+    return terrain_.FromBareEarth(Flat(point)) < (detail_ == Detail::Exact ? 0.7f : 0);
+  }
 
   Vec3 Verge(Vec3 bare, Vec3 grassy) const {
     for (int halving = 0; halving < 7; ++halving) {
@@ -117,17 +174,23 @@ class ChunkBuilder {
 
   const Terrain& terrain_;
   const GroundPaint& paint_;
+  glm::ivec2 chunk_;
+  Detail detail_;
   Facets facets_;
-  bool fine_;
 };
 
 Scenery::Piece MakeChunk(const Terrain& terrain, const GroundPaint& paint, glm::ivec2 chunk) {
-  const int cells = static_cast<int>(kChunkSize / terrain.Ground()->spacing);
-  const Vec3 origin = terrain.Ground()->Point(chunk.x * cells + cells / 2, chunk.y * cells + cells / 2);
-  const auto level = [&](bool fine) { return ChunkBuilder(terrain, paint, origin, fine).Build(chunk * cells, cells); };
-  const bool hasFloor = terrain.IntoMountains(Flat(origin)) < kChunkSize * 0.75f;
-  Model model = hasFloor ? Model{{level(true), kFineUpTo}, {level(false)}} : Model(level(false));
-  return {std::make_shared<const Model>(std::move(model)), {origin}};
+  const Vec3 middle = MiddleOfChunk(terrain, chunk);
+  Model model;
+  const auto addLevel = [&](Detail detail, float upTo) {
+    if (MeshRef mesh = ChunkBuilder(terrain, paint, chunk, detail).Build())
+      model.levels.push_back({mesh, upTo});
+  };
+  const bool hasFloor = terrain.IntoMountains(Flat(middle)) < terrain.Ground()->spacing * kChunkCells;
+  if (hasFloor) addLevel(Detail::Fine, kFineUpTo);
+  addLevel(Detail::Exact, kExactUpTo);
+  addLevel(Detail::Coarse, kInfinity);
+  return {std::make_shared<const Model>(std::move(model)), {middle}};
 }
 
 // How far a place lies outside the ground; negative over it.
@@ -141,19 +204,17 @@ Vec3 FarCorner(const Terrain& terrain, glm::ivec2 cell) {
   return {place.x, terrain.TrueHeight(place) - (BeyondGround(place) < 0 ? 7 : 0), place.y};
 }
 
-bool IsEverSeen(const Corners& corners) {
-  const Vec3 middle = MiddleOf(corners), normal = NormalOf(corners);
-  if (glm::distance(Flat(middle), kGroundExtent.Center()) > kFarthestRange) return false;
-  if (std::ranges::all_of(corners, [](Vec3 corner) { return BeyondGround(Flat(corner)) < 0; })) return false;
-  const Vec2 bestView = kGroundExtent.Center() + glm::sign(Flat(normal)) * kGroundExtent.Size() * 0.42f;
-  return glm::dot(normal, Vec3(bestView.x, 50, bestView.y) - middle) > 0;
+bool BelongsToFarRanges(const Corners& corners) {
+  return glm::distance(Flat(MiddleOf(corners)), kGroundExtent.Center()) < kFarthestRange &&
+         std::ranges::any_of(corners, [](Vec3 corner) { return BeyondGround(Flat(corner)) > 0; });
 }
 
 Scenery::Piece MakeFarBlock(const Terrain& terrain, const GroundPaint& paint, glm::ivec2 block) {
   constexpr int kSide = kFarCellsPerBlock + 1;
   const glm::ivec2 first = block * kFarCellsPerBlock - kFarBlocks * kFarCellsPerBlock / 2;
   std::array<Vec3, kSide * kSide> corners;
-  for (int i = 0; i < kSide * kSide; ++i) corners[i] = FarCorner(terrain, first + glm::ivec2(i % kSide, i / kSide));
+  for (int i = 0; i < kSide * kSide; ++i)
+    corners[i] = FarCorner(terrain, first + glm::ivec2(i % kSide, i / kSide));
   const Vec3 origin = corners[corners.size() / 2];
   Facets facets(origin);
   for (int i = 0; i < kSide * kFarCellsPerBlock; ++i) {
@@ -162,13 +223,14 @@ Scenery::Piece MakeFarBlock(const Terrain& terrain, const GroundPaint& paint, gl
     // Folding along the higher diagonal keeps the crests unbroken.
     if (quad[0].y + quad[2].y < quad[1].y + quad[3].y) std::ranges::rotate(quad, quad.begin() + 1);
     for (const Corners& facet : {Corners{quad[0], quad[1], quad[2]}, {quad[0], quad[2], quad[3]}}) {
-      if (IsEverSeen(facet)) facets.AddMountain(facet, paint);
+      if (BelongsToFarRanges(facet) && FacesValley(facet, terrain)) facets.AddMountain(facet, paint);
     }
   }
   return {.model = std::make_shared<const Model>(facets.Finish()), .place = {origin}, .castsShadow = false};
 }
 
-std::vector<Scenery::Piece> MakeGridOfPieces(glm::ivec2 size, const std::function<Scenery::Piece(glm::ivec2)>& make) {
+std::vector<Scenery::Piece> MakeGridOfPieces(glm::ivec2 size,
+                                             const std::function<Scenery::Piece(glm::ivec2)>& make) {
   std::vector<Scenery::Piece> pieces(size.x * size.y);
   ParallelFor(pieces.size(), [&](size_t i) { pieces[i] = make(glm::ivec2(i % size.x, i / size.x)); });
   std::erase_if(pieces, [](const Scenery::Piece& piece) { return piece.model->levels.empty(); });
@@ -178,12 +240,13 @@ std::vector<Scenery::Piece> MakeGridOfPieces(glm::ivec2 size, const std::functio
 }  // namespace
 
 std::vector<Scenery::Piece> MakeGroundChunks(const Terrain& terrain, const GroundPaint& paint) {
-  return MakeGridOfPieces(kGroundExtent.Size() / kChunkSize,
+  return MakeGridOfPieces(glm::ivec2(terrain.Ground()->columns, terrain.Ground()->rows) / kChunkCells,
                           [&](glm::ivec2 chunk) { return MakeChunk(terrain, paint, chunk); });
 }
 
 std::vector<Scenery::Piece> MakeFarMountains(const Terrain& terrain, const GroundPaint& paint) {
-  return MakeGridOfPieces(glm::ivec2(kFarBlocks), [&](glm::ivec2 block) { return MakeFarBlock(terrain, paint, block); });
+  return MakeGridOfPieces(glm::ivec2(kFarBlocks),
+                          [&](glm::ivec2 block) { return MakeFarBlock(terrain, paint, block); });
 }
 
 }  // namespace valley::art

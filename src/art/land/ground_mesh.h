@@ -7,8 +7,7 @@
 
 namespace valley::art {
 
-// The ground in square chunks. Every level of detail has exactly the height field's surface, so no cracks open
-// between them; the near one only has more corners to carry colour and the edges of roads.
+// The ground in square chunks. All but the furthest level of detail have exactly the height field's surface.
 std::vector<Scenery::Piece> MakeGroundChunks(const Terrain& terrain, const GroundPaint& paint);
 
 // The ranges beyond the ground, which are only there to be seen.

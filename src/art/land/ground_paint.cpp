@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kSnowLine = 138;
+constexpr float kSnowLine = 126;
 constexpr float kGreenLine = 92;
 
 // Calls `apply(value, nearness)` around a point, with nearness falling from 1 to 0 at `radius`.
@@ -36,31 +36,37 @@ GroundPaint::GroundPaint(const Terrain& terrain, std::span<const Plant> plants)
 Color GroundPaint::Turf(Vec2 place) const {
   constexpr Color kShadeTint{0.66f, 0.72f, 0.78f};
   const float height = terrain_.HeightAt(place);
-  const float dryness = 0.75f * LayeredNoise(place / 34.f, 2, 50) + 0.3f * Noise(place / 6.5f, 52) +
+  const float dryness = 0.1f + 0.7f * LayeredNoise(place / 30.f, 2, 50) + 0.36f * Noise(place / 4.5f, 52) +
                         std::clamp((height - 22) * 0.05f, -0.2f, 0.2f);
-  Color turf = dryness > 0 ? Mix(kGrass, kGrassDry, dryness * 1.1f) : Mix(kGrass, kGrassDeep, -dryness * 1.2f);
+  Color turf =
+      dryness > 0 ? Mix(kGrass, kGrassDry, dryness * 1.1f) : Mix(kGrass, kGrassDeep, -dryness * 1.2f);
   const Color litter = Mix(Mix(kGrassDeep, kMoss, 0.5f), kMud, 0.25f + 0.6f * Noise(place / 5.f, 53));
   turf = Mix(turf, litter, 0.85f * glm::smoothstep(0.3f, 1.f, canopy_.HeightAt(place)));
-  turf = Mix(turf, Mix(kGrassDry, kDirt, 0.3f), 0.4f * glm::smoothstep(2.2f, 0.f, terrain_.FromBareEarth(place)));
+  turf = Mix(turf, Mix(kGrassDry, kDirt, 0.3f),
+             0.4f * glm::smoothstep(2.2f, 0.f, terrain_.FromBareEarth(place)));
   return Mix(turf, turf * kShadeTint, shade_.HeightAt(place));
 }
 
 Color GroundPaint::Earth(Vec2 place) const {
   const float verge = glm::smoothstep(-1.4f, 0.f, terrain_.FromBareEarth(place));
-  const Color earth = Mix(kDirt.Shaded(1.05f), kMud, 0.12f + 0.2f * LayeredNoise(place / 5.f, 2, 54));
+  const Color earth = Mix(Mix(kDirt, kRope, 0.55f), kMud, 0.15f + 0.3f * LayeredNoise(place / 4.f, 2, 54));
   return Mix(earth, Mix(kMud, kGrassDry, 0.35f), 0.4f * verge).Shaded(1 - 0.25f * shade_.HeightAt(place));
 }
 
 Color GroundPaint::Mountain(Vec3 middle, Vec3 normal) const {
+  // A little light from the north-west is painted in, or flanks that the sun misses would show no facets.
+  const float relief = 1 + 0.17f * glm::dot(Flat(normal), {-0.6f, 0.8f}) + 0.2f * (normal.y - 0.6f);
   const Vec2 place = Flat(middle);
-  const float altitude = middle.y + 16 * Noise(place / 45.f, 56);
-  if (altitude + 70 * (normal.y - 0.75f) > kSnowLine) return kSnow;
-  if (normal.y > 0.74f && altitude < kGreenLine) {
-    return Mix(Mix(kGrassDeep, kNeedle, 0.3f + Noise(place / 30.f, 57)), kMoss, (altitude - 50) / 50);
+  const float altitude = middle.y + 14 * Noise(place / 45.f, 56);
+  if (altitude + 75 * (normal.y - 0.75f) > kSnowLine) return kSnow.Shaded(std::min(relief, 1.f));
+  if (normal.y > 0.68f && altitude < kGreenLine) {
+    const Color green = Mix(kGrassDeep, kNeedle, 0.35f + 0.9f * Noise(place / 30.f, 57));
+    const Color alpine = Mix(green, kMoss, (altitude - kGreenLine) / 25 + 1);
+    return Mix(Mix(kGrass, kMoss, 0.6f), alpine, (middle.y - 42) / 20).Shaded(relief);
   }
-  const float strata = Noise({middle.y / 5 + Noise(place / 40.f, 58), 0}, 59);
-  const Color rock = strata > 0 ? Mix(kRock, Mix(kStone, kDirt, 0.35f), strata * 0.7f) : Mix(kRock, kStoneDark, -strata * 0.5f);
-  return Mix(rock, kSlate, 0.5f * glm::smoothstep(60.f, 150.f, altitude));
+  const float strata = Noise({middle.y / 4 + Noise(place / 40.f, 58), 0}, 59);
+  const Color rock = Mix(kCliff, Mix(kStone, kRope, 0.2f), 0.35f + 0.6f * strata);
+  return Mix(rock, Mix(kSlate, kBlue, 0.15f), 0.7f * glm::smoothstep(50.f, 120.f, altitude)).Shaded(relief);
 }
 
 }  // namespace valley::art

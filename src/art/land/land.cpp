@@ -42,8 +42,10 @@ Transform PlaceOf(const Plant& plant, const Terrain& terrain) {
 }
 
 Color TintOf(const Plant& plant, const GroundPaint& paint) {
-  if (plant.species == Species::Grass) return paint.Turf(plant.at) * Color{1.3f, 1.26f, 1.12f};
   const Vec3 key{plant.at, 0};
+  if (plant.species == Species::Grass || plant.species == Species::Tuft) {
+    return paint.Turf(plant.at) * Color{1.22f + 0.1f * Speckle(key), 1.22f, 1.1f};
+  }
   return Color{0.95f + 0.05f * Speckle(key, 1), 0.97f, 0.97f}.Shaded(0.96f + 0.04f * Speckle(key, 2));
 }
 
@@ -70,8 +72,10 @@ Land MakeLand(const LandPlan& plan) {
   for (const Plant& plant : plants) {
     const std::shared_ptr<const Specimen>& specimen = nursery.Of(plant);
     const Transform place = PlaceOf(plant, terrain);
-    scenery.pieces.push_back(
-        {{specimen, &specimen->model}, place, TintOf(plant, paint), InfoOf(plant.species).habit != Habit::Cover});
+    scenery.pieces.push_back({{specimen, &specimen->model},
+                              place,
+                              TintOf(plant, paint),
+                              InfoOf(plant.species).habit != Habit::Cover});
     if (terrain.IntoMountains(plant.at) < kReachIntoMountains) AddSolid(plant, *specimen, place, land);
   }
   land.scenery = std::make_shared<const Scenery>(std::move(scenery));

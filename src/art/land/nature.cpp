@@ -23,6 +23,7 @@ std::span<const SpeciesInfo> AllSpecies() {
       {Pebbles, "pebbles", Cover, 0, MakePebbles},
       {Stump, "stump", Shrub, 1.2f, MakeStump},
       {Log, "log", Shrub, 2, MakeLog},
+      {Tuft, "tuft", Cover, 0, MakeTuft},
       {Grass, "grass", Cover, 0, MakeGrass},
       {Daisies, "daisies", Cover, 0, MakeDaisies},
       {Poppies, "poppies", Cover, 0, MakePoppies},

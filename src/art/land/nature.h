@@ -23,6 +23,7 @@ enum class Species {
   Pebbles,
   Stump,
   Log,
+  Tuft,
   Grass,
   Daisies,
   Poppies,

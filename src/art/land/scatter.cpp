@@ -15,7 +15,7 @@ using enum Species;
 
 constexpr float kTreeSpacing = 5.2f;
 constexpr float kCoverSpacing = 1.7f;
-constexpr float kTreeLine = 88;
+constexpr float kTreeLine = 92;
 constexpr float kSteepestSoil = 0.76f;  // as the y of the ground's normal
 
 struct Choice {
@@ -33,7 +33,8 @@ class Spot {
   std::optional<Choice> ChooseLarge() {
     const float room = Room(), depth = terrain_.IntoMountains(place_);
     if (room < 1.2f) return {};
-    if (depth > -4 && depth < 3 && room > 6 && random_.Chance(0.3f)) return Sized(Crag, 0.7f, 1.7f);
+    if (depth > -3 && depth < 3 && room > 6 && random_.Chance(0.34f))
+      return Sized(Crag, 0.7f, std::min(2.6f, room / 4));
     if (!HasSoil()) return {};
     if (depth > 0) return ChooseOnMountain();
     const Stand stand = StandHere();
@@ -44,18 +45,18 @@ class Spot {
   }
 
   std::optional<Choice> ChooseCover() {
-    if (terrain_.IntoMountains(place_) > 0 || IsBald()) return {};
+    if (terrain_.IntoMountains(place_) > -2 || !HasSoil() || IsBald()) return {};
     const float fromEarth = terrain_.FromBareEarth(place_);
-    if (fromEarth < 0.15f) return random_.Chance(0.12f) ? Sized(Pebbles, 0.7f, 1.2f) : std::nullopt;
-    if (IsTrodden() && random_.Chance(fromEarth < 1.2f ? 0.3f : 0.7f)) return {};
-    if (fromEarth < 1.2f) return Sized(Grass, 0.7f, 1.25f);
-    const float wooded = StandHere().density;
+    if (fromEarth < -0.45f) return random_.Chance(0.3f) ? Sized(Pebbles, 0.6f, 1.1f) : std::nullopt;
+    if (fromEarth > 1.2f && IsTrodden()) return ChooseOnTroddenGrass();
+    if (fromEarth <= 1.2f) return Sized(Tuft, 0.7f, 1.1f + 0.3f * fromEarth);
+    const float wooded = Room() > 0 ? StandHere().density : 0;
     if (wooded > 0.35f && random_.Chance(0.16f * wooded)) return Sized(Fern, 0.8f, 1.5f);
-    if (random_.Chance(wooded * 0.8f)) return {};
-    if (random_.Chance(0.015f + 0.5f * glm::smoothstep(0.25f, 0.7f, Noise(place_ / 11.f, 41)))) {
+    if (random_.Chance(wooded * 0.65f)) return {};
+    if (random_.Chance(0.03f + 0.5f * glm::smoothstep(0.25f, 0.7f, Noise(place_ / 11.f, 41)))) {
       return Sized(FlowerHere(), 0.85f, 1.2f);
     }
-    return random_.Chance(0.5f + 0.4f * Noise(place_ / 6.f, 42)) ? Sized(Grass, 0.7f, 1.35f) : std::nullopt;
+    return random_.Chance(0.8f + 0.35f * Noise(place_ / 6.f, 42)) ? Sized(Grass, 0.85f, 1.35f) : std::nullopt;
   }
 
  private:
@@ -75,7 +76,8 @@ class Spot {
     for (const auto& site : plan_.sites) room = std::min(room, site.area.DistanceTo(place_));
     for (const auto& clearing : plan_.clearings) room = std::min(room, clearing.area.DistanceTo(place_));
     for (const Plant& plant : plan_.plants) {
-      room = std::min(room, glm::distance(plant.at, place_) - InfoOf(plant.species).shadeRadius * plant.size / 2);
+      room = std::min(room,
+                      glm::distance(plant.at, place_) - InfoOf(plant.species).shadeRadius * plant.size / 2);
     }
     return room;
   }
@@ -84,13 +86,14 @@ class Spot {
 
   bool IsBald() const {
     return std::ranges::any_of(plan_.clearings, [&](const LandPlan::Clearing& clearing) {
-      return clearing.bald && clearing.area.DistanceTo(place_) < 0.5f;
+      return clearing.bald && clearing.area.DistanceTo(place_) < kCoverSpacing;
     });
   }
 
   bool IsTrodden() const {
-    return std::ranges::any_of(
-        plan_.sites, [&](const LandPlan::Site& site) { return !site.meadow && site.area.DistanceTo(place_) < 0; });
+    return std::ranges::any_of(plan_.sites, [&](const LandPlan::Site& site) {
+      return !site.meadow && site.area.DistanceTo(place_) < 0;
+    });
   }
 
   // The thickest of the woods that reach this spot.
@@ -98,19 +101,26 @@ class Spot {
     static constexpr std::array kStrays{Oak, Oak, Beech, Beech, Birch, Birch, Maple, Pine};
     static constexpr std::array kFoothills{Pine, Pine, Pine, Pine, Pine, Pine, Pine, GoldenBirch};
     const float ragged = Noise(place_ / 19.f, 40);
-    Stand stand{0.012f + 0.35f * glm::smoothstep(0.55f, 0.8f, Noise(place_ / 27.f, 43)), 1, kStrays};
-    const float foothills = 0.42f * glm::smoothstep(-30.f, -10.f, terrain_.IntoMountains(place_) + 16 * ragged);
+    Stand stand{0.022f + 0.4f * glm::smoothstep(0.4f, 0.7f, Noise(place_ / 19.f, 43)), 1, kStrays};
+    const float foothills =
+        0.42f * glm::smoothstep(-30.f, -10.f, terrain_.IntoMountains(place_) + 16 * ragged);
     if (foothills > stand.density) stand = {foothills, 1.05f, kFoothills};
     for (const LandPlan::Wood& wood : plan_.woods) {
-      const float density = wood.density * glm::smoothstep(5.f, -7.f, wood.area.DistanceTo(place_) + 8 * ragged);
+      const float density =
+          wood.density * glm::smoothstep(5.f, -7.f, wood.area.DistanceTo(place_) + 8 * ragged);
       if (density > stand.density) stand = {density, wood.size, wood.trees};
     }
     return stand;
   }
 
+  std::optional<Choice> ChooseOnTroddenGrass() {
+    if (random_.Chance(0.04f)) return Sized(random_.Chance(0.5f) ? Daisies : Buttercups, 0.7f, 1);
+    return random_.Chance(0.3f + 0.3f * Noise(place_ / 6.f, 42)) ? Sized(Grass, 0.6f, 0.85f) : std::nullopt;
+  }
+
   std::optional<Choice> ChooseOnMountain() {
     const float thinning = glm::smoothstep(kTreeLine, kTreeLine - 30, terrain_.HeightAt(place_));
-    const float density = thinning * (0.16f + 0.3f * Noise(place_ / 24.f, 44));
+    const float density = thinning * (0.14f + 0.4f * Noise(place_ / 24.f, 44));
     return random_.Chance(density) ? Sized(Pine, 0.7f, 1.25f) : std::nullopt;
   }
 
@@ -150,7 +160,8 @@ void Sow(const Terrain& terrain, float spacing, float stray, std::optional<Choic
       const Vec2 offset{random.Real(-stray, stray), random.Real(-stray, stray)};
       const Vec2 place = kGroundExtent.min + (Vec2(column, row) + 0.5f + offset) * spacing;
       if (const auto choice = (Spot(terrain, place, random).*choose)()) {
-        rows[row].push_back({choice->species, place, choice->size, random.Real(0, 360), random.Int(0, kPlantVariants - 1)});
+        rows[row].push_back(
+            {choice->species, place, choice->size, random.Real(0, 360), random.Int(0, kPlantVariants - 1)});
       }
     }
   });

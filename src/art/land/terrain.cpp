@@ -15,7 +15,7 @@ constexpr float kRoadBank = 20;  // the distance from a road at which the land h
 constexpr float kGorgeHalfWidth = 11;
 constexpr float kFoothillWidth = 48;
 constexpr float kFoothillHeight = 9;
-constexpr float kCliffSlope = 1.75f;
+constexpr float kCliffSlope = 2;
 
 HeightField Sample(float spacing, const std::function<float(Vec2)>& measure) {
   HeightField grid = MakeGrid(spacing, 0);
@@ -63,15 +63,23 @@ float Ridges(Vec2 point, int seed) {
   return main * main * (0.55f + 0.33f * spurs) + 0.12f * ribs;
 }
 
-// A wall of cliffs, wooded shoulders above it, and then range behind range.
+// A wall of cliffs in two steps, whose buttresses and gullies come from pushing it in and out.
+float CliffHeight(Vec2 place, float depth) {
+  const float pushed = depth + glm::smoothstep(0.f, 5.f, depth) * (3.5f * Noise(place / 8.f, 12));
+  const float lower = 12 + 4 * Noise(place / 21.f, 11), upper = 9 + 9 * Noise(place / 60.f, 14);
+  const float ledgeEnd = 13 + 5 * Noise(place / 15.f, 15);
+  const float rubble = glm::smoothstep(0.f, 5.f, depth) * 1.2f * Noise(place / 3.1f, 13);
+  return std::min(pushed * kCliffSlope, lower) + std::clamp((pushed - ledgeEnd) * kCliffSlope, 0.f, upper) +
+         rubble;
+}
+
+// Wooded shoulders above the cliffs, and then range behind range.
 float MountainHeight(Vec2 place, float depth) {
   if (depth <= 0) return 0;
-  const float cliffHeight = 22 + 10 * Noise(place / 55.f, 11);
-  const float cliff = std::min(depth * kCliffSlope, cliffHeight + depth * 0.12f);
-  const float crags = glm::smoothstep(0.f, 5.f, depth) * (3.2f * Noise(place / 9.f, 12) + 1.1f * Noise(place / 3.1f, 13));
-  const float nearRange = glm::smoothstep(14.f, 110.f, depth) * 62 * Ridges(place / 105.f, 20);
-  const float farRange = glm::smoothstep(90.f, 330.f, depth) * (25 + 150 * Ridges(place / 190.f, 30));
-  return cliff + crags + nearRange + farRange;
+  const float shoulders = glm::smoothstep(4.f, 90.f, depth) * (8 + 48 * Ridges(place / 115.f, 20));
+  const float massif = 150 + 35 * Noise(place / 260.f, 16);
+  const float peaks = glm::smoothstep(80.f, 290.f, depth) * massif * Ridges(place / 185.f, 30);
+  return CliffHeight(place, depth) + shoulders + peaks;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/kit/noise.h"
 #include "art/kit/palette.h"
 #include "art/land/foliage.h"
 
@@ -12,8 +11,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float kNear = 48;
-constexpr float kMiddle = 125;
+constexpr float kNear = 55;
+constexpr float kMiddle = 135;
 constexpr float kRootDepth = 0.7f;  // so that no foot shows on a slope
 
 struct Broadleaf {
@@ -21,7 +20,7 @@ struct Broadleaf {
   float crownHeight;  // of its middle
   Vec2 crownRadii;    // across and up
   Color leaf;
-  Color bark = kBark;
+  Color bark = kTrunk;
   bool banded = false;  // with a birch's black marks
 };
 
@@ -57,7 +56,9 @@ Vec3 CrownSurface(const std::vector<Lump>& lumps, Vec3 middle, Vec3 direction) {
 }
 
 void AddTrunk(MeshBuilder& b, float radius, float height, int sides, Color bark) {
-  Sleeve(b, {Ring({0, -kRootDepth, 0}, Vec2(radius * 1.3f), sides), Ring({0, height, 0}, Vec2(radius * 0.6f), sides)},
+  Sleeve(b,
+         {Ring({0, -kRootDepth, 0}, Vec2(radius * 1.3f), sides),
+          Ring({0, height, 0}, Vec2(radius * 0.6f), sides)},
          bark.Shaded(0.9f));
 }
 
@@ -65,14 +66,15 @@ void AddFarTrunk(MeshBuilder& b, float radius, float height, Color bark) {
   Spire(b, Ring({0, -kRootDepth, 0}, Vec2(radius * 1.8f), 3), {0, height, 0}, bark.Shaded(0.85f));
 }
 
-// A trunk that flares at its foot and bends a little on its way up.
+// A trunk that flares at its foot .
 void AddNearTrunk(MeshBuilder& b, float radius, float height, Color bark) {
   constexpr int kSides = 6;
-  const Vec3 knee{b.random.Real(-0.3f, 0.3f) * radius, height * 0.5f, b.random.Real(-0.3f, 0.3f) * radius};
-  Sleeve(b,
-         {Ring({0, -kRootDepth, 0}, Vec2(radius * 2.1f), kSides), Ring({0, 0.55f, 0}, Vec2(radius * 1.05f), kSides),
-          Ring(knee + Vec3(0, height * 0.5f, 0), Vec2(radius * 0.6f), kSides)},
-         bark)
+
+  Sleeve(
+      b,
+      {Ring({0, -kRootDepth, 0}, Vec2(radius * 2.1f), kSides),
+       Ring({0, 0.55f, 0}, Vec2(radius * 1.05f), kSides), Ring({0, height, 0}, Vec2(radius * 0.6f), kSides)},
+      bark)
       .ShadeFoot(1.2f, 0.75f);
 }
 
@@ -99,7 +101,8 @@ MeshRef NearBroadleaf(const Broadleaf& tree, const std::vector<Lump>& lumps, int
   for (const Lump& lump : lumps) {
     const Color leaf = tree.leaf.Shaded(b.random.Real(0.93f, 1.07f));
     const Vec3 turn{b.random.Real(0, 90), b.random.Real(0, 90), 0};
-    SunlitCrown(b.Blob(Vec3(0), Vec3(1.1f), leaf, 0, 0.12f).Turn(turn).Scale(lump.radii).Move(lump.center), tree);
+    SunlitCrown(b.Blob(Vec3(0), Vec3(1.1f), leaf, 0, 0.12f).Turn(turn).Scale(lump.radii).Move(lump.center),
+                tree);
   }
   return b.Finish("tree");
 }
@@ -119,10 +122,10 @@ void AddWrappedCrown(MeshBuilder& b, const Broadleaf& tree, const std::vector<Lu
     }
   }
   SunlitCrown(b.Group([&] {
-                b.Face({rings.front().rbegin(), rings.front().rend()}, tree.leaf);
-                Sleeve(b, rings, tree.leaf);
-                Spire(b, rings.back(), CrownSurface(lumps, middle, kUp), tree.leaf);
-              }),
+    b.Face({rings.front().rbegin(), rings.front().rend()}, tree.leaf);
+    Sleeve(b, rings, tree.leaf);
+    Spire(b, rings.back(), CrownSurface(lumps, middle, kUp), tree.leaf);
+  }),
               tree);
 }
 
@@ -134,8 +137,9 @@ Specimen MakeBroadleaf(const Broadleaf& tree, int variant) {
   AddWrappedCrown(middle, tree, lumps, {42, 4, -42}, 6, 1.08f);
   AddFarTrunk(far, tree.trunkRadius, tree.crownHeight * 1.2f, tree.bark);
   AddWrappedCrown(far, tree, lumps, {34, -30}, 4, 1.25f);
-  return {{{NearBroadleaf(tree, lumps, variant), kNear}, {middle.Finish("tree"), kMiddle}, {far.Finish("tree")}},
-          tree.trunkRadius};
+  return {
+      {{NearBroadleaf(tree, lumps, variant), kNear}, {middle.Finish("tree"), kMiddle}, {far.Finish("tree")}},
+      tree.trunkRadius};
 }
 
 Specimen MakeAnyBirch(Color leaf, int variant) {
@@ -178,29 +182,32 @@ Specimen MakeOak(int variant) {
 }
 
 Specimen MakeBeech(int variant) {
-  return MakeBroadleaf({0.3f, 6.3f, {3.1f, 3.6f}, Mix(kLeaf, kGrassDry, 0.12f * variant), Mix(kBark, kRock, 0.3f)},
-                       variant);
+  return MakeBroadleaf(
+      {0.3f, 6.3f, {3.1f, 3.6f}, Mix(kLeaf, kGrassDry, 0.12f * variant), Mix(kBark, kRock, 0.3f)}, variant);
 }
 
 Specimen MakeMaple(int variant) {
-  return MakeBroadleaf({0.28f, 5.3f, {3.1f, 2.9f}, Mix(kLeafGold, kTile, 0.2f * variant)}, variant);
+  return MakeBroadleaf({0.28f, 5.3f, {3.1f, 2.9f}, Mix(kLeafGold, kTile, 0.17f * variant)}, variant);
 }
 
 Specimen MakeBirch(int variant) { return MakeAnyBirch(Mix(kGrass, kGrassDry, 0.15f * variant), variant); }
 
-Specimen MakeGoldenBirch(int variant) { return MakeAnyBirch(Mix(kLeafGold, kGrassDry, 0.15f * variant), variant); }
+Specimen MakeGoldenBirch(int variant) {
+  return MakeAnyBirch(Mix(kLeafGold, kGrassDry, 0.15f * variant), variant);
+}
 
 Specimen MakePine(int variant) {
   constexpr float kTrunkRadius = 0.27f;
   const Conifer tree{10.5f + variant, 2.9f - 0.1f * variant, Mix(kNeedle, kLeaf, 0.1f * (variant * 3 % 4))};
   MeshBuilder near(variant), middle(variant), far(variant);
-  AddNearTrunk(near, kTrunkRadius, kLowestBough + 1.5f, kBark);
+  AddNearTrunk(near, kTrunkRadius, kLowestBough + 1.5f, kTrunk);
   AddBoughs(near, tree, 5, 10, true);
-  AddTrunk(middle, kTrunkRadius * 1.15f, kLowestBough + 1.5f, 3, kBark);
+  AddTrunk(middle, kTrunkRadius * 1.15f, kLowestBough + 1.5f, 3, kTrunk);
   AddBoughs(middle, tree, 5, 6, false);
-  AddFarTrunk(far, kTrunkRadius, kLowestBough * 3, kBark);
+  AddFarTrunk(far, kTrunkRadius, kLowestBough * 3, kTrunk);
   AddBoughs(far, {tree.height, tree.radius * 1.12f, tree.needles}, 3, 4, false);
-  return {{{near.Finish("pine"), kNear}, {middle.Finish("pine"), kMiddle}, {far.Finish("pine")}}, kTrunkRadius};
+  return {{{near.Finish("pine"), kNear}, {middle.Finish("pine"), kMiddle}, {far.Finish("pine")}},
+          kTrunkRadius};
 }
 
 }  // namespace valley::art

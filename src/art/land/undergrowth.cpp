@@ -11,15 +11,15 @@ namespace {
 
 using namespace palette;
 
-constexpr float kCoverSeenUpTo = 34;
+constexpr float kCoverSeenUpTo = 40;
 constexpr float kNear = 40;
 constexpr float kShrubsSeenUpTo = 120;
 
 // Blades and petals are lit like the ground they stand on; lit by their own faces, they would sparkle.
-Specimen AsCover(const MeshBuilder& b, std::string name) {
+MeshRef LitLikeGround(const MeshBuilder& b, std::string name) {
   Mesh mesh = *b.Finish(std::move(name));
   for (Vertex& vertex : mesh.vertices) vertex.normal = kUp;
-  return {{std::make_shared<const Mesh>(std::move(mesh)), kCoverSeenUpTo}};
+  return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 Vec3 Around(Random& random, float nearest, float furthest) {
@@ -33,6 +33,16 @@ Shape AddBlade(MeshBuilder& b, Vec3 foot, Vec3 tip, float width, float yaw, Colo
   return b.Triangle(foot - across, foot + across, tip, color);
 }
 
+Shape AddTuft(MeshBuilder& b, int blades, float bladeWidth) {
+  return b.Group([&] {
+    for (int i = 0; i < blades; ++i) {
+      const Vec3 foot = Around(b.random, 0.02f, 0.13f) - kUp * 0.04f;
+      const Vec3 tip = foot * 2.6f + kUp * b.random.Real(0.32f, 0.56f);
+      AddBlade(b, foot, tip, bladeWidth, 137.5f * i, kWhite).ShadeFoot(tip.y, 0.62f);
+    }
+  });
+}
+
 Specimen MakeAnyBush(int variant, Color leaf, int blossoms, Color blossom) {
   const Vec3 middle{0, 0.45f, 0}, radii{0.95f, 0.8f, 0.95f};
   MeshBuilder near(variant), far(variant);
@@ -44,7 +54,10 @@ Specimen MakeAnyBush(int variant, Color leaf, int blossoms, Color blossom) {
   Sunlit(near.All(), 0, 1.2f);
   for (int i = 0; i < blossoms; ++i) {
     const Quat facing = FromEuler({near.random.Real(15, 85), 137.5f * i, 0});
-    near.Face(Ring({0, 0.93f, 0}, Vec2(0.085f), 4), blossom).Place({.rotation = facing}).Scale(radii).Move(middle);
+    near.Face(Ring({0, 0.93f, 0}, Vec2(0.085f), 4), blossom)
+        .Place({.rotation = facing})
+        .Scale(radii)
+        .Move(middle);
   }
   const std::vector<Vec3> shoulder = Ring({0, 0.85f, 0}, Vec2(0.8f), 4);
   Sleeve(far, {Ring({0, -0.1f, 0}, Vec2(1.25f), 4), shoulder}, leaf);
@@ -79,7 +92,7 @@ Specimen MakeFlowers(int variant, int count, float height, const std::function<v
     const Quat nod = FromEuler({b.random.Real(5, 25), 137.5f * i, 0});
     b.Group([&] { addHead(b); }).Place({head, nod});
   }
-  return AsCover(b, "flowers");
+  return {{LitLikeGround(b, "flowers"), kCoverSeenUpTo}};
 }
 
 void AddCup(MeshBuilder& b, float radius, Color petals) {
@@ -90,7 +103,9 @@ void AddCup(MeshBuilder& b, float radius, Color petals) {
 
 }  // namespace
 
-Specimen MakeBush(int variant) { return MakeAnyBush(variant, Mix(kLeaf, kNeedle, 0.15f * variant), 0, kWhite); }
+Specimen MakeBush(int variant) {
+  return MakeAnyBush(variant, Mix(kLeaf, kNeedle, 0.15f * variant), 0, kWhite);
+}
 
 Specimen MakeFloweringBush(int variant) {
   return MakeAnyBush(variant, kGrassDeep, 14, variant % 2 ? kSnow : Mix(kRed, kSnow, 0.55f));
@@ -110,14 +125,14 @@ Specimen MakeFern(int variant) {
      }).Place(place);
   }
   b.All().ShadeFoot(0.4f);
-  return AsCover(b, "fern");
+  return {{LitLikeGround(b, "fern"), kCoverSeenUpTo}};
 }
 
 Specimen MakeRock(int variant) {
   const Vec3 radii{1.05f, 0.75f + 0.12f * variant, 0.8f};
   MeshBuilder b(variant + 11);
   b.mottle = 0.05f;
-  AddBoulder(b, radii, 6, Mix(kRock, kStone, 0.25f * variant)).Paint([&](Vec3 corner, Color color) {
+  AddBoulder(b, radii, 6, Mix(kCliff, kStone, 0.4f + 0.2f * variant)).Paint([&](Vec3 corner, Color color) {
     return variant % 2 ? color : Mix(color, kMoss, corner.y / radii.y * 1.5f - 0.85f);
   });
   const MeshRef mesh = b.Finish("rock");
@@ -127,7 +142,7 @@ Specimen MakeRock(int variant) {
 Specimen MakeCrag(int variant) {
   MeshBuilder b(variant + 23);
   b.mottle = 0.05f;
-  AddBoulder(b, {2.7f, 3.6f + 0.6f * variant, 2.1f}, 5, Mix(kRock, kStone, 0.15f * variant));
+  AddBoulder(b, {2.7f, 3.6f + 0.6f * variant, 2.1f}, 5, Mix(kCliff, kStone, 0.2f + 0.2f * variant));
   const MeshRef mesh = b.Finish("crag");
   return {.model = mesh, .hull = mesh};
 }
@@ -137,17 +152,20 @@ Specimen MakePebbles(int variant) {
   for (int i = 0; i < 3; ++i) {
     const float size = b.random.Real(0.05f, 0.13f);
     const Vec3 at = Around(b.random, 0.1f, 0.6f);
-    Spire(b, Ring(Vec3(0), {size * 1.3f, size}, 5), {size * 0.3f, size * 0.65f, 0}, Mix(kStone, kDirt, 0.2f * i))
+    Spire(b, Ring(Vec3(0), {size * 1.3f, size}, 5), {size * 0.3f, size * 0.65f, 0},
+          Mix(kStone, kRope, 0.3f * i))
         .Place({at, Yaw(70.f * i)});
   }
-  return {{b.Finish("pebbles"), kCoverSeenUpTo}};
+  b.All().Glow(0.3f);
+  return {{b.Finish("pebbles"), kCoverSeenUpTo * 0.6f}};
 }
 
 Specimen MakeStump(int variant) {
   const float height = 0.5f + 0.08f * variant;
   MeshBuilder b(variant);
   const std::vector<Vec3> cut = Ring({0, height, 0}, Vec2(0.38f), 7);
-  Sleeve(b, {Ring({0, -0.2f, 0}, Vec2(0.68f), 7), Ring({0, 0.22f, 0}, Vec2(0.43f), 7), cut}, kBark).ShadeFoot(0.4f);
+  Sleeve(b, {Ring({0, -0.2f, 0}, Vec2(0.68f), 7), Ring({0, 0.22f, 0}, Vec2(0.43f), 7), cut}, kTrunk)
+      .ShadeFoot(0.4f);
   b.Face(cut, kWoodPale);
   b.All().Warp([](Vec3 p) { return p + kUp * (0.25f * p.x * p.y); });
   const MeshRef mesh = b.Finish("stump");
@@ -157,24 +175,32 @@ Specimen MakeStump(int variant) {
 Specimen MakeLog(int variant) {
   const float half = 1.6f + 0.25f * variant, lift = 0.24f;
   MeshBuilder b(variant);
-  b.Rod({0, lift, -half}, {0, lift, half}, {0.38f, 0.3f}, 7, kBark).Paint([=](Vec3 corner, Color color) {
+  b.Rod({0, lift, -half}, {0, lift, half}, {0.38f, 0.3f}, 7, kTrunk).Paint([=](Vec3 corner, Color color) {
     return Mix(color, kMoss, (corner.y - 0.4f) * 4);
   });
   const MeshRef hull = b.Finish();
   b.Rod({0, lift, -half - 0.02f}, {0, lift, half + 0.02f}, {0.3f, 0.23f}, 7, kWoodPale);
-  b.Rod({0.1f, 0.4f, 0.4f}, {0.45f, 0.95f, 0.7f}, {0.1f, 0.05f}, 4, kBark);
+  b.Rod({0.1f, 0.4f, 0.4f}, {0.45f, 0.95f, 0.7f}, {0.1f, 0.05f}, 4, kTrunk);
   return {.model = {b.Finish("log"), kNear * 1.8f}, .hull = hull};
 }
 
-Specimen MakeGrass(int variant) {
-  constexpr int kBlades = 10;
+Specimen MakeTuft(int variant) {
   MeshBuilder b(variant);
-  for (int i = 0; i < kBlades; ++i) {
-    const Vec3 foot = Around(b.random, 0.03f, 0.24f) - kUp * 0.03f;
-    const Vec3 tip = foot * 1.9f + kUp * b.random.Real(0.26f, 0.52f);
-    AddBlade(b, foot, tip, 0.085f, 137.5f * i, kWhite).ShadeFoot(tip.y, 0.66f);
+  AddTuft(b, 11, 0.09f);
+  return {{LitLikeGround(b, "tuft"), kCoverSeenUpTo}};
+}
+
+Specimen MakeGrass(int variant) {
+  constexpr int kTufts = 5;
+  MeshBuilder near(variant), far(variant);
+  for (int i = 0; i < kTufts; ++i) {
+    const Vec3 at = Yaw(137.5f * i) * kForward * near.random.Real(0.2f, 0.3f) * (i + 0.5f);
+    const Vec3 size(near.random.Real(0.6f, 1.1f));
+    AddTuft(near, 8, 0.1f).Scale(size).Move(at);
+    AddTuft(far, 2, 0.26f).Scale(size).Turn({0, 70.f * i, 0}).Move(at);
   }
-  return AsCover(b, "grass");
+  return {
+      {{LitLikeGround(near, "grass"), kCoverSeenUpTo / 2}, {LitLikeGround(far, "grass"), kCoverSeenUpTo}}};
 }
 
 Specimen MakeDaisies(int variant) {

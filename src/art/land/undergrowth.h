@@ -12,7 +12,8 @@ Specimen MakeCrag(int variant);
 Specimen MakePebbles(int variant);
 Specimen MakeStump(int variant);
 Specimen MakeLog(int variant);
-// Grey, to be tinted like the ground it grows from.
+// These two are grey, to be tinted like the ground they grow from.
+Specimen MakeTuft(int variant);
 Specimen MakeGrass(int variant);
 Specimen MakeDaisies(int variant);
 Specimen MakePoppies(int variant);

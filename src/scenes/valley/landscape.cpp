@@ -12,7 +12,14 @@ namespace {
 
 constexpr float kBoundsHeight = 120;
 constexpr float kBoundsThickness = 2;
-constexpr Vec3 kSunEuler{33, 52, 0};  // late afternoon, in the south-west
+
+// Late afternoon, with the sun in the south-west.
+constexpr Vec3 kSunEuler{31, 42, 0};
+constexpr Color kSunlight{0.74f, 0.62f, 0.43f};
+constexpr Color kSkyLight{0.63f, 0.66f, 0.76f};
+constexpr Color kGroundLight{0.54f, 0.5f, 0.46f};
+constexpr Color kHaze = Color::Hex(0xbdd6ec);
+constexpr float kHazeHalfway = 560;
 
 void AddTrunks(SceneObject& land, const Landscape& landscape) {
   SceneObject& trees = land.CreateChild("Trees");
@@ -45,8 +52,12 @@ void AddBounds(SceneObject& land, const Landscape& landscape) {
 }
 
 void AddSky(Scene& scene) {
-  scene.Create("Sun", Vec3(0), FromEuler(kSunEuler)).Add<SunLight>();
-  scene.Create("Air").Add<Atmosphere>();
+  scene.Create("Sun", Vec3(0), FromEuler(kSunEuler)).Add<SunLight>().color = kSunlight;
+  Atmosphere& air = scene.Create("Air").Add<Atmosphere>();
+  air.horizon = kHaze;
+  air.skyLight = kSkyLight;
+  air.groundLight = kGroundLight;
+  air.hazeHalfway = kHazeHalfway;
   scene.Create("Sky");
 }
 
