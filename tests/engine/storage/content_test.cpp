@@ -6,7 +6,7 @@
 
 #include "engine/storage/files.h"
 #include "support/errors.h"
-#include "support/temporary_folder.h"
+#include "drive/temporary_folder.h"
 
 namespace valley {
 namespace {

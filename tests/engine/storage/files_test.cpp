@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "support/errors.h"
-#include "support/temporary_folder.h"
+#include "drive/temporary_folder.h"
 
 namespace valley {
 namespace {

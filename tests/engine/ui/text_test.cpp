@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "support/temporary_folder.h"
+#include "drive/temporary_folder.h"
 #include "support/ui_test.h"
 
 namespace valley {

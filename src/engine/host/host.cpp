@@ -1,0 +1,100 @@
+#include "engine/host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/sdl_input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
+
+namespace valley {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Where nothing waits for the display, this does.
+constexpr auto kShortestPicture = 4ms;
+constexpr auto kNapWhileMinimised = 50ms;
+
+class Host {
+ public:
+  Host(Engine& engine, const WindowOptions& options) : engine_(engine), window_(options) {}
+
+  void Run() {
+    auto last = Clock::now();
+    while (!engine_.IsQuitting()) {
+      std::this_thread::sleep_until(last + (minimised_ ? kNapWhileMinimised : kShortestPicture));
+      const auto now = Clock::now();
+      const std::chrono::duration<double> passed = now - std::exchange(last, now);
+      ReadEvents();
+      if (minimised_) continue;
+      RunFrames(pacer_.FramesDue(passed.count()));
+      ObeyGame();
+      renderer_.Draw(engine_.GetScene(), engine_.GetUi().Draw(), engine_.GetDisplay(), pacer_.Between());
+      window_.Swap();
+    }
+  }
+
+ private:
+  void ReadEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Receive(event);
+    engine_.GetDisplay().size = glm::max(window_.DrawableSize(), PixelSize(1));
+  }
+
+  void Receive(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) engine_.Quit();
+    if (event.type == SDL_WINDOWEVENT) {
+      minimised_ = SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) & SDL_WINDOW_MINIMIZED;
+    }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+      window_.SetFullScreen(!window_.IsFullScreen());
+    }
+    const PixelSize picture = engine_.GetDisplay().size;
+    const float pixelsPerPoint = static_cast<float>(picture.x) / std::max(1, window_.Size().x);
+    if (const auto input = TranslateInput(event, picture, pixelsPerPoint)) engine_.GetInput().Send(*input);
+  }
+
+  void RunFrames(int count) {
+    for (int frame = 1; frame <= count; ++frame) {
+      if (frame == count) renderer_.RememberPlaces(engine_.GetScene());
+      engine_.RunFrame();
+    }
+  }
+
+  void ObeyGame() {
+    if (const bool wanted = engine_.GetDisplay().verticalSync; verticalSync_ != wanted) {
+      window_.SetVerticalSync(wanted);
+      verticalSync_ = wanted;
+    }
+    if (const bool wanted = engine_.GetUi().WantsMouseCaptured(); mouseCaptured_ != wanted) {
+      SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
+      if (!wanted) SDL_WarpMouseInWindow(nullptr, window_.Size().x / 2, window_.Size().y / 2);
+      mouseCaptured_ = wanted;
+    }
+  }
+
+  Engine& engine_;
+  GlWindow window_;
+  Renderer renderer_;
+  FramePacer pacer_;
+  std::optional<bool> verticalSync_;
+  bool mouseCaptured_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace
+
+void PlayInWindow(Engine& engine, const WindowOptions& options) {
+  // Fingers and the mouse are told apart, so neither may pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  engine.GetUi().LoadFonts();
+  Host(engine, options).Run();
+}
+
+}  // namespace valley

@@ -1,0 +1,9 @@
+#include "scenes/scenes.h"
+
+#include "engine/engine.h"
+
+namespace valley {
+
+void StartGame(Engine&) {}
+
+}  // namespace valley

@@ -1,0 +1,82 @@
+#include "drive/driver.h"
+
+#include "drive/yard.h"
+#include "support/engine_test.h"
+
+namespace valley {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Yard : public testing::Test {
+ protected:
+  Json Do(std::string_view line) {
+    const Json answer = *driver.Answer(line);
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer;
+    return answer;
+  }
+  std::string ErrorOf(std::string_view line) { return driver.Answer(line)->value("error", "no error"); }
+  Vec3 Where(std::string_view name) { return driver.FindObject(name).Position(); }
+
+  Driver driver{{.start = StartYard}};
+  const YardLog& log = driver.GetEngine().Shared<YardLog>();
+};
+
+TEST_F(Yard, TheSticksWalkUpToTheWallAndTurnAndClimbTheSlope) {
+  Do("stick move 0 1");
+  Do("wait 2");
+  EXPECT_THAT(Where("Walker"), IsNear(Vec3(0, 0, 5.7f), 0.1f));
+  Do("stick move 0 -1");
+  Do("wait 1.1");
+  Do("stick move 0 0");
+  Do("stick look 0.9 0");
+  Do("wait 1");
+  Do("stick look 0 0");
+  EXPECT_NEAR(Do("object Walker")["yaw"].get<float>(), 90, 0.1f);
+  Do("stick move 0 1");
+  Do("wait 2.4");
+  EXPECT_THAT(Where("Walker"), IsNear(Vec3(12, 1.6f, 0.2f), 0.4f));
+}
+
+TEST_F(Yard, AClickSendsTheGuardRoundTheWallThroughTheGate) {
+  Do("click Bell  # by its caption");
+  Do("click BellButton");
+  Do("wait 8");
+  EXPECT_EQ(log.bells, 2);
+  EXPECT_THAT(log.throughGate, ElementsAre("Guard"));
+  EXPECT_THAT(Where("Guard"), IsNear(Vec3(0, 0, 10), 0.1f));
+}
+
+TEST_F(Yard, AWindowCoversWhatIsBehindIt) {
+  EXPECT_THAT(ErrorOf("click Close"), HasSubstr("not shown"));
+  EXPECT_FALSE(Do("object Window")["active"]);
+  Do("click Menu");
+  EXPECT_THAT(ErrorOf("click Bell"), HasSubstr("covered"));
+  std::vector<std::string> clickable;
+  const Json ui = Do("ui");
+  for (const Json& widget : ui["widgets"]) {
+    if (widget["clickable"]) clickable.push_back(widget["text"]);
+  }
+  EXPECT_THAT(clickable, ElementsAre("Close"));
+}
+
+TEST_F(Yard, WhatCannotBeDoneIsAnsweredAndTheGameGoesOn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "no command \"dance\""},
+      {"wait", "usage: wait SECONDS"},
+      {"wait -1", "\"-1\" is not a number"},
+      {"wait nan", "\"nan\" is not a number"},
+      {"stick jump 0 1", "none of move, look"},
+      {"object \"No # body\"", "no object named \"No # body\""},
+      {"click \"Bell", "quote is left open"},
+      {R"(click "Say \"Привіт\"")", "used an empty SceneObject handle"},
+      {"shot /proc/none/yard.png", "/proc/none/yard.png"},
+  };
+  for (const auto& [line, error] : cases) EXPECT_THAT(ErrorOf(line), HasSubstr(error)) << line;
+  EXPECT_FALSE(driver.Answer("  # nothing to do"));
+  EXPECT_EQ(Do("state"), Json::parse(R"({"ok":true,"scene":"Yard","timeScale":1.0})"));
+}
+
+}  // namespace
+}  // namespace valley

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "engine/host/frame_pacer.h"
+
+namespace valley {
+namespace {
+
+TEST(FramePacer, RunsSixtyFramesASecondAtAnyPictureRateWithinItsBound) {
+  const struct {
+    int pictures, frames;
+  } cases[] = {{25, 60}, {60, 60}, {144, 60}, {2, 2 * FramePacer::kMostFrames}};
+  for (const auto [pictures, frames] : cases) {
+    SCOPED_TRACE(pictures);
+    FramePacer pacer;
+    int run = 0;
+    for (int i = 0; i < pictures; ++i) {
+      run += pacer.FramesDue(1.0 / pictures);
+      EXPECT_TRUE(pacer.Between() >= 0 && pacer.Between() <= 1);
+    }
+    EXPECT_EQ(run, frames);
+  }
+}
+
+}  // namespace
+}  // namespace valley

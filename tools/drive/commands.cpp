@@ -1,0 +1,104 @@
+// The driver's commands as lines of text.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <span>
+
+#include "drive/driver.h"
+#include "engine/base/error.h"
+#include "engine/storage/png.h"
+
+namespace valley {
+namespace {
+
+using Words = std::span<const std::string>;
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  bool inWord = false, quoted = false;
+  for (size_t i = 0; i < line.size() && (quoted || line[i] != '#'); ++i) {
+    if (!quoted && std::isspace(static_cast<unsigned char>(line[i]))) {
+      inWord = false;
+      continue;
+    }
+    if (!std::exchange(inWord, true)) words.emplace_back();
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else {
+      words.back() += line.substr(i, 2) == "\\\"" ? line[++i] : line[i];
+    }
+  }
+  if (quoted) throw Error("a quote is left open");
+  return words;
+}
+
+template <class T = float>
+T Number(const std::string& word, T min = -1'000'000, T max = 1'000'000) {
+  T value{};
+  const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (problem != std::errc() || end != word.data() + word.size() || !(value >= min && value <= max)) {
+    throw Error("\"{}\" is not a number from {} to {}", word, min, max);
+  }
+  return value;
+}
+
+template <class T>
+T Choice(const std::string& word, std::initializer_list<std::pair<std::string_view, T>> choices) {
+  std::string names;
+  for (const auto& [name, value] : choices) {
+    if (name == word) return value;
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
+  }
+  throw Error("\"{}\" is none of {}", word, names);
+}
+
+// A command has one row for each number of arguments that it takes.
+struct Command {
+  std::string_view usage;
+  void (*run)(Driver& driver, Words arguments, Json& answer);
+
+  std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+  size_t ArgumentCount() const { return std::count(usage.begin(), usage.end(), ' '); }
+};
+
+constexpr Command kCommands[] = {
+    {"wait SECONDS", [](Driver& d, Words w, Json&) { d.Wait(Number(w[0], 0.f)); }},
+    {"click TEXT", [](Driver& d, Words w, Json&) { d.Click(w[0]); }},
+    {"stick move|look X Y",
+     [](Driver& d, Words w, Json&) {
+       d.Stick(Choice<StickRole>(w[0], {{"move", StickRole::Move}, {"look", StickRole::Look}}),
+               {Number(w[1], -1.f, 1.f), Number(w[2], -1.f, 1.f)});
+     }},
+    {"ui", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeWidgets()); }},
+    {"object NAME", [](Driver& d, Words w, Json& answer) { answer.update(d.DescribeObject(w[0])); }},
+    {"state", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeState()); }},
+    {"shot FILE", [](Driver& d, Words w, Json&) { WritePng(w[0], d.Shoot()); }},
+};
+
+const Command& FindCommand(std::string_view name, size_t argumentCount) {
+  std::string usages;
+  for (const Command& command : kCommands) {
+    if (command.Name() != name) continue;
+    if (command.ArgumentCount() == argumentCount) return command;
+    usages += fmt::format("{}{}", usages.empty() ? "" : ", or ", command.usage);
+  }
+  if (usages.empty()) throw Error("there is no command \"{}\"", name);
+  throw Error("usage: {}", usages);
+}
+
+}  // namespace
+
+std::optional<Json> Driver::Answer(std::string_view line) {
+  try {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return std::nullopt;
+    Json answer = {{"ok", true}};
+    FindCommand(words[0], words.size() - 1).run(*this, Words(words).subspan(1), answer);
+    ThrowFaults();
+    return answer;
+  } catch (const std::exception& error) {
+    return Json{{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace valley
