@@ -20,7 +20,11 @@ class Video {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (withoutDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot start the video driver: {}", SDL_GetError());
+    // Without a session folder there can be no Wayland, and merely trying it prints a complaint.
+    if (!driverWasChosen && !SDL_getenv("XDG_RUNTIME_DIR"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw Error("cannot start the video driver: {}", SDL_GetError());
     // Finding no display, SDL settles for a driver whose windows nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
@@ -55,9 +59,9 @@ struct GlWindow::Native {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.size.x, options.size.y,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     return context != nullptr;
   }
@@ -69,7 +73,8 @@ GlWindow::GlWindow(const WindowOptions& options) : native_(std::make_unique<Nati
   if (opened && !options.withoutDisplay && !IsSoftwareRasteriser()) {
     opened = native_->Open(options, kSmoothingSamples) || native_->Open(options, 0);
   }
-  if (!opened) throw Error("cannot start OpenGL ES 3.0; is a graphics driver installed? ({})", SDL_GetError());
+  if (!opened)
+    throw Error("cannot start OpenGL ES 3.0; is a graphics driver installed? ({})", SDL_GetError());
   if (options.fullScreen) SetFullScreen(true);
   if (!options.hidden) SDL_ShowWindow(native_->window.get());
 }
@@ -88,7 +93,9 @@ PixelSize GlWindow::Size() const {
   return size;
 }
 
-bool GlWindow::IsFullScreen() const { return SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_FULLSCREEN; }
+bool GlWindow::IsFullScreen() const {
+  return SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_FULLSCREEN;
+}
 
 void GlWindow::SetFullScreen(bool on) {
   SDL_SetWindowFullscreen(native_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -67,10 +67,7 @@ class Host {
   }
 
   void ObeyGame() {
-    if (const bool wanted = engine_.GetDisplay().verticalSync; verticalSync_ != wanted) {
-      window_.SetVerticalSync(wanted);
-      verticalSync_ = wanted;
-    }
+    window_.SetVerticalSync(engine_.GetDisplay().verticalSync);
     if (const bool wanted = engine_.GetUi().WantsMouseCaptured(); mouseCaptured_ != wanted) {
       SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
       if (!wanted) SDL_WarpMouseInWindow(nullptr, window_.Size().x / 2, window_.Size().y / 2);
@@ -82,7 +79,6 @@ class Host {
   GlWindow window_;
   Renderer renderer_;
   FramePacer pacer_;
-  std::optional<bool> verticalSync_;
   bool mouseCaptured_ = false;
   bool minimised_ = false;
 };
