@@ -32,6 +32,8 @@ class Shape {
 
   Shape Glow(float amount = 1);
   Shape OnJoint(int joint);
+  // Gives every corner the joint `jointAt(corner)`, so that faces stretch between joints.
+  Shape OnJoints(const std::function<int(Vec3)>& jointAt);
   // Gives every corner `paint(corner, its colour)`.
   Shape Paint(const std::function<Color(Vec3, Color)>& paint);
   // Darkens what is near y = 0, fading out at `height`: the shade at the foot of a wall or tree.

@@ -33,7 +33,13 @@ Shape Shape::Glow(float amount) {
 }
 
 Shape Shape::OnJoint(int joint) {
-  for (size_t i = first_; i < end_; ++i) Vertices()[i].joint = static_cast<uint8_t>(joint);
+  return OnJoints([=](Vec3) { return joint; });
+}
+
+Shape Shape::OnJoints(const std::function<int(Vec3)>& jointAt) {
+  for (size_t i = first_; i < end_; ++i) {
+    Vertices()[i].joint = static_cast<uint8_t>(jointAt(Vertices()[i].position));
+  }
   return *this;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "art/figures/pose.h"
+
+// Turns motion that is described as a function of time, or by a few poses, into clips.
+namespace valley::art::figures {
+
+using ClipRef = std::shared_ptr<const Clip>;
+
+struct KeyPose {
+  float time;
+  Pose pose;
+};
+
+// The pose on a smooth curve through the keys, which eases in and out and never overshoots one.
+Pose Between(const std::vector<KeyPose>& keys, float time);
+
+// Fills the tracks of `clip` with what `motion` gives for each joint over its length.
+ClipRef Sample(Clip clip, const std::function<std::vector<JointPose>(float time)>& motion);
+ClipRef Bake(Clip clip, const std::function<Pose(float time)>& motion);
+// The clip lasts until the last key.
+ClipRef BakeKeys(const std::vector<KeyPose>& keys, Clip clip = {});
+
+// The sine of so many whole turns.
+float Wave(float turns);
+
+}  // namespace valley::art::figures

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/figures/look.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace valley::art {
+
+// A person, about 1.8 tall and facing +z. What it does not carry has no levels.
+struct Figure {
+  Model body;  // jointed
+  // Each of these is modelled around the joint that carries it.
+  Model weapon, shield, arrow;
+};
+
+Figure MakeFigure(const Look& look);
+// The figure on its guard with all that it carries, as one still mesh.
+MeshRef MakeStatue(const Look& look);
+
+}  // namespace valley::art

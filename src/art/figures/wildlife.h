@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/animation/rig.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace valley::art {
+
+// An animal, facing +z.
+struct Creature {
+  Model model;
+  RigRef rig;
+};
+
+// About 0.55 long and, with its ears, as tall.
+Creature MakeRabbit();
+// About 2 from wing tip to wing tip, so that it is seen from the ground.
+Creature MakeBird();
+// 30 to 70 across, and a cloud whichever way up it is.
+MeshRef MakeCloud(uint64_t seed);
+
+}  // namespace valley::art
