@@ -18,6 +18,8 @@ class Video {
   explicit Video(bool withoutDisplay) {
     // Interrupting the program ends it at once, also where nobody reads events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A missing driver gets our one line, without a page of the loader's own warnings.
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     if (withoutDisplay) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     // Without a session folder there can be no Wayland, and merely trying it prints a complaint.

@@ -1,5 +1,6 @@
 #include "engine/render/gpu_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -11,10 +12,19 @@ namespace {
 enum Attribute : GLuint { kPosition, kNormalAndGlow, kColorAndJoint, kFirstOfInstance };
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
+constexpr size_t kLookBack = 8;  // vertices
+
 struct PackedVertex {
   Vec3 position;
   Rgba8 normalAndGlow;
   Rgba8 colorAndJoint;
+
+  bool operator==(const PackedVertex&) const = default;
+};
+
+struct PackedMesh {
+  std::vector<PackedVertex> vertices;
+  std::vector<uint32_t> indices;
 };
 
 PackedVertex Pack(const Vertex& vertex) {
@@ -22,6 +32,21 @@ PackedVertex Pack(const Vertex& vertex) {
   PackedVertex packed{vertex.position, Rgba8::From({normal.x, normal.y, normal.z}), vertex.color};
   packed.normalAndGlow.a = vertex.glow;
   packed.colorAndJoint.a = vertex.joint;
+  return packed;
+}
+
+// The triangles of one flat face follow each other, so a short look back finds the corners that they share.
+PackedMesh Pack(const Mesh& mesh) {
+  PackedMesh packed;
+  std::vector<uint32_t> newIndices;
+  for (const Vertex& vertex : mesh.vertices) {
+    const PackedVertex corner = Pack(vertex);
+    const auto recent = packed.vertices.end() - std::min(packed.vertices.size(), kLookBack);
+    const auto twin = std::find(recent, packed.vertices.end(), corner);
+    newIndices.push_back(static_cast<uint32_t>(twin - packed.vertices.begin()));
+    if (twin == packed.vertices.end()) packed.vertices.push_back(corner);
+  }
+  for (const uint32_t index : mesh.indices) packed.indices.push_back(newIndices[index]);
   return packed;
 }
 
@@ -39,24 +64,22 @@ bool Instance::IsMirrored() const {
 
 GpuMesh::GpuMesh(const Mesh& mesh)
     : indexCount_(static_cast<int>(mesh.indices.size())), bounds_(mesh.ComputeBounds()) {
-  std::vector<PackedVertex> packed;
-  packed.reserve(mesh.vertices.size());
-  for (const Vertex& vertex : mesh.vertices) packed.push_back(Pack(vertex));
+  const PackedMesh packed = Pack(mesh);
 
   glBindVertexArray(layout_);
-  Fill(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
+  Fill(GL_ARRAY_BUFFER, vertices_, packed.vertices, GL_STATIC_DRAW);
   constexpr size_t kStride = sizeof(PackedVertex);
   SetAttribute(kPosition, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
   SetAttribute(kNormalAndGlow, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, normalAndGlow));
   SetAttribute(kColorAndJoint, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, colorAndJoint));
   for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstOfInstance + i, 1);
 
-  if (packed.size() < std::numeric_limits<uint16_t>::max()) {
+  if (packed.vertices.size() < std::numeric_limits<uint16_t>::max()) {
     indexType_ = GL_UNSIGNED_SHORT;
-    const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+    const std::vector<uint16_t> narrow(packed.indices.begin(), packed.indices.end());
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, narrow, GL_STATIC_DRAW);
   } else {
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.indices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, packed.indices, GL_STATIC_DRAW);
   }
 }
 

@@ -85,7 +85,9 @@ void main() {
   vec3 direct = surface * sunColor * (max(sunward, 0.0) * (1.0 - glow));
   color = surface * mix(light, vec3(1.0), glow) + hazeColor * haze;
 #if SHADOWED
-  sunlight = direct;
+  // Some sun gets into every shadow, or the woods would be as dark as night.
+  color += direct * 0.25;
+  sunlight = direct * 0.75;
   onMap = (worldToMap * vec4(world + normal * normalOffset, 1.0)).xyz;
 #else
   color += direct;

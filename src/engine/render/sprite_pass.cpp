@@ -18,8 +18,8 @@ constexpr float kShadowFadeStart = 35, kShadowFadeEnd = 55;
 constexpr float kSoftSpread = 1.3f;
 
 // Radii in the sky, one unit from the eye.
-constexpr float kSunRadius = 0.036f;
-constexpr float kHaloRadius = 0.13f;
+constexpr float kSunRadius = 0.042f;
+constexpr float kHaloRadius = 0.15f;
 
 // Particles fade as they come this close, in their own sizes, before they can blind the camera.
 constexpr float kNearFadeStart = 1.5f, kNearFadeEnd = 0.5f;
@@ -113,12 +113,14 @@ void SpritePass::AddGroundShadows(const std::vector<Sighting>& sightings, const 
 }
 
 void SpritePass::AddSun(const View& view, const Lighting& lighting) {
-  const Quat facing = LookRotation(lighting.toSun);
+  Vec4 center = view.worldToClip * Vec4(lighting.toSun, 0);
+  if (center.w <= 0) return;
+  // A hair short of the far plane, so that rounding never clips it.
+  center.z = center.w * 0.999999f;
+  // Laid flat on the picture, it stays round even in a corner.
   const auto inTheSky = [&](float radius) {
     return [&, radius](Vec2 onDisc) {
-      const Vec4 clip = view.worldToClip * Vec4(facing * Vec3(onDisc * radius, 1), 0);
-      // A hair short of the far plane, so that rounding never clips it.
-      return Vec4(clip.x, clip.y, clip.w * 0.999999f, clip.w);
+      return center + Vec4(onDisc * radius * center.w / view.halfExtent, 0, 0);
     };
   };
   AddDisc(Vec4(1, 0.95f, 0.76f, 1) * 0.8f, 1, inTheSky(kHaloRadius));

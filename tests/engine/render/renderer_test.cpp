@@ -126,7 +126,7 @@ TEST_F(RendererTest, OnlyHighQualityCastsShadowsAndLitGroundStaysClean) {
   sun.shadowBias = -1;
   // An upright square that faces the sun; its shadow lies from x = 0 to about 7.
   Show(Square(4, kWhite), {0, 2, 0}).Object().SetRotation(Yaw(90));
-  const Color lit = kWhite.Shaded(0.7f), shaded = kWhite.Shaded(0.2f);
+  const Color lit = kWhite.Shaded(0.7f), shaded = kWhite.Shaded(0.325f);
   EXPECT_THAT(Shoot().At(70, 50), Shows(lit));
 
   display.quality = Quality::High;
