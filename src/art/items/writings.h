@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/effects/spell.h"
 #include "engine/base/mesh.h"
 
 // Things to read. Each lies on the origin, face up, with the top of the page towards +z.
@@ -10,6 +11,7 @@ MeshRef StrangeBookMesh();
 // Each volume is bound in a colour of its own; after the sixth the colours come round again.
 MeshRef HistoryBookMesh(int volume);
 
+MeshRef SpellBookMesh(Spell spell);
 MeshRef OldBookMesh();
 MeshRef HeadNoteMesh();
 MeshRef RoyalistOrdersMesh();

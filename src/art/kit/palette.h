@@ -73,6 +73,13 @@ inline constexpr Color kFlame = Color::Hex(0xffc54d);
 inline constexpr Color kEmber = Color::Hex(0xf0641e);
 inline constexpr Color kSpirit = Color::Hex(0x7fdcff);
 inline constexpr Color kGraveLight = Color::Hex(0x8cf06a);
+inline constexpr Color kArcane = Color::Hex(0xa862f0);
+
+// Potions
+inline constexpr Color kGlass = Color::Hex(0xcfe6ea);
+inline constexpr Color kHealth = Color::Hex(0xdc2f38);
+inline constexpr Color kStamina = Color::Hex(0x4fbf3c);
+inline constexpr Color kMana = Color::Hex(0x3579ee);
 
 // Interface
 inline constexpr Color kParchment = Color::Hex(0xecdcb4);
