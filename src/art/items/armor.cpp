@@ -9,7 +9,6 @@ namespace valley::art {
 namespace {
 
 using namespace palette;
-using Painter = std::function<Color(const Facet&)>;
 
 constexpr int kSides = 12;
 constexpr float kHeadDepth = 1.1f, kChestDepth = 0.62f;
@@ -18,12 +17,12 @@ constexpr Color kDullSteel = Mix(kIron, kSteel, 0.4f);
 
 Color Mail(const Facet& facet) { return kIron.Shaded((facet.side + facet.course) % 2 ? 0.82f : 1.08f); }
 
-void Crown(MeshBuilder& b, const std::vector<Course>& courses, Painter paint = {}) {
+void Crown(MeshBuilder& b, const std::vector<Course>& courses, FacetPainter paint = {}) {
   Skin(b, courses, {kSides, kHeadDepth, std::move(paint)});
 }
 
 // What hangs from a helmet's brow, open over the face.
-void Skirt(MeshBuilder& b, const std::vector<Course>& courses, Painter paint) {
+void Skirt(MeshBuilder& b, const std::vector<Course>& courses, FacetPainter paint) {
   Skin(b, courses, {kSides, kHeadDepth, std::move(paint), kLining});
 }
 
@@ -39,14 +38,14 @@ void Crest(MeshBuilder& b, const std::vector<Vec2>& outline, float width, Color 
 }
 
 // The courses run from the hem to the collar, which is dark inside.
-void Torso(MeshBuilder& b, std::vector<Course> courses, Painter paint = {}) {
+void Torso(MeshBuilder& b, std::vector<Course> courses, FacetPainter paint = {}) {
   const Course collar = courses.back();
   courses.push_back({collar.radius * 0.8f, collar.height, kLining});
   Skin(b, courses, {kSides, kChestDepth, std::move(paint)});
 }
 
 // A pair of sleeves or shoulder plates; the courses run up to height 0, which is at the shoulder.
-void Shoulders(MeshBuilder& b, const std::vector<Course>& courses, float spread, Painter paint = {}) {
+void Shoulders(MeshBuilder& b, const std::vector<Course>& courses, float spread, FacetPainter paint = {}) {
   Skin(b, courses, {.sides = 6, .paint = std::move(paint)}).Turn({0, 0, spread}).Move({0.17f, 0.56f, 0}).Mirror();
 }
 
@@ -116,10 +115,9 @@ MeshRef SoldierHelmetMesh() {
 // A quilted linen jacket, laced up the front.
 MeshRef MilitiaArmorMesh() {
   constexpr Color kCloth = Mix(kRope, kOchre, 0.25f);
-  const auto quilt = [](const Facet& facet) { return facet.color.Shaded(facet.color == kCloth && facet.side % 2 ? 0.84f : 1); };
   MeshBuilder b;
-  Torso(b, {{0.215f, 0, kLeather}, {0.212f, 0.025f, kCloth}, {0.175f, 0.18f, kLeather}, {0.175f, 0.225f, kCloth}, {0.2f, 0.4f, kCloth}, {0.2f, 0.52f, kCloth}, {0.095f, 0.59f, kLeather}, {0.095f, 0.62f, kLeather}}, quilt);
-  Shoulders(b, {{0.066f, -0.2f, kLeather}, {0.068f, -0.175f, kCloth}, {0.078f, -0.05f, kCloth}, {0.035f, 0, kCloth}}, 35, quilt);
+  Torso(b, {{0.215f, 0, kLeather}, {0.212f, 0.025f, kCloth}, {0.175f, 0.18f, kLeather}, {0.175f, 0.225f, kCloth}, {0.2f, 0.4f, kCloth}, {0.2f, 0.52f, kCloth}, {0.095f, 0.59f, kLeather}, {0.095f, 0.62f, kLeather}}, Striped(kCloth));
+  Shoulders(b, {{0.066f, -0.2f, kLeather}, {0.068f, -0.175f, kCloth}, {0.078f, -0.05f, kCloth}, {0.035f, 0, kCloth}}, 35, Striped(kCloth));
   for (const float height : {0.38f, 0.435f, 0.49f}) {
     Panel(b, {0.07f, 0.011f}, kWoodDark).Turn({0, 0, 35}).Move({0, height, 0.123f}).Mirror();
   }

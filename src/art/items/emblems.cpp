@@ -82,6 +82,18 @@ Drawing Draw(Emblem emblem) {
 
 }  // namespace
 
+Emblem EmblemOf(Spell spell) {
+  switch (spell) {
+    case Spell::Fireball: return Emblem::Flame;
+    case Spell::HealthRecover: return Emblem::Heart;
+    case Spell::StaminaRecover: return Emblem::Leaf;
+    case Spell::SummonMelee: return Emblem::Sword;
+    case Spell::SummonArcher: return Emblem::Bow;
+    case Spell::Storm: return Emblem::Bolt;
+  }
+  return Emblem::Star;
+}
+
 Shape CutEmblem(MeshBuilder& b, Emblem emblem, float size, Color color) {
   constexpr float kGrid = 20, kThickness = 2;
   const Drawing drawing = Draw(emblem);

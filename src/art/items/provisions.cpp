@@ -82,9 +82,8 @@ MeshRef RoastedMeatMesh() {
 // A hooped tankard, foaming over.
 MeshRef BeerMesh() {
   constexpr Color kStave = Mix(kWood, kOchre, 0.45f), kFoam = Mix(kSnow, kPlaster, 0.4f);
-  const auto staves = [](const Facet& facet) { return facet.color.Shaded(facet.color == kStave && facet.side % 2 ? 0.85f : 1); };
   MeshBuilder b;
-  Skin(b, {{0.068f, 0, kStave}, {0.069f, 0.018f, kIron}, {0.068f, 0.036f, kStave}, {0.062f, 0.11f, kIron}, {0.061f, 0.128f, kStave}, {0.058f, 0.16f, kFoam}}, {.sides = 10, .paint = staves});
+  Skin(b, {{0.068f, 0, kStave}, {0.069f, 0.018f, kIron}, {0.068f, 0.036f, kStave}, {0.062f, 0.11f, kIron}, {0.061f, 0.128f, kStave}, {0.058f, 0.16f, kFoam}}, {.sides = 10, .paint = Striped(kStave)});
   Wire(b, {{-0.055f, 0.125f, 0}, {-0.105f, 0.125f, 0}, {-0.115f, 0.08f, 0}, {-0.1f, 0.04f, 0}, {-0.06f, 0.03f, 0}}, Vec2(0.013f), kWood);
   for (const Vec3 at : Ring(kUp * 0.165f, Vec2(0.036f), 5)) b.Blob(at, {0.036f, 0.025f, 0.036f}, kFoam);
   b.Blob(kUp * 0.182f, {0.04f, 0.024f, 0.04f}, kFoam);
@@ -113,7 +112,7 @@ MeshRef MeatPieMesh() {
   constexpr float kFilledRadius = 0.105f;
   MeshBuilder b;
   Skin(b, {{0.095f, 0, kIron}, {0.122f, 0.04f, kCrust}, {0.135f, 0.052f, kPastry}, {0.12f, 0.07f, kPastry}, {kFilledRadius, 0.06f, kFilling}, {0, 0.068f, kFilling}},
-       {.sides = 18, .paint = [](const Facet& facet) { return facet.color == kPastry && facet.side % 2 ? kCrust : facet.color; }});
+       {.sides = 18, .paint = Striped(kPastry)});
   for (const float yaw : {35, 125}) {
     for (const float offset : {-0.055f, 0.f, 0.055f}) {
       const float reach = std::sqrt(kFilledRadius * kFilledRadius - offset * offset) + 0.006f;

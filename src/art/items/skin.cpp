@@ -2,6 +2,10 @@
 
 namespace valley::art {
 
+FacetPainter Striped(Color color) {
+  return [=](const Facet& facet) { return facet.color.Shaded(facet.color == color && facet.side % 2 ? 0.83f : 1); };
+}
+
 Shape Skin(MeshBuilder& b, const std::vector<Course>& courses, const SkinStyle& style) {
   const auto ringOf = [&](const Course& course) {
     return Ring({0, course.height, course.forward}, Vec2(1, style.depth) * course.radius, style.sides);

@@ -23,11 +23,16 @@ struct Facet {
   bool IsFrontal(float degrees) const { return std::abs(bearing) < degrees; }
 };
 
+// Gives a facet another colour, or with kClear leaves it out.
+using FacetPainter = std::function<Color(const Facet&)>;
+
+// Darkens every other facet of the courses that have this colour: staves, quilting, a crimped edge.
+FacetPainter Striped(Color color);
+
 struct SkinStyle {
   int sides = 8;
   float depth = 1;  // as a share of the width
-  // Gives a facet another colour, or with kClear leaves it out.
-  std::function<Color(const Facet&)> paint;
+  FacetPainter paint;
   // With a lining the skin is hollow and open at both ends; without one it is capped.
   std::optional<Color> lining;
 };

@@ -89,18 +89,6 @@ Shape Roll(MeshBuilder& b, float radius, float length) {
       .Turn({0, 0, 90});
 }
 
-Emblem EmblemOf(Spell spell) {
-  switch (spell) {
-    case Spell::Fireball: return Emblem::Flame;
-    case Spell::HealthRecover: return Emblem::Heart;
-    case Spell::StaminaRecover: return Emblem::Leaf;
-    case Spell::SummonMelee: return Emblem::Sword;
-    case Spell::SummonArcher: return Emblem::Bow;
-    case Spell::Storm: return Emblem::Bolt;
-  }
-  return Emblem::Star;
-}
-
 }  // namespace
 
 // Small and soft, tied shut, with a quill under the thong.

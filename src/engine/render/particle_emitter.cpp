@@ -26,7 +26,7 @@ std::vector<Particle> ParticleEmitter::Particles(float secondsAgo) const {
   const double earliest = history.hasMoved ? std::max(now - style.life, 0.0) : now - style.life;
   for (auto number = static_cast<int64_t>(std::ceil(earliest * style.rate)); number <= now * style.rate; ++number) {
     const double birth = number / double{style.rate};
-    const Waypoint source = WaypointAt(birth);
+    const Waypoint source = WaypointAt(style.carried ? now : birth);
     Random random((CreationOrder() << 32) + static_cast<uint64_t>(number));
     const Vec3 start = source.position + source.rotation * (InCube(random) * style.spawnBox);
     const Vec3 velocity = source.rotation * style.velocity + Normalized(InCube(random)) * style.scatter;
