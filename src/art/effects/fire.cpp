@@ -5,15 +5,16 @@
 namespace valley::art {
 
 ParticleStyle FlameStyle(float size) {
-  return {.rate = 14 + 22 * size,
+  return {.rate = 24 + 30 * size,
           .life = 0.35f + 0.4f * size,
           .spawnBox = Vec3(0.2f, 0.04f, 0.2f) * size,
           .velocity = {0, 0.15f + 1.1f * size, 0},
           .scatter = 0.18f * size,
           .startSize = 0.04f + 0.5f * size,
-          .endSize = 0.12f * size,
-          .startColor = palette::kFlame.WithAlpha(0.8f),
-          .endColor = palette::kEmber.WithAlpha(0),
+          .endSize = 0.06f * size,
+          .startColor = Mix(palette::kFlame, kWhite, 0.15f),
+          .endColor = Mix(palette::kEmber, palette::kRed, 0.35f).WithAlpha(0.55f),
+          .glows = false,  // added light would turn lemon over grass and white against the sky
           .visibleUpTo = 30 + 70 * size};
 }
 

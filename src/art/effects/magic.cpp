@@ -65,7 +65,7 @@ MeshRef Vortex(float radius, Color color) {
     const float along = 1.f * i / kSteps;
     arm.push_back(FromEuler({-230 * along, 0, 0}) * Vec3(0.3f - 1.5f * along, 0.35f + 0.65f * along, 0));
   }
-  for (int i = 0; i < kArms; ++i) Wire(b, arm, {0.075f, 0}, color, 3).Turn({360.f * i / kArms, 0, 0});
+  for (int i = 0; i < kArms; ++i) Wire(b, arm, {0.1f, 0}, color, 3).Turn({360.f * i / kArms, 0, 0});
   b.All().Paint([&](Vec3 corner, Color) { return Mix(kSnow, color, 0.5f - corner.x); }).Scale(Vec3(radius));
   return Shining(b);
 }
@@ -80,9 +80,11 @@ MeshRef Motes(float radius, Color color) {
 }
 
 MeshRef Sigil(Emblem emblem, Color color) {
+  constexpr float kSize = 0.09f;
   MeshBuilder b;
-  b.mottle = 0.12f;
-  CutEmblem(b, emblem, 0.09f, color).Scale({1, 1, 2});
+  CutEmblem(b, emblem, kSize, color).Scale({1, 1, 2}).Paint([](Vec3 corner, Color own) {
+    return Mix(own, kWhite, 0.25f + 0.9f * corner.y / kSize);
+  });
   return Shining(b);
 }
 
@@ -92,42 +94,48 @@ ParticleStyle Halo(float size, Color color) {
           .startColor = color, .endColor = color.WithAlpha(0), .glows = false, .carried = true, .visibleUpTo = kMissileVisibleUpTo};
 }
 
-// What a missile leaves hanging in the air. It covers rather than glows, to keep its colour against a bright sky.
+// What a missile leaves hanging in the air. Its caster looks along it, so it is thin and spreads fast.
 ParticleStyle Trail(float size, float life, Color start, Color end) {
-  return {.rate = 150, .life = life, .spawnBox = Vec3(0.2f * size), .velocity = Vec3(0), .scatter = 1.5f * size,
-          .startSize = size, .endSize = 0.4f * size, .startColor = start, .endColor = end.WithAlpha(0), .glows = false,
+  return {.rate = 130, .life = life, .spawnBox = Vec3(0.2f * size), .velocity = Vec3(0), .scatter = 0.9f * size / life,
+          .startSize = size, .endSize = 0.3f * size, .startColor = start, .endColor = end.WithAlpha(0), .glows = false,
           .visibleUpTo = kMissileVisibleUpTo};
 }
 
+// A light that shows through the trail: it is shed far enough behind the missile to be drawn over it.
+ParticleStyle Glare(float size, Color color) {
+  return {.rate = 60, .life = 0.16f, .velocity = Vec3(0), .scatter = 0, .startSize = size, .endSize = 0.4f * size,
+          .startColor = color, .endColor = color.WithAlpha(0.3f), .visibleUpTo = kMissileVisibleUpTo};
+}
+
 ParticleStyle Sparks(float speed, Color start, Color end) {
-  return {.rate = 70, .life = 0.6f, .spawnBox = Vec3(0.1f), .velocity = Vec3(0), .scatter = speed, .acceleration = {0, -3, 0},
-          .startSize = 0.09f, .endSize = 0.03f, .startColor = start, .endColor = end};
+  return {.rate = 70, .life = 0.4f, .spawnBox = Vec3(0.1f), .velocity = Vec3(0), .scatter = speed, .acceleration = {0, -3, 0},
+          .startSize = 0.06f, .endSize = 0.02f, .startColor = start, .endColor = end};
 }
 
 // Specks that rise from the hand.
 ParticleStyle Wisps(float size, Color start, Color end) {
-  return {.rate = 30, .life = 0.55f, .spawnBox = Vec3(0.03f), .velocity = Vec3(0), .scatter = 0.04f, .acceleration = {0, 0.9f, 0},
+  return {.rate = 30, .life = 0.55f, .spawnBox = Vec3(0.022f), .velocity = Vec3(0), .scatter = 0.04f, .acceleration = {0, 0.9f, 0},
           .startSize = size, .endSize = 0.2f * size, .startColor = start, .endColor = end.WithAlpha(0.3f), .glows = false, .carried = true};
 }
 
 }  // namespace
 
 Effect FireballEffect() {
-  constexpr float kRadius = 0.17f;
+  constexpr float kRadius = 0.2f;
   return {.bodies = {{Core(kRadius, kWhiteHeat, kFlame), {300, 420, 0}}, {Mane(kRadius), {900, 0, 0}}},
-          .particles = {Trail(0.45f, 0.22f, Mix(kFlame, kEmber, 0.35f).WithAlpha(0.8f), kRed), Halo(0.9f, kEmber.WithAlpha(0.3f)), Sparks(1.4f, kWhiteHeat, kEmber)},
+          .particles = {Trail(0.5f, 0.2f, Mix(kFlame, kEmber, 0.45f).WithAlpha(0.6f), kEmber), Glare(0.3f, kFlame.WithAlpha(0.5f)), Halo(0.9f, kEmber.WithAlpha(0.3f)), Sparks(1.4f, kWhiteHeat, kEmber)},
           .lightColor = Mix(kFlame, kEmber, 0.5f),
           .lightRange = 8,
           .lightFlicker = 0.25f};
 }
 
 Effect StormEffect() {
-  const Color thundercloud = Mix(kPlum, kMana, 0.45f).Shaded(0.55f);
+  const Color thundercloud = Mix(kPlum, kMana, 0.45f).Shaded(0.7f);
   return {.bodies = {{Core(0.24f, kWhite, kSpirit), {200, 500, 0}},
-                     {Vortex(0.85f, kMana), {1100, 0, 0}},
-                     {Lightning(1, 6, 1.25f, kSpirit), {-2300, 300, 0}},
-                     {Lightning(2, 5, 1, kArcane), {1500, 0, 2100}}},
-          .particles = {Trail(1.1f, 0.4f, thundercloud.WithAlpha(0.3f), kSlate), Trail(0.45f, 0.25f, kSpirit.WithAlpha(0.9f), kArcane), Halo(2, kMana.WithAlpha(0.3f)), Sparks(4, kWhite, kSpirit)},
+                     {Vortex(1, kSpirit), {1100, 0, 0}},
+                     {Lightning(1, 7, 1.6f, kSpirit), {-2300, 300, 0}},
+                     {Lightning(2, 5, 1.25f, kArcane), {1500, 0, 2100}}},
+          .particles = {Trail(1.2f, 0.3f, thundercloud.WithAlpha(0.25f), kArcane), Glare(0.6f, kSpirit.WithAlpha(0.6f)), Halo(2, kMana.WithAlpha(0.3f)), Sparks(4, kWhite, kSpirit)},
           .lightColor = ColorOf(Spell::Storm),
           .lightRange = 15,
           .lightFlicker = 0.7f};
@@ -135,10 +143,11 @@ Effect StormEffect() {
 
 Effect HeldSpellEffect(Spell spell) {
   const Color color = ColorOf(spell), pale = Mix(color, kWhite, 0.55f);
-  Effect effect{.particles = {Halo(0.2f, color.WithAlpha(0.2f))}, .lightColor = color.Shaded(0.6f), .lightRange = 2.5f, .lightFlicker = 0.2f};
+  Effect effect{.particles = {Halo(0.19f, (color * color).Shaded(0.8f).WithAlpha(0.4f))}, .lightColor = color.Shaded(0.6f), .lightRange = 2.5f, .lightFlicker = 0.2f};
   if (spell == Spell::Fireball) {
     effect.bodies = {{Core(0.038f, kWhiteHeat, kFlame), {70, 110, 0}}};
-    effect.particles.push_back(Wisps(0.07f, Mix(kFlame, kEmber, 0.25f), kEmber));
+    effect.particles.push_back(Wisps(0.085f, kFlame, kEmber));
+    effect.particles.back().rate *= 2;
   } else if (spell == Spell::Storm) {
     effect.bodies = {{Core(0.03f, kWhite, color), {70, 110, 0}},
                      {Lightning(3, 5, 0.12f, color), {310, 170, 0}},

@@ -10,11 +10,11 @@ enum class Spell { Fireball, HealthRecover, StaminaRecover, SummonMelee, SummonA
 constexpr Color ColorOf(Spell spell) {
   using namespace palette;
   switch (spell) {
-    case Spell::Fireball: return Mix(kEmber, kFlame, 0.3f);
+    case Spell::Fireball: return Mix(kEmber, kFlame, 0.55f);
     case Spell::HealthRecover: return Mix(kHealth, kSnow, 0.2f);
     case Spell::StaminaRecover: return Mix(kStamina, kGraveLight, 0.6f);
     case Spell::SummonMelee: return Mix(kArcane, kSnow, 0.25f);
-    case Spell::SummonArcher: return Mix(kSpirit, kGraveLight, 0.35f);
+    case Spell::SummonArcher: return Mix(kSpirit, kGraveLight, 0.22f);
     case Spell::Storm: return Mix(kSpirit, kMana, 0.15f);
   }
   return kWhite;

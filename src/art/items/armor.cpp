@@ -104,11 +104,8 @@ MeshRef SoldierHelmetMesh() {
   for (const float bearing : {-35, -25, 25, 35}) {
     Panel(b, {0.009f, 0.05f}, kLining, {0, 0.072f, 0.122f}).Turn({0, bearing, 0}).Scale({1, 1, kHeadDepth});
   }
-  for (const float bearing : {-50, 0, 50}) {
-    b.Group([&] {
-       Crest(b, {{0, 0.29f}, {0.02f, 0.35f}, {-0.03f, 0.395f}, {-0.11f, 0.385f}, {-0.175f, 0.3f}, {-0.1f, 0.335f}, {-0.04f, 0.33f}}, 0.026f, bearing == 0 ? kSnow : kBlue);
-     }).Turn({0, bearing, 0});
-  }
+  Wire(b, {{0, 0.29f, 0}, {0, 0.32f, 0}, {0, 0.35f, -0.02f}}, {0.012f, 0.036f}, kBlue, 5);
+  Wire(b, {{0, 0.335f, 0}, {0, 0.365f, -0.05f}, {0, 0.35f, -0.125f}, {0, 0.28f, -0.18f}, {0, 0.17f, -0.195f}}, {0.046f, 0.008f}, kBlue, 5);
   return b.Finish();
 }
 
@@ -142,8 +139,7 @@ MeshRef CavalryArmorMesh() {
   MeshBuilder b;
   Torso(b, {{0.225f, 0, kLeather}, {0.182f, 0.16f, kBronze}, {0.17f, 0.2f, kSteel}, {0.2f, 0.34f, kSteel, 0.012f}, {0.21f, 0.44f, kSteel, 0.016f}, {0.195f, 0.53f, kSteel}, {0.1f, 0.59f, kBronze}, {0.098f, 0.62f, kBronze}}, straps);
   Shoulders(b, {{0.07f, -0.18f, kRed}, {0.075f, -0.11f, kBronze}, {0.094f, -0.11f, kBronze}, {0.094f, -0.09f, kSteel}, {0.08f, -0.02f, kSteel}, {0.03f, 0.015f, kSteel}}, 42);
-  const std::vector<Vec3> sash = {{0.12f, 0.585f, 0}, {0.115f, 0.535f, 0.1f}, {0.05f, 0.44f, 0.148f}, {-0.04f, 0.34f, 0.138f}, {-0.12f, 0.23f, 0.095f}, {-0.185f, 0.18f, 0}};
-  for (size_t i = 1; i < sash.size(); ++i) b.Beam(sash[i - 1], sash[i], {0.055f, 0.02f}, kRed);
+  Wire(b, {{0.13f, 0.57f, -0.03f}, {0.12f, 0.535f, 0.085f}, {0.05f, 0.44f, 0.135f}, {-0.04f, 0.34f, 0.125f}, {-0.12f, 0.24f, 0.08f}, {-0.175f, 0.19f, -0.01f}}, Vec2(0.036f), kRed);
   return b.Finish();
 }
 

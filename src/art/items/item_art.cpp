@@ -7,6 +7,7 @@
 #include "art/items/lockpicks.h"
 #include "art/items/potions.h"
 #include "art/items/provisions.h"
+#include "art/items/weapons.h"
 #include "art/items/writings.h"
 #include "art/kit/palette.h"
 #include "engine/base/parallel.h"
@@ -21,6 +22,7 @@ using enum ImpactMaterial;
 struct Pose {
   Quat lying;
   Quat portrait;
+  Vec3 girth{1};  // slender things are drawn stouter than they are, or they would be mere lines
 };
 
 // Turned about the upright, seen from `above` degrees up, and then leant over in the picture.
@@ -30,6 +32,11 @@ Quat Portrait(float yaw, float above, float lean = 0) {
 
 const Quat kOnItsBack = FromEuler({-90, 0, 0});
 
+const Pose kBlade{kOnItsBack, Portrait(15, 0, 45), {1.6f, 1, 1.6f}};
+const Pose kAxe{kOnItsBack, Portrait(165, 0, 45), {1.4f, 1, 1.4f}};
+const Pose kBow{kOnItsBack, Portrait(180, 0, 45), {1.7f, 1, 1.7f}};
+const Pose kArrow{kNoRotation, Portrait(15, 0, 45) * kOnItsBack, {2.4f, 2.4f, 1}};
+const Pose kShield{kOnItsBack, Portrait(160, 8)};
 const Pose kUpright{kNoRotation, Portrait(170, 14)};
 const Pose kHelmet{kNoRotation, Portrait(150, 8)};
 const Pose kCrestedHelmet{kNoRotation, Portrait(132, 6)};
@@ -50,9 +57,26 @@ struct Recipe {
 
 std::vector<Recipe> Recipes() {
   using namespace palette;
-  constexpr float kSmall = 0.62f, kMiddling = 0.78f;
+  constexpr float kSmall = 0.66f, kMiddling = 0.78f;
   const auto with = [](auto model, auto argument) { return [=] { return model(argument); }; };
   return {
+      {"Dagger", Dagger, Metal, kBlade, kSmall},
+      {"Militia sword", MilitiaSword, Metal, kBlade, kMiddling},
+      {"Iron sword", IronSword, Metal, kBlade, kMiddling},
+      {"Soldier sword", SoldierSword, Metal, kBlade, kMiddling},
+      {"Artelit sword", ArtelitSword, Metal, kBlade},
+      {"Big militia sword", BigMilitiaSword, Metal, kBlade},
+      {"Big iron sword", BigIronSword, Metal, kBlade},
+      {"Big soldier sword", BigSoldierSword, Metal, kBlade},
+      {"Waraxe", Waraxe, Metal, kAxe, kMiddling},
+      {"Big waraxe", BigWaraxe, Metal, kAxe},
+      {"Bow", Bow, Wood, kBow},
+      {"Militia bow", MilitiaBow, Wood, kBow},
+      {"Professional bow", ProfessionalBow, Wood, kBow},
+      {"Arrow", ArrowMesh, Wood, kArrow},
+      {"Cheap shield", CheapShield, Wood, kShield, kMiddling},
+      {"Militia shield", MilitiaShield, Wood, kShield},
+
       {"Militia helmet", MilitiaHelmetMesh, Soft, kHelmet, kMiddling},
       {"Iron helmet", IronHelmetMesh, Metal, kHelmet},
       {"Cavalry helmet", CavalryHelmetMesh, Metal, kCrestedHelmet},
@@ -110,8 +134,10 @@ std::vector<Recipe> Recipes() {
 
 ItemArt Make(const Recipe& recipe) {
   const MeshRef mesh = recipe.model();
+  Mesh sitter = *mesh;
+  for (Vertex& vertex : sitter.vertices) vertex.position *= recipe.pose.girth;
   const IconView view{.turn = recipe.pose.portrait, .margin = (1 - recipe.iconFill) / 2};
-  return {mesh, recipe.pose.lying, std::make_shared<const Bitmap>(RenderIcon(*mesh, view)), recipe.material};
+  return {mesh, recipe.pose.lying, std::make_shared<const Bitmap>(RenderIcon(sitter, view)), recipe.material};
 }
 
 }  // namespace

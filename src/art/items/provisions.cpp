@@ -56,7 +56,7 @@ MeshRef Clump(const Species& species, float height) {
 
 // A raw chop with its rim of fat and a round of bone.
 MeshRef MeatMesh() {
-  constexpr Color kFlesh = Mix(kHealth, kSkin, 0.22f), kFat = Mix(kLinen, kSkin, 0.35f);
+  constexpr Color kFlesh = Mix(kRed, kSkin, 0.2f), kFat = Mix(kLinen, kSkin, 0.35f);
   MeshBuilder b;
   Skin(b, {{0.092f, 0, kFlesh.Shaded(0.75f)}, {0.1f, 0.022f, kFat}, {0.097f, 0.04f, kFat}, {0.085f, 0.044f, kFlesh}}, {.sides = 14})
       .Warp([](Vec3 p) { return Vec3(p.x * 1.35f, p.y, p.z * (0.85f - 2.6f * p.x) + 3 * p.x * p.x); });
@@ -122,12 +122,12 @@ MeshRef MeatPieMesh() {
   return b.Finish();
 }
 
-// A goose's, in a twist of straw.
+// A goose's, and speckled.
 MeshRef EggMesh() {
   MeshBuilder b;
-  b.Lathe({{0.02f, 0.004f}, {0.044f, 0.022f}, {0.056f, 0.056f}, {0.052f, 0.092f}, {0.036f, 0.128f}, {0.018f, 0.146f}, {0, 0.15f}}, 10, Mix(kSnow, kPlaster, 0.6f));
-  for (const float tilt : {-7, 7}) {
-    Hoop(b, 0.056f, 0.012f, 7, Weathered(b, kThatch, 0.2f)).Turn({90 + tilt, 4 * tilt, 0}).Move(kUp * 0.019f);
+  b.Lathe({{0.016f, 0}, {0.04f, 0.015f}, {0.054f, 0.04f}, {0.058f, 0.068f}, {0.051f, 0.103f}, {0.035f, 0.133f}, {0.018f, 0.147f}, {0, 0.151f}}, 10, Mix(kSnow, kPlaster, 0.6f));
+  for (int i = 0; i < 7; ++i) {
+    b.Blob({0, 0.05f + 0.009f * i, 0.054f - 0.0003f * i * i}, {0.005f, 0.005f, 0.004f}, kFur).Turn({0, 137.5f * i, 0});
   }
   return b.Finish();
 }
