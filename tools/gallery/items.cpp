@@ -76,8 +76,8 @@ Bitmap PaintIcons(Exhibit::Arguments arguments) {
 // In rows, the smallest nearest.
 Bitmap PaintLyingItems(Exhibit::Arguments) {
   constexpr float kRowWidth = 4.4f, kGap = 0.12f;
-  std::vector<art::ItemArt> items = {{art::DiaryMesh()}, {art::StrangeBookMesh()}};
-  for (int volume = 0; volume < 3; ++volume) items.push_back({art::HistoryBookMesh(volume)});
+  std::vector<art::ItemArt> items = {{art::DiaryMesh(), Yaw(180)}, {art::StrangeBookMesh(), Yaw(180)}};
+  for (int volume = 0; volume < 3; ++volume) items.push_back({art::HistoryBookMesh(volume), Yaw(180)});
   for (const auto& [key, item] : art::MakeItemArt()) items.push_back(item);
   const auto extent = [](const art::ItemArt& item) {
     return item.mesh->ComputeBounds().Transformed(Transform{.rotation = item.lying}.Matrix());
@@ -94,7 +94,7 @@ Bitmap PaintLyingItems(Exhibit::Arguments) {
     if (corner.x > kRowWidth) corner = {0, corner.y - bounds.Size().z - 2 * kGap};
   }
   lawn.RunFrame();
-  return lawn.Shoot({kRowWidth / 2, 2.3f, 1.6f}, {kRowWidth / 2, 0, -1.2f});
+  return lawn.Shoot({kRowWidth / 2, 2.1f, 0.9f}, {kRowWidth / 2, 0, -1});
 }
 
 const PixelSize kEffectPicture{450, 300};
@@ -126,7 +126,8 @@ Bitmap ShootStill(float distance, const std::function<void(SceneObject&)>& dress
   SceneObject& object = lawn.Create(kUp * 0.3f);
   dress(object);
   for (int i = 0; i < 20; ++i) lawn.RunFrame();
-  return lawn.Shoot(object.Position() + Vec3(0, 0.3f, -1) * distance, object.Position() + kUp * 0.1f * distance);
+  return lawn.Shoot(object.Position() + Vec3(0, 0.3f, -1) * distance,
+                    object.Position() + kUp * 0.1f * distance);
 }
 
 Bitmap PaintEffects(Exhibit::Arguments) {
@@ -140,7 +141,8 @@ Bitmap PaintEffects(Exhibit::Arguments) {
     }));
   }
   for (const float size : {1.f, 0.06f}) {
-    pictures.push_back(ShootStill(0.4f + 2 * size, [&](SceneObject& fire) { fire.Add<ParticleEmitter>(art::FlameStyle(size)); }));
+    pictures.push_back(ShootStill(
+        0.4f + 2 * size, [&](SceneObject& fire) { fire.Add<ParticleEmitter>(art::FlameStyle(size)); }));
   }
   return ContactSheet(pictures, 4);
 }

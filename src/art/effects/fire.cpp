@@ -10,10 +10,10 @@ ParticleStyle FlameStyle(float size) {
           .spawnBox = Vec3(0.2f, 0.04f, 0.2f) * size,
           .velocity = {0, 0.15f + 1.1f * size, 0},
           .scatter = 0.18f * size,
-          .startSize = 0.04f + 0.5f * size,
-          .endSize = 0.06f * size,
-          .startColor = Mix(palette::kFlame, kWhite, 0.15f),
-          .endColor = Mix(palette::kEmber, palette::kRed, 0.35f).WithAlpha(0.55f),
+          .startSize = 0.04f + 0.42f * size,
+          .endSize = 0.1f * size,
+          .startColor = palette::kFlame.Shaded(1.25f),
+          .endColor = Mix(palette::kEmber, palette::kRed, 0.2f).WithAlpha(0.35f),
           .glows = false,  // added light would turn lemon over grass and white against the sky
           .visibleUpTo = 30 + 70 * size};
 }

@@ -32,7 +32,8 @@ MeshRef Mane(float radius) {
   MeshBuilder b;
   for (int i = 0; i < kTongues; ++i) {
     const float length = b.random.Real(2.6f, 4.2f);
-    Wire(b, {{0.2f, 0.6f, 0}, {-0.9f, 1, 0.2f}, {-length, 0.8f, 0.8f}}, {0.5f, 0}, kFlame, 3).Turn({360.f * i / kTongues, 0, 0});
+    Wire(b, {{0.2f, 0.6f, 0}, {-0.9f, 1, 0.2f}, {-length, 0.8f, 0.8f}}, {0.5f, 0}, kFlame, 3)
+        .Turn({360.f * i / kTongues, 0, 0});
   }
   b.All().Paint([](Vec3 corner, Color) { return Mix(kFlame, kEmber, -corner.x / 1.8f); }).Scale(Vec3(radius));
   return Shining(b);
@@ -45,7 +46,8 @@ MeshRef Lightning(uint64_t seed, int bolts, float reach, Color tip) {
   for (int bolt = 0; bolt < bolts; ++bolt) {
     std::vector<Vec3> path{Vec3(0)};
     for (int i = 1; i <= kKinks; ++i) {
-      path.push_back({b.random.Real(0.04f, 0.16f) * (i % 2 ? 1 : -1), 1.f * i / kKinks, b.random.Real(-0.08f, 0.08f)});
+      path.push_back(
+          {b.random.Real(0.04f, 0.16f) * (i % 2 ? 1 : -1), 1.f * i / kKinks, b.random.Real(-0.08f, 0.08f)});
     }
     const float length = b.random.Real(0.7f, 1);
     Wire(b, path, {0.05f, 0.006f}, kWhite, 3)
@@ -74,7 +76,9 @@ MeshRef Vortex(float radius, Color color) {
 MeshRef Motes(float radius, Color color) {
   MeshBuilder b;
   for (const Vec3 at : Ring(Vec3(0), Vec2(radius), 5)) {
-    b.Lathe({{0, -0.14f}, {0.08f, 0}, {0, 0.14f}}, 4, color).Scale(Vec3(radius)).Move(at + kUp * at.x * 0.35f);
+    b.Lathe({{0, -0.14f}, {0.08f, 0}, {0, 0.14f}}, 4, color)
+        .Scale(Vec3(radius))
+        .Move(at + kUp * at.x * 0.35f);
   }
   return Shining(b);
 }
@@ -90,32 +94,74 @@ MeshRef Sigil(Emblem emblem, Color color) {
 
 // A steady, slightly trembling glow.
 ParticleStyle Halo(float size, Color color) {
-  return {.rate = 12, .life = 0.33f, .velocity = Vec3(0), .scatter = 0.1f * size, .startSize = size, .endSize = size,
-          .startColor = color, .endColor = color.WithAlpha(0), .glows = false, .carried = true, .visibleUpTo = kMissileVisibleUpTo};
+  return {.rate = 12,
+          .life = 0.33f,
+          .velocity = Vec3(0),
+          .scatter = 0.1f * size,
+          .startSize = size,
+          .endSize = size,
+          .startColor = color,
+          .endColor = color.WithAlpha(0),
+          .glows = false,
+          .carried = true,
+          .visibleUpTo = kMissileVisibleUpTo};
 }
 
 // What a missile leaves hanging in the air. Its caster looks along it, so it is thin and spreads fast.
 ParticleStyle Trail(float size, float life, Color start, Color end) {
-  return {.rate = 130, .life = life, .spawnBox = Vec3(0.2f * size), .velocity = Vec3(0), .scatter = 0.9f * size / life,
-          .startSize = size, .endSize = 0.3f * size, .startColor = start, .endColor = end.WithAlpha(0), .glows = false,
+  return {.rate = 130,
+          .life = life,
+          .spawnBox = Vec3(0.2f * size),
+          .velocity = Vec3(0),
+          .scatter = 0.9f * size / life,
+          .startSize = size,
+          .endSize = 0.3f * size,
+          .startColor = start,
+          .endColor = end.WithAlpha(0),
+          .glows = false,
           .visibleUpTo = kMissileVisibleUpTo};
 }
 
 // A light that shows through the trail: it is shed far enough behind the missile to be drawn over it.
 ParticleStyle Glare(float size, Color color) {
-  return {.rate = 60, .life = 0.16f, .velocity = Vec3(0), .scatter = 0, .startSize = size, .endSize = 0.4f * size,
-          .startColor = color, .endColor = color.WithAlpha(0.3f), .visibleUpTo = kMissileVisibleUpTo};
+  return {.rate = 60,
+          .life = 0.16f,
+          .velocity = Vec3(0),
+          .scatter = 0,
+          .startSize = size,
+          .endSize = 0.4f * size,
+          .startColor = color,
+          .endColor = color.WithAlpha(0.3f),
+          .visibleUpTo = kMissileVisibleUpTo};
 }
 
 ParticleStyle Sparks(float speed, Color start, Color end) {
-  return {.rate = 70, .life = 0.4f, .spawnBox = Vec3(0.1f), .velocity = Vec3(0), .scatter = speed, .acceleration = {0, -3, 0},
-          .startSize = 0.06f, .endSize = 0.02f, .startColor = start, .endColor = end};
+  return {.rate = 70,
+          .life = 0.4f,
+          .spawnBox = Vec3(0.1f),
+          .velocity = Vec3(0),
+          .scatter = speed,
+          .acceleration = {0, -3, 0},
+          .startSize = 0.06f,
+          .endSize = 0.02f,
+          .startColor = start,
+          .endColor = end};
 }
 
 // Specks that rise from the hand.
 ParticleStyle Wisps(float size, Color start, Color end) {
-  return {.rate = 30, .life = 0.55f, .spawnBox = Vec3(0.022f), .velocity = Vec3(0), .scatter = 0.04f, .acceleration = {0, 0.9f, 0},
-          .startSize = size, .endSize = 0.2f * size, .startColor = start, .endColor = end.WithAlpha(0.3f), .glows = false, .carried = true};
+  return {.rate = 30,
+          .life = 0.55f,
+          .spawnBox = Vec3(0.022f),
+          .velocity = Vec3(0),
+          .scatter = 0.04f,
+          .acceleration = {0, 0.9f, 0},
+          .startSize = size,
+          .endSize = 0.2f * size,
+          .startColor = start,
+          .endColor = end.WithAlpha(0.3f),
+          .glows = false,
+          .carried = true};
 }
 
 }  // namespace
@@ -123,7 +169,9 @@ ParticleStyle Wisps(float size, Color start, Color end) {
 Effect FireballEffect() {
   constexpr float kRadius = 0.2f;
   return {.bodies = {{Core(kRadius, kWhiteHeat, kFlame), {300, 420, 0}}, {Mane(kRadius), {900, 0, 0}}},
-          .particles = {Trail(0.5f, 0.2f, Mix(kFlame, kEmber, 0.45f).WithAlpha(0.6f), kEmber), Glare(0.3f, kFlame.WithAlpha(0.5f)), Halo(0.9f, kEmber.WithAlpha(0.3f)), Sparks(1.4f, kWhiteHeat, kEmber)},
+          .particles = {Trail(0.5f, 0.2f, Mix(kFlame, kEmber, 0.45f).WithAlpha(0.6f), kEmber),
+                        Glare(0.3f, kFlame.WithAlpha(0.5f)), Halo(0.9f, kEmber.WithAlpha(0.3f)),
+                        Sparks(1.4f, kWhiteHeat, kEmber)},
           .lightColor = Mix(kFlame, kEmber, 0.5f),
           .lightRange = 8,
           .lightFlicker = 0.25f};
@@ -135,7 +183,9 @@ Effect StormEffect() {
                      {Vortex(1, kSpirit), {1100, 0, 0}},
                      {Lightning(1, 7, 1.6f, kSpirit), {-2300, 300, 0}},
                      {Lightning(2, 5, 1.25f, kArcane), {1500, 0, 2100}}},
-          .particles = {Trail(1.2f, 0.3f, thundercloud.WithAlpha(0.25f), kArcane), Glare(0.6f, kSpirit.WithAlpha(0.6f)), Halo(2, kMana.WithAlpha(0.3f)), Sparks(4, kWhite, kSpirit)},
+          .particles = {Trail(1.2f, 0.3f, thundercloud.WithAlpha(0.25f), kArcane),
+                        Glare(0.6f, kSpirit.WithAlpha(0.6f)), Halo(2, kMana.WithAlpha(0.3f)),
+                        Sparks(4, kWhite, kSpirit)},
           .lightColor = ColorOf(Spell::Storm),
           .lightRange = 15,
           .lightFlicker = 0.7f};
@@ -143,10 +193,13 @@ Effect StormEffect() {
 
 Effect HeldSpellEffect(Spell spell) {
   const Color color = ColorOf(spell), pale = Mix(color, kWhite, 0.55f);
-  Effect effect{.particles = {Halo(0.19f, (color * color).Shaded(0.8f).WithAlpha(0.4f))}, .lightColor = color.Shaded(0.6f), .lightRange = 2.5f, .lightFlicker = 0.2f};
+  Effect effect{.particles = {Halo(0.19f, (color * color).Shaded(0.8f).WithAlpha(0.4f))},
+                .lightColor = color.Shaded(0.6f),
+                .lightRange = 2.5f,
+                .lightFlicker = 0.2f};
   if (spell == Spell::Fireball) {
     effect.bodies = {{Core(0.038f, kWhiteHeat, kFlame), {70, 110, 0}}};
-    effect.particles.push_back(Wisps(0.085f, kFlame, kEmber));
+    effect.particles.push_back(Wisps(0.085f, kFlame.Shaded(1.2f), kEmber));
     effect.particles.back().rate *= 2;
   } else if (spell == Spell::Storm) {
     effect.bodies = {{Core(0.03f, kWhite, color), {70, 110, 0}},

@@ -32,19 +32,19 @@ Quat Portrait(float yaw, float above, float lean = 0) {
 
 const Quat kOnItsBack = FromEuler({-90, 0, 0});
 
-const Pose kBlade{kOnItsBack, Portrait(15, 0, 45), {1.6f, 1, 1.6f}};
-const Pose kAxe{kOnItsBack, Portrait(165, 0, 45), {1.4f, 1, 1.4f}};
-const Pose kBow{kOnItsBack, Portrait(180, 0, 45), {1.7f, 1, 1.7f}};
-const Pose kArrow{kNoRotation, Portrait(15, 0, 45) * kOnItsBack, {2.4f, 2.4f, 1}};
-const Pose kShield{kOnItsBack, Portrait(160, 8)};
+const Pose kBlade{kOnItsBack, Portrait(30, 0, 45), {1.9f, 1, 1.9f}};
+const Pose kAxe{kOnItsBack, Portrait(210, 0, 45), {1.7f, 1, 1.7f}};
+const Pose kBow{kOnItsBack, Portrait(205, 0, 45), {1.8f, 1, 3}};
+const Pose kArrow{kNoRotation, Portrait(15, 0, 45) * kOnItsBack, {3, 3, 1}};
+const Pose kShield{FromEuler({90, 180, 0}), Portrait(20, 8)};
 const Pose kUpright{kNoRotation, Portrait(170, 14)};
 const Pose kHelmet{kNoRotation, Portrait(150, 8)};
 const Pose kCrestedHelmet{kNoRotation, Portrait(132, 6)};
 const Pose kArmor{kOnItsBack, Portrait(170, 10)};
 const Pose kDish{kNoRotation, Portrait(160, 42)};
 const Pose kLongFood{kNoRotation, Portrait(0, 48, -32)};
-const Pose kPage{kNoRotation, Portrait(-12, 62)};
-const Pose kRolledPage{kNoRotation, Portrait(0, 55, -35)};
+const Pose kPage{Yaw(180), Portrait(-12, 62)};
+const Pose kRolledPage{Yaw(180), Portrait(0, 55, -35)};
 const Pose kTool{kOnItsBack, Portrait(10, 0, 40)};
 
 struct Recipe {

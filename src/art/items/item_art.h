@@ -17,7 +17,7 @@ SoundRef ImpactSound(const SoundLibrary& sounds, ImpactMaterial material);
 struct ItemArt {
   // In metres. A weapon or shield has its grip at the origin; anything else stands on the origin.
   MeshRef mesh;
-  Quat lying{1, 0, 0, 0};  // turns the mesh into its natural pose on the ground or a table
+  Quat lying{1, 0, 0, 0};  // turns the mesh into its natural pose on the ground or a table, facing +z
   BitmapRef icon;
   ImpactMaterial material = ImpactMaterial::Soft;
 
