@@ -35,7 +35,8 @@ class Stage {
     GetScene().Create("Air").Add<Atmosphere>();
     GetScene().Create("Sun", Vec3(0), FromEuler({42, 35, 0})).Add<SunLight>();
     art::MeshBuilder lawn;
-    lawn.Box({900, 1, 900}, art::palette::kGrass, {0, -0.5f, 0});
+    lawn.mottle = 0;
+    lawn.Lathe({{900, -0.01f}, {200, 0}, {60, 0}, {12, 0}}, 12, art::palette::kGrass);
     GetScene().Create("Lawn").Add<MeshRenderer>(lawn.Finish(), Material{.castsShadow = false});
   }
 
@@ -110,6 +111,10 @@ void LineUp(Stage& stage, const Row& row, Vec3 middle, float yaw, bool armed) {
   }
 }
 
+void StrikeDown(Scene& scene) {
+  for (const Handle<Animator>& animator : scene.FindAll<Animator>()) animator->PlayFrom(clip::kDeath, 1);
+}
+
 float Number(Exhibit::Arguments arguments, size_t index, float fallback) {
   return index < arguments.size() ? std::stof(arguments[index]) : fallback;
 }
@@ -123,6 +128,20 @@ Bitmap PaintLineUp(Exhibit::Arguments arguments) {
     rows.push_back(stage.Shoot());
   }
   return ContactSheet(rows, 2);
+}
+
+Bitmap PaintFallen(Exhibit::Arguments) {
+  std::vector<Bitmap> pictures;
+  for (const Row& row : Cast()) {
+    for (const size_t i : {0, 3, 4, 5}) {
+      Stage stage({320, 240});
+      LineUp(stage, {row[i]}, Vec3(0), 90, true);
+      StrikeDown(stage.GetScene());
+      stage.Watch({-0.3f, 2.2f, -3}, {-0.6f, 0, 0.2f}, 42);
+      pictures.push_back(stage.Shoot());
+    }
+  }
+  return ContactSheet(pictures, 6);
 }
 
 Bitmap PaintFaces(Exhibit::Arguments arguments) {
@@ -229,6 +248,7 @@ Bitmap PaintHeroes(Exhibit::Arguments) {
 }
 
 const Exhibit kLineUp("figures", "the cast at eye height [YAW] [ARMED]", PaintLineUp);
+const Exhibit kFallen("fallen", "some of the cast lying dead", PaintFallen);
 const Exhibit kFaces("faces", "the cast's faces [YAW]", PaintFaces);
 const Exhibit kDistant("distant", "the cast from afar [DISTANCE] [FIRST] [FIELD OF VIEW]", PaintDistant);
 const Exhibit kClips("clips", "a strip of each clip: ROLE FIGHTING [YAW]", PaintClips);

@@ -12,8 +12,8 @@ void AddLongBone(Tailor& t, int joint, float radius) {
   const float bottom = RestPlace(joint + 1).y;
   const Vec2 shaft(radius), knob(radius * (t.IsNear() ? 1.85f : 1.3f));
   t.Limb({{bottom, knob, kBone.Shaded(0.88f)},
-          {bottom + 0.07f, shaft, kBone, 0, true},
-          {top.y - 0.06f, shaft, kBone.Shaded(0.94f), 0, true},
+          {bottom + 0.07f, shaft, kBone, 0, kFine},
+          {top.y - 0.06f, shaft, kBone.Shaded(0.94f), 0, kFine},
           {top.y + 0.012f, knob, kBone}})
       .Move({top.x, 0, 0})
       .OnJoint(joint);
@@ -25,11 +25,11 @@ void AddRibcage(Tailor& t) {
      float y = 1.17f;
      for (const float width : kRibWidths) {
        const Vec2 half{width, width * 0.72f};
-       t.Trunk({{y, half, kBone}, {y + 0.036f, half, kBone, 0, false, 1}});
+       t.Trunk({{y, half, kBone}, {y + 0.036f, half, kBone, 0, kMain, kOpenTop}});
        y += 0.066f;
      }
      // The dark within.
-     t.Trunk({{1.17f, {0.09f, 0.06f}, kInk}, {1.3f, {0.14f, 0.1f}, kInk, 0, true}, {1.41f, {0.13f, 0.09f}, kInk}});
+     t.Trunk({{1.17f, {0.09f, 0.06f}, kInk}, {1.3f, {0.14f, 0.1f}, kInk, 0, kFine}, {1.41f, {0.13f, 0.09f}, kInk}});
      t.Beam({0, 1.43f, 0.04f}, RestPlace(kRightShoulder), {0.07f, 0.034f}, kBone).Mirror();
      t.Rod({0, 1.4f, 0}, {0, 1.58f, 0}, Vec2(0.03f), t.Sides(5), kBone.Shaded(0.85f));
      if (t.IsNear()) t.Beam({0, 1.22f, 0.112f}, {0, 1.42f, 0.108f}, {0.036f, 0.024f}, kBone);
@@ -54,7 +54,7 @@ void AddClaws(Tailor& t, const Side& side) {
 void AddBones(Tailor& t) {
   AddRibcage(t);
   t.Group([&] {
-     t.Rod({0, 0.98f, -0.02f}, {0, 1.2f, -0.03f}, {0.036f, 0.03f}, t.Sides(5), kBone.Shaded(0.88f));
+     t.Rod({0, 0.98f, -0.02f}, {0, 1.2f, -0.03f}, {0.05f, 0.036f}, t.Sides(5), kBone.Shaded(0.88f));
      const Vec2 waist = WaistOf(t.outfit);
      t.Trunk({{0.98f, waist, t.outfit.belt}, {1.02f, waist, kInk}});
    }).OnJoints([](Vec3 corner) { return corner.y > 1.1f ? kChest : kPelvis; });

@@ -19,6 +19,19 @@ void AddPerson(Tailor& t) {
   AddHarness(t);
 }
 
+// Stands tall, and shows what it holds from the side.
+Pose Proud(const Bearing& bearing) {
+  Pose pose = AtEase(bearing).Trunk({0, -0.015f, 0}, 0, -3).With(&Pose::armed, 1);
+  pose.leftFoot = {{-0.18f, 0, 0.05f}, -15};
+  pose.rightFoot = {{0.18f, 0, -0.03f}, 18};
+  switch (bearing.carry) {
+    case Carry::Bow: return pose.Left({-0.42f, 1.05f, 0.22f}, {-90, -75, 6}).RightAt({0.27f, 1, 0.08f});
+    case Carry::Staff: return pose.LeftAt({-0.36f, 1.15f, 0.3f});
+    case Carry::SwordAndShield: pose = pose.Left({-0.33f, 1.02f, 0.26f}, {-90, -12, 0}); [[fallthrough]];
+    default: return pose.Right({0.4f, 1.06f, 0.22f}, {-80, 75, 0});
+  }
+}
+
 MeshRef Make(const Outfit& outfit, Detail detail, void (*recipe)(Tailor&)) {
   Tailor tailor(outfit, detail);
   recipe(tailor);
@@ -45,7 +58,7 @@ Figure MakeFigure(const Look& look) {
 MeshRef MakeStatue(const Look& look) {
   const Figure figure = MakeFigure(look);
   const Bearing bearing = BearingOf(look);
-  const JointPlaces places = Solve(OnGuard(bearing));
+  const JointPlaces places = Solve(Proud(bearing));
   Mesh body = *figure.body.Finest();
   for (Vertex& vertex : body.vertices) {
     vertex.position = places[vertex.joint].Apply(vertex.position - RestPlace(vertex.joint));

@@ -13,7 +13,7 @@ struct Figure {
 };
 
 Figure MakeFigure(const Look& look);
-// The figure on its guard with all that it carries, as one still mesh.
+// The figure with all that it carries, as one still mesh.
 MeshRef MakeStatue(const Look& look);
 
 }  // namespace valley::art

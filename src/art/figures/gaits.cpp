@@ -82,28 +82,28 @@ Pose AtEase(const Bearing& bearing) {
   switch (bearing.carry) {
     case Carry::Nothing:
     case Carry::Fists: return pose;
-    case Carry::SwordAndShield: return pose.Left({-0.35f, 0.93f, 0.12f}, {-90, -65, 0}).Right(right, {32, 8, 0});
+    case Carry::SwordAndShield: return pose.Left({-0.33f, 0.95f, 0.17f}, {-90, -48, 0}).Right(right, {32, 8, 0});
     case Carry::Greatsword: return pose.Right(right, {22, 8, 0});
-    case Carry::Bow: return pose.Left(left, {15, 0, 0});
-    case Carry::Staff: return pose.Right({0.36f, 1.1f, 0.24f}, {-88, 0, -3});
+    case Carry::Bow: return pose.Left(left + Vec3(-0.03f, 0.03f, 0.04f), {38, -8, 0});
+    case Carry::Staff: return pose.Right({0.39f, 1.1f, 0.24f}, {-88, 0, 1});
     default: return pose.Right(right, {32, 8, 0});
   }
 }
 
 Pose OnGuard(const Bearing& bearing) {
   if (!bearing.Fights()) return AtEase(bearing);
-  Pose pose = AtEase(bearing).Trunk({0, -0.07f, 0}, 18, 8).LeftAt({-0.27f, 1.08f, 0.3f});
+  Pose pose = AtEase(bearing).Trunk({0, -0.055f, 0}, 18, 8).LeftAt({-0.27f, 1.08f, 0.3f});
   pose.armed = 1;
-  pose.leftFoot = {{-0.17f, 0, 0.2f}, -5};
-  pose.rightFoot = {{0.19f, 0, -0.2f}, 35};
-  const Pose sword = pose.Right({0.32f, 1.05f, 0.27f}, {-55, -8, 0});
+  pose.leftFoot = {{-0.15f, 0, 0.2f}, -3};
+  pose.rightFoot = {{0.17f, 0, -0.2f}, 24};
+  const Pose sword = pose.Right({0.33f, 1.05f, 0.27f}, {-62, 38, 0});
   switch (bearing.carry) {
     case Carry::Fists: return pose.LeftAt({-0.14f, 1.3f, 0.4f}).Right({0.2f, 1.25f, 0.27f}, {-80, 0, 0});
     case Carry::SwordAndShield: return sword.Left({-0.24f, 1.1f, 0.4f}, {-90, -22, 0});
-    case Carry::Greatsword: return pose.Right({0.1f, 1.12f, 0.38f}, {-58, 0, -14}).With(&Pose::bothHands, 1);
+    case Carry::Greatsword: return pose.Right({0.1f, 1.12f, 0.38f}, {-62, 36, -6}).With(&Pose::bothHands, 1);
     case Carry::Bow:
-      return pose.Trunk({0, -0.04f, 0}, 45, 3).Left({-0.1f, 1.15f, 0.5f}, {-68, 0, -14}).RightAt({0.26f, 1.05f, 0.1f});
-    case Carry::Staff: return pose.Right({0.38f, 1.1f, 0.2f}, {-80, 0, -4});
+      return pose.Trunk({0, -0.04f, 0}, 45, 3).Left({-0.17f, 1.02f, 0.44f}, {-58, -22, 4}).RightAt({0.26f, 1.05f, 0.1f});
+    case Carry::Staff: return pose.Right({0.42f, 1.1f, 0.26f}, {-84, 0, 3});
     default: return sword;
   }
 }

@@ -41,7 +41,7 @@ void Bow(Tailor& t) {
     const Vec3 way{1, 1, end};
     if (!t.IsNear()) t.Rod(bends[0], kBowTip * way, {0.03f, 0.016f}, 3, kWood);
     for (int i = 0; t.IsNear() && i < 3; ++i) {
-      t.Rod(bends[i] * way, bends[i + 1] * way, Vec2(0.027f, 0.022f) - 0.005f * i, 4, i == 2 ? kWoodDark : kWood);
+      t.Rod(bends[i] * way, bends[i + 1] * way, Vec2(0.033f, 0.027f) - 0.006f * i, 4, i == 2 ? kWoodDark : kWood);
     }
   }
 }
@@ -103,7 +103,7 @@ void Quiver(Tailor& t) {
 void Bowstring(Tailor& t) {
   const Vec3 nock = RestPlace(kNock);
   for (const int tip : {kStringTop, kStringBottom}) {
-    t.Rod(nock, RestPlace(tip), Vec2(0.005f), 3, kLinen).OnJoints([&](Vec3 corner) {
+    t.Rod(nock, RestPlace(tip), Vec2(0.007f), 3, kLinen).OnJoints([&](Vec3 corner) {
       return Distance(corner, nock) < kBowTip.z / 2 ? kNock : tip;
     });
   }
@@ -132,7 +132,7 @@ void AddWeapon(Tailor& t) {
   if (!HasSword(carry)) return;
   const Sword sword = SwordOf(carry);
   Hilt(t, sword);
-  Blade(t, {{kGuardAt, sword.width}, {sword.blade - 0.04f, sword.width * 0.85f}, {sword.blade + 0.1f, 0}}, 0.013f, t.outfit.metal).Glow(0.2f);
+  Blade(t, {{kGuardAt, sword.width}, {sword.blade - 0.04f, sword.width * 0.85f}, {sword.blade + 0.1f, 0}}, 0.017f, t.outfit.metal).Glow(0.4f);
 }
 
 // Soldiers have their side's arms on a pointed shield; everyone else has a round one.

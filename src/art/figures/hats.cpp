@@ -12,8 +12,8 @@ const Vec2 kSnug{0.14f, 0.144f};
 // The crown of a cap or a helmet, over a band.
 Shape Dome(Tailor& t, Color color, Color band, float top, float bluntness = 0.06f) {
   return t.Trunk({{kBrim, kSnug + 0.005f, t.IsNear() ? band : color},
-                  {kBrim + 0.035f, kSnug + 0.002f, color, 0, true},
-                  {1.825f, kSnug * 0.8f, color, 0, !t.IsNear() && top > 1.9f},
+                  {kBrim + 0.035f, kSnug + 0.002f, color, 0, kFine},
+                  {1.825f, kSnug * 0.8f, color, 0, top > 1.9f ? kFine : kMain},
                   {top, Vec2(bluntness), color}});
 }
 
@@ -29,14 +29,14 @@ void Feather(Tailor& t, Vec3 root, Vec3 turn, float length, Color color) {
 }
 
 void NeckGuard(Tailor& t, Color color) {
-  t.Trunk({{1.57f, kSnug + 0.014f, color.Shaded(0.85f), -0.01f, false, 2}, {kBrim, kSnug + 0.004f, color, 0, false, 2}}).TwoSided();
+  t.Trunk({{1.57f, kSnug + 0.014f, color.Shaded(0.85f), -0.01f, kMain, kOpenFace}, {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}}).TwoSided();
 }
 
 void Hood(Tailor& t, Color color) {
-  const std::vector<Cut> cuts{{1.5f, {0.125f, 0.125f}, color, 0, false, 1},
-                              {1.6f, {0.165f, 0.175f}, color, -0.01f, true, 1},
+  const std::vector<Cut> cuts{{1.5f, {0.125f, 0.125f}, color, 0, kMain, kOpenFront},
+                              {1.6f, {0.165f, 0.175f}, color, -0.01f, kFine, kOpenFront},
                               {1.745f, {0.16f, 0.185f}, color, -0.008f},
-                              {1.83f, {0.115f, 0.16f}, color, -0.02f, true},
+                              {1.83f, {0.115f, 0.16f}, color, -0.02f, kFine},
                               {1.875f, {0.03f, 0.07f}, color, -0.08f}};
   // It is drawn back from the cheeks.
   const auto open = [](Vec3 p) { return p.z > 0.11f && p.y < 1.7f ? Vec3(p.x * 1.25f, p.y, p.z - 0.04f) : p; };
@@ -49,14 +49,14 @@ void Hood(Tailor& t, Color color) {
 void WizardHat(Tailor& t, Color color) {
   Brim(t, 0.29f, 0.02f, color);
   t.Trunk({{kBrim + 0.02f, kSnug, t.IsNear() ? t.outfit.trim : color},
-           {1.8f, kSnug * 0.9f, color, 0, true},
+           {1.8f, kSnug * 0.9f, color, 0, kFine},
            {1.96f, Vec2(0.07f), color, -0.02f},
-           {2.07f, Vec2(0.035f), color, -0.06f, true},
+           {2.07f, Vec2(0.035f), color, -0.06f, kFine},
            {2.12f, Vec2(0), color, -0.17f}});
 }
 
 void Crown(Tailor& t, Color color) {
-  t.Trunk({{1.75f, kSnug + 0.006f, color}, {1.81f, kSnug + 0.01f, color, 0, false, 1}}).TwoSided();
+  t.Trunk({{1.75f, kSnug + 0.006f, color}, {1.81f, kSnug + 0.01f, color, 0, kMain, kOpenTop}}).TwoSided();
   for (int point = 0; point < 8; point += t.IsNear() ? 1 : 2) {
     t.Triangle({-0.05f, 1.81f, 0.153f}, {0.05f, 1.81f, 0.153f}, {0, 1.9f, 0.17f}, color).TwoSided().Turn({0, 45.f * point, 0});
   }
@@ -100,7 +100,7 @@ void Helmet(Tailor& t) {
 void Headcloth(Tailor& t, Color color, bool overTheEars) {
   Dome(t, color, color.Shaded(0.85f), 1.845f);
   if (!t.IsNear()) return;
-  if (overTheEars) t.Trunk({{1.62f, {0.15f, 0.14f}, color, -0.035f, false, 2}, {kBrim, kSnug + 0.004f, color, 0, false, 2}}).TwoSided();
+  if (overTheEars) t.Trunk({{1.6f, {0.17f, 0.14f}, color, -0.05f, kMain, kOpenFace}, {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}}).TwoSided();
   for (const float side : {-1.f, 1.f}) Feather(t, {0, 1.74f, -0.15f}, {-140, 30 * side, 0}, 0.17f, color);
 }
 
@@ -124,16 +124,16 @@ void Shaped(Tailor& t) {
       Feather(t, {0.13f, 1.76f, 0.02f}, {-35, 0, -15}, 0.3f, kRed);
       break;
     case Hat::Beret:
-      t.Trunk({{kBrim, kSnug, o.trim}, {1.76f, kSnug, color, 0, true}, {1.81f, kSnug * 1.42f, color}, {1.875f, kSnug * 0.8f, color}})
+      t.Trunk({{kBrim, kSnug, o.trim}, {1.76f, kSnug, color, 0, kFine}, {1.81f, kSnug * 1.42f, color}, {1.875f, kSnug * 0.8f, color}})
           .Warp([](Vec3 p) { return p.y > 1.77f ? p + Vec3(0.02f, -0.16f * p.x, 0) : p; });
       Feather(t, {-0.13f, 1.8f, 0.08f}, {-20, 0, 25}, 0.26f, kSnow);
       break;
     case Hat::Mitre:
-      t.Trunk({{kBrim, kSnug, kGold}, {1.77f, kSnug, color, 0, true}, {1.89f, {0.155f, 0.13f}, color}, {2.05f, {0.004f, 0.05f}, color}});
+      t.Trunk({{kBrim, kSnug, kGold}, {1.77f, kSnug, color, 0, kFine}, {1.89f, {0.155f, 0.13f}, color}, {2.05f, {0.004f, 0.05f}, color}});
       if (t.IsNear()) t.Badge(kGold).Scale(Vec3(0.045f)).Turn({-6.5f, 0, 0}).Move({0, 1.832f, 0.14f});
       break;
     case Hat::Circlet:
-      if (t.IsNear()) t.Trunk({{1.756f, kSnug + 0.004f, color}, {1.773f, kSnug + 0.002f, color, 0, false, 1}});
+      if (t.IsNear()) t.Trunk({{1.768f, kSnug + 0.008f, color}, {1.783f, kSnug + 0.004f, color, 0, kMain, kOpenTop}});
       break;
     case Hat::Hood: Hood(t, color); break;
     case Hat::Wizard: WizardHat(t, color); break;

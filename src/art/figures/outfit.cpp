@@ -29,7 +29,7 @@ Outfit Commoner(const Look& look, Random& random) {
   Outfit o{.carry = BearingOf(look).carry};
   o.build = random.Real(0.1f, 0.6f);
   const float tan = random.Real();
-  o.skin = Mix(kSkin, kSkinDark, look.skin.value_or(tan * tan));
+  o.skin = Mix(kSkin, kSkinDark, look.skin.value_or(tan * tan * 0.85f));
   o.hair = HairColor(random.Real(0, 0.78f));
   o.eyes = random.Pick(kEyes);
   o.beard = random.Pick(kBeards);
@@ -78,7 +78,7 @@ void DressWoman(Outfit& o, Random& random) {
   o.forearms = o.skin;
   o.bodice = o.cloth.Shaded(0.62f);
   if (random.Chance(0.6f)) o.front = kLinen;
-  if (o.haircut != Hair::Bun && random.Chance(0.6f)) Wear(o, Hat::Kerchief, Mix(random.Pick(kHomespun), kLinen, 0.6f));
+  if (o.haircut != Hair::Bun && random.Chance(0.6f)) Wear(o, Hat::Kerchief, random.Chance(0.5f) ? kSnow : kTile);
 }
 
 void DressFaye(Outfit& o, Random& random) {
@@ -194,6 +194,8 @@ void DressSoldier(Outfit& o, const Livery& livery) {
     o.belt = livery.trim;
     o.mantle = o.hatColor;
     o.beard = Beard::Long;
+    o.emblem = Emblem::None;
+    o.front = Mix(livery.cloth, livery.trim, 0.55f);
   } else if (o.carry == Carry::Bow) {
     Wear(o, Hat::Hood, livery.cloth.Shaded(0.85f));
     o.build *= 0.5f;
@@ -212,7 +214,8 @@ void DressSoldier(Outfit& o, const Livery& livery) {
 void DressBandit(Outfit& o, Random& random) {
   DressSoldier(o, {kBandit.Shaded(1.2f), kRust, Hat::Bandana, Emblem::None, kEmber});
   o.frown = 1;
-  o.trousers = kMud.Shaded(0.8f);
+  o.trousers = kStoneDark;
+  o.boots = kCharcoal.Shaded(1.3f);
   o.metal = Mix(kSteel, kIron, 0.5f);
   o.belt = kRust;
   if (o.carry == Carry::Staff) return;
@@ -222,7 +225,7 @@ void DressBandit(Outfit& o, Random& random) {
   o.hatColor = random.Chance(0.5f) ? kBandit : kRust;
   o.sleeves = o.skin;
   o.gloves = o.pauldrons = std::nullopt;
-  o.front = kLeather.Shaded(0.8f);
+  if (random.Chance(0.4f)) o.front = kWoodDark;
   if (o.carry == Carry::Greatsword) o.mantle = kFur.Shaded(0.8f);
 }
 
@@ -233,7 +236,7 @@ void DressUndead(Outfit& o, Random& random) {
   o.skin = kBone;
   o.haircut = Hair::Bald;
   o.side = kStoneDark;
-  o.metal = Mix(kIron, kRust, 0.5f);
+  o.metal = Mix(kSteel, kRust, 0.6f);
   o.magic = kGraveLight;
   if (o.carry == Carry::Staff || o.carry == Carry::Bow) {
     Wear(o, Hat::Hood, o.cloth.Shaded(1.15f));
@@ -247,10 +250,11 @@ void DressUndead(Outfit& o, Random& random) {
 }
 
 void DressSpirit(Outfit& o) {
-  DressSoldier(o, {kSlate, kSnow, Hat::Winged, Emblem::Star, kSpirit});
+  DressSoldier(o, {kStoneDark, kSnow, Hat::Winged, Emblem::Star, kSpirit});
   o.spectral = true;
-  o.eyes = kSnow;
-  o.cape = kSlate;
+  o.skin = kStone;
+  o.beard = Beard::None;
+  o.cape = kCharcoal;
 }
 
 void DressRobber(Outfit& o) {

@@ -66,6 +66,24 @@ Pose::Hand LeftHand(const Pose& pose, const Transform& rightGrip) {
           join(pose.left.holds, 1.f), pose.left.flare};
 }
 
+// Cloth hangs straight down, but for where a leg pushes it out.
+void PlaceDrapes(JointPlaces& places, Quat facing) {
+  const Transform hips{places[kPelvis].position, facing};
+  const auto moved = [&](int joint) { return hips.Undo(places[joint].position) - RestPlace(joint) + RestPlace(kPelvis); };
+  const auto drape = [&](bool ankles, const Side& own, const Side& other, float ahead) {
+    const Vec3 leg = moved(ankles ? own.foot : own.knee), otherLeg = moved(ankles ? other.foot : other.knee);
+    const float push = std::max({ahead * leg.z, ahead * moved(own.knee).z * 0.8f, ahead * otherLeg.z * 0.65f, 0.f});
+    const Vec3 offset{leg.x * 0.6f, glm::mix(std::min(leg.y, otherLeg.y), leg.y, 0.4f), ahead * push * 0.8f};
+    places[DrapeJoint(ankles, own.sign > 0, ahead > 0)] = hips * Transform{offset};
+  };
+  for (const bool ankles : {false, true}) {
+    for (const float ahead : {-1.f, 1.f}) {
+      drape(ankles, kLeftSide, kRightSide, ahead);
+      drape(ankles, kRightSide, kLeftSide, ahead);
+    }
+  }
+}
+
 void PlaceArchery(JointPlaces& places, const Pose& pose) {
   // Without the bow its string shrinks into the fist.
   for (const int joint : {kStringTop, kStringBottom, kNock}) {
@@ -104,6 +122,7 @@ JointPlaces Solve(const Pose& pose) {
   PlaceArm(places, kLeftSide, LeftHand(pose, places[kRightGrip]));
   PlaceLeg(places, kLeftSide, pose.leftFoot);
   PlaceLeg(places, kRightSide, pose.rightFoot);
+  PlaceDrapes(places, Yaw(pose.pelvis.y));
   PlaceArchery(places, pose);
 
   const Vec3 pivot = places[kPelvis].position;

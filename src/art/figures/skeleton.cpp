@@ -24,6 +24,9 @@ Skeleton MakeSkeleton() {
   joints[kStringBottom] = {"StringBottom", kLeftGrip, kBowTip * Vec3(1, 1, -1)};
   joints[kNock] = {"Nock", kLeftGrip, kBowTip * Vec3(1, 1, 0)};
   joints[kArrow] = {"Arrow", kChest};
+  for (int joint = kFirstDrape; joint < kJointCount; ++joint) {
+    joints[joint] = {"Drape" + std::to_string(joint - kFirstDrape), kPelvis};
+  }
   return joints;
 }
 

@@ -29,8 +29,12 @@ enum HumanJoint {
   kStringBottom,
   kNock,
   kArrow,
-  kJointCount
+  kFirstDrape,  // see DrapeJoint
+  kJointCount = kFirstDrape + 8
 };
+
+// A long skirt hangs from four joints around the knees and four around the ankles.
+constexpr int DrapeJoint(bool ankles, bool right, bool front) { return kFirstDrape + 4 * ankles + 2 * right + front; }
 
 // One side of the body.
 struct Side {

@@ -18,14 +18,14 @@ std::vector<Vec2> Rays(int count, float inner) {
 
 Color Ghostly(Vec3 at, Color color) {
   const float lightness = (color.r + color.g + color.b) / 3 + 0.12f * at.y - 0.1f;
-  const Color deep = Mix(palette::kBlue, palette::kWater, 0.4f);
-  return Mix(Mix(deep, palette::kSpirit, lightness * 1.5f - 0.3f), palette::kSnow, lightness * 2.5f - 1.9f);
+  const Color deep = Mix(palette::kBlue, palette::kWater, 0.15f).Shaded(0.9f);
+  return Mix(Mix(deep, palette::kSpirit, lightness * 1.7f - 0.45f), palette::kSnow, lightness * 2.5f - 1.9f);
 }
 
 }  // namespace
 
 Shape Tailor::Tube(std::vector<Cut> cuts, const std::vector<Vec2>& section) {
-  if (!IsNear()) std::erase_if(cuts, [](const Cut& cut) { return cut.fine; });
+  if (!IsNear()) std::erase_if(cuts, [](const Cut& cut) { return cut.importance == kFine; });
   const int sides = static_cast<int>(section.size());
   const auto corner = [&](const Cut& cut, int i) {
     const Vec2 point = section[(i + sides) % sides] * cut.half;
@@ -41,7 +41,7 @@ Shape Tailor::Tube(std::vector<Cut> cuts, const std::vector<Vec2>& section) {
              i == 0 ? low.front.value_or(low.color) : low.color);
       }
     }
-    if (cuts.back().opening > 0) return;
+    if (cuts.back().opening != kClosed) return;
     std::vector<Vec3> lid;
     for (int i = 0; i < sides; ++i) lid.push_back(corner(cuts.back(), i));
     Face(lid, cuts.back().color);
@@ -90,7 +90,7 @@ Shape Tailor::Badge(Color color) {
 }
 
 MeshRef Tailor::Done() {
-  if (outfit.spectral) All().Paint(Ghostly).Glow(0.6f);
+  if (outfit.spectral) All().Paint(Ghostly).Glow(0.5f);
   return Finish();
 }
 

@@ -8,14 +8,19 @@ namespace valley::art::figures {
 
 enum class Detail { Near, Middle };
 
+// Which cuts are kept at a distance.
+enum Importance { kMain, kFine };
+// How many eighths of the way round, from the front to either side, a band is left open.
+enum Opening { kClosed, kOpenFront, kOpenFace, kBackOnly, kOpenTop };
+
 // A level cut through a part of the body, and the look of the band from there up to the next cut.
 struct Cut {
   float y;
   Vec2 half;  // width and depth
   Color color;
   float z = 0;
-  bool fine = false;  // left out at a distance
-  int opening = 0;    // leaves out the band's front face (1), its front three (2) or its front five (3)
+  Importance importance = kMain;
+  Opening opening = kClosed;  // on the last cut, any opening leaves out the lid
   std::optional<Color> front;
 };
 

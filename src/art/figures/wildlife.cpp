@@ -66,6 +66,7 @@ Poses Dying(float seconds) {
           Pitched(12 * over), Pitched(-60 * over), Pitched(-40 * over), Pitched(65 * over)};
 }
 
+// A rabbit flees from its first frame without being told to, so it starts at a run.
 RigRef MakeRig() {
   constexpr float kGrazeSeconds = 4, kHopSeconds = 0.4f;
   const auto sit = Sample({.length = kGrazeSeconds, .loops = true}, [](float time) { return Sitting(time / kGrazeSeconds); });
@@ -77,8 +78,8 @@ RigRef MakeRig() {
                                           {"Ears", kHead, {0, 0.09f, 0.03f}},
                                           {"Forelegs", kBody, {0, -0.02f, 0.13f}},
                                           {"HindLegs", kBody, {0, -0.02f, -0.08f}}},
-                                         {{clip::kIdle, sit, 0.2f, {dead, {clip::kRun, {{clip::kIsRunning}}}}},
-                                          {clip::kRun, hop, 0.1f, {dead, {clip::kIdle, {{clip::kIsRunning, false}}}}},
+                                         {{clip::kRun, hop, 0.1f, {dead}},
+                                          {clip::kIdle, sit, 0.2f, {dead, {clip::kRun, {{clip::kIsRunning}}}}},
                                           {clip::kDead, die, 0.1f},
                                           {clip::kDeath, die, 0.1f}}});
 }
@@ -100,10 +101,11 @@ MeshRef MakeMesh() {
   b.Face({{0, 0, -0.15f}, {0.17f, 0, -0.52f}, {0, 0, -0.58f}, {-0.17f, 0, -0.52f}}, kFur).TwoSided();
   b.Group([&] {
      b.Group([&] {
-        b.Face({{kShoulder, 0, 0.17f}, {kWrist, 0, 0.24f}, {kWrist, 0, -0.14f}, {kShoulder, 0, -0.16f}}, kBark);
+        b.Face({{kShoulder, 0, 0.17f}, {kWrist, 0, 0.24f}, {kWrist, 0, -0.14f}, {kShoulder, 0, -0.16f}}, kWood);
         b.Face({{kWrist, 0, 0.24f}, {0.8f, 0, 0.17f}, {1.05f, 0, -0.04f}, {0.84f, 0, -0.04f}, {0.88f, 0, -0.16f}, {kWrist, 0, -0.14f}}, kPlumage);
       }).TwoSided().Mirror();
    }).OnJoints([](Vec3 p) { return (p.x < 0 ? kLeftWing : kRightWing) + (std::abs(p.x) > kWrist + 0.01f); });
+  b.All().Glow(0.35f);  // it is seen from below, where no sun reaches
   return b.Finish("Bird");
 }
 
@@ -136,17 +138,19 @@ Creature MakeRabbit() { return {Model(rabbit::MakeMesh(), 70), rabbit::MakeRig()
 Creature MakeBird() { return {Model(bird::MakeMesh(), 260), bird::MakeRig()}; }
 
 MeshRef MakeCloud(uint64_t seed) {
-  constexpr int kPuffs = 7;
+  constexpr int kPuffs = 7, kLargePuffs = 4;
   MeshBuilder b(seed);
-  b.mottle = 0.008f;
-  const float core = b.random.Real(10, 16);
-  b.Blob(Vec3(0), Vec3(core), kSnow, 1, 0.08f);
+  b.mottle = 0.006f;
+  const float core = b.random.Real(11, 17);
+  b.Blob(Vec3(0), Vec3(core), kWhite, 1, 0.06f);
+  // Puffs stand out on all sides, since a long cloud would as often as not be seen on its end.
   for (int puff = 0; puff < kPuffs; ++puff) {
-    const float along = (puff % 2 ? 1 : -1) * (0.55f + 0.17f * puff);
-    const Vec3 place{along, b.random.Real(-0.4f, 0.4f), b.random.Real(-0.65f, 0.65f)};
-    b.Blob(place * core, Vec3(core * (0.82f - 0.06f * puff)), kSnow, 1, 0.08f);
+    const Vec3 turn{b.random.Real(-35, 35), 137.f * puff, 0};
+    const bool large = puff < kLargePuffs;
+    const float radius = large ? b.random.Real(0.62f, 0.82f) : b.random.Real(0.42f, 0.52f);
+    b.Blob(FromEuler(turn) * kForward * core * (large ? 1.05f : 1.25f), Vec3(core * radius), kWhite, large, 0.06f);
   }
-  b.All().Glow(0.78f);
+  b.All().Glow(0.82f);
   return b.Finish("Cloud");
 }
 
