@@ -168,11 +168,6 @@ Bitmap PaintDistant(Exhibit::Arguments arguments) {
   LineUp(stage, {everyone.begin() + std::min(first, everyone.size() - 1), everyone.end()}, Vec3(0), 170,
          true);
   stage.Watch({0, 1.65f, -distance}, {0, 1, 0}, Number(arguments, 2, 60));
-  for (const Look& look : {everyone[0], everyone[20], everyone[44]}) {
-    for (const auto& level : art::MakeFigure(look).body.levels)
-      fmt::print("{} ", level.mesh->TriangleCount());
-    fmt::print("triangles\n");
-  }
   return stage.Shoot();
 }
 

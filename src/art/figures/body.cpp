@@ -22,8 +22,20 @@ void AddTorso(Tailor& t) {
            {kBeltTop, waist + 0.008f, o.belt, 0, kFine},
            {kBeltTop, waist, cloth, 0, kMain, kClosed, front},
            {1.24f, chest, cloth, 0, kFine, kClosed, front},
-           {o.woman ? 1.31f : 1.38f, {chest.x + 0.008f, chest.y}, o.woman ? o.sleeves : cloth, 0, kMain, kClosed, front},
-           {o.woman ? 1.43f : 1.455f, {chest.x + 0.012f, 0.088f}, o.woman ? o.sleeves : cloth, -0.005f, kFine, kClosed, o.woman ? o.skin : front},
+           {o.woman ? 1.31f : 1.38f,
+            {chest.x + 0.008f, chest.y},
+            o.woman ? o.sleeves : cloth,
+            0,
+            kMain,
+            kClosed,
+            front},
+           {o.woman ? 1.43f : 1.455f,
+            {chest.x + 0.012f, 0.088f},
+            o.woman ? o.sleeves : cloth,
+            -0.005f,
+            kFine,
+            kClosed,
+            o.woman ? o.skin : front},
            {1.48f, {0.105f, 0.078f}, o.woman ? o.skin : o.trim, -0.003f, kFine},
            {1.5f, {0.065f, 0.06f}, o.skin}})
       .OnJoints([](Vec3 corner) { return corner.y > kBeltTop + 0.01f ? kChest : kPelvis; });
@@ -36,8 +48,12 @@ void AddTorso(Tailor& t) {
 void AddHand(Tailor& t, const Side& side) {
   const Color color = t.outfit.gloves.value_or(t.outfit.skin);
   t.Group([&] {
-     t.Limb({{-0.058f, Vec2(0), color}, {-0.05f, {0.03f, 0.045f}, color}, {0, {0.042f, 0.058f}, color}, {0.055f, {0.03f, 0.036f}, color}});
-     t.Rod({-0.012f * side.sign, 0.03f, 0.03f}, {-0.03f * side.sign, -0.025f, 0.066f}, {0.024f, 0.016f}, 4, color);
+     t.Limb({{-0.058f, Vec2(0), color},
+             {-0.05f, {0.03f, 0.045f}, color},
+             {0, {0.042f, 0.058f}, color},
+             {0.055f, {0.03f, 0.036f}, color}});
+     t.Rod({-0.012f * side.sign, 0.03f, 0.03f}, {-0.03f * side.sign, -0.025f, 0.066f}, {0.024f, 0.016f}, 4,
+           color);
    })
       .Scale(Vec3(t.outfit.woman || t.outfit.bones ? 0.92f : 1.18f))
       .Move(RestPlace(side.hand))
@@ -62,7 +78,8 @@ void AddArm(Tailor& t, const Side& side) {
       .Warp([&](Vec3 corner) {
         // The arm leans in to meet the shoulder, the further the slighter the figure.
         const float gap = kShoulderWidth - ChestOf(o).x - 0.025f;
-        const float inward = gap * std::max(0.f, (corner.y - 0.9f) * 2) + std::max(0.f, corner.y - 1.38f) * 0.4f;
+        const float inward =
+            gap * std::max(0.f, (corner.y - 0.9f) * 2) + std::max(0.f, corner.y - 1.38f) * 0.4f;
         return corner + kRight * side.sign * (kShoulderWidth - inward);
       })
       .OnJoints([&](Vec3 corner) { return corner.y > kElbowHeight ? side.shoulder : side.elbow; });
@@ -89,7 +106,11 @@ void AddLeg(Tailor& t, const Side& side) {
               {0.02f, {0.064f, 0.135f}, o.boots, 0.052f, kFine},
               {0.065f, {0.058f, 0.122f}, o.boots, 0.045f, kFine},
               {0.125f, {0.045f, 0.052f}, o.boots, 0, kMain, kOpenTop}});
-     t.Face({{0.052f, 0.002f, -0.07f}, {0.052f, 0.002f, 0.17f}, {-0.052f, 0.002f, 0.17f}, {-0.052f, 0.002f, -0.07f}}, sole);
+     t.Face({{0.052f, 0.002f, -0.07f},
+             {0.052f, 0.002f, 0.17f},
+             {-0.052f, 0.002f, 0.17f},
+             {-0.052f, 0.002f, -0.07f}},
+            sole);
    })
       .Move({side.sign * kHipWidth, 0, 0})
       .OnJoint(side.foot);
@@ -99,7 +120,7 @@ void AddLeg(Tailor& t, const Side& side) {
 int SkirtJoint(Vec3 corner) {
   if (corner.y > 0.89f) return kPelvis;
   if (corner.y > (kTunicHem + kCoatHem) / 2) return corner.x < 0 ? kLeftHip : kRightHip;
-  return DrapeJoint(corner.y < kKneeHeight, corner.x > 0, corner.z > 0);
+  return DrapeJoint(corner.y<kKneeHeight, corner.x> 0, corner.z > 0);
 }
 
 void AddSkirt(Tailor& t) {
@@ -109,7 +130,8 @@ void AddSkirt(Tailor& t) {
     return Cut{y, hips + (0.88f - y) * Vec2(0.11f, 0.13f) + 0.008f, color, 0, importance, kClosed, front};
   };
   const std::optional<Color> front = t.IsNear() || o.woman ? o.front : std::nullopt;
-  std::vector<Cut> cuts{at(o.hem, t.IsNear() ? o.trim : o.cloth, kMain, {}), at(o.hem + 0.05f, o.cloth, kFine, front)};
+  std::vector<Cut> cuts{at(o.hem, t.IsNear() ? o.trim : o.cloth, kMain, {}),
+                        at(o.hem + 0.05f, o.cloth, kFine, front)};
   if (IsRobed(o)) cuts.push_back(at(kKneeHeight + 0.02f, o.cloth, kMain, front));
   cuts.push_back({0.9f, hips, o.cloth, 0, kFine, kClosed, front});
   cuts.push_back({kBeltBottom, waist, o.cloth, 0, kMain, kOpenTop});
@@ -164,8 +186,12 @@ void AddChainOfOffice(Tailor& t) {
 
 }  // namespace
 
-Vec2 WaistOf(const Outfit& o) { return (o.woman ? Vec2(0.125f, 0.095f) : Vec2(0.145f, 0.1f)) + o.build * Vec2(0.065f, 0.075f); }
-Vec2 ChestOf(const Outfit& o) { return (o.woman ? Vec2(0.16f, 0.135f) : Vec2(0.185f, 0.12f)) + o.build * Vec2(0.025f, 0.04f); }
+Vec2 WaistOf(const Outfit& o) {
+  return (o.woman ? Vec2(0.125f, 0.095f) : Vec2(0.145f, 0.1f)) + o.build * Vec2(0.065f, 0.075f);
+}
+Vec2 ChestOf(const Outfit& o) {
+  return (o.woman ? Vec2(0.16f, 0.135f) : Vec2(0.185f, 0.12f)) + o.build * Vec2(0.025f, 0.04f);
+}
 
 void AddBody(Tailor& t) {
   AddTorso(t);
@@ -186,7 +212,8 @@ void AddOverclothes(Tailor& t) {
   if (!t.IsNear() || o.bones) return;
   if (o.chainOfOffice) AddChainOfOffice(t);
   const Vec2 waist = WaistOf(o);
-  t.Blob({waist.x * 0.9f, 0.935f, waist.y * 0.85f + 0.02f}, {0.052f, 0.065f, 0.045f}, kLeather).OnJoint(kPelvis);
+  t.Blob({waist.x * 0.9f, 0.935f, waist.y * 0.85f + 0.02f}, {0.052f, 0.065f, 0.045f}, kLeather)
+      .OnJoint(kPelvis);
 }
 
 void AddSilhouette(Tailor& t) {
@@ -196,12 +223,15 @@ void AddSilhouette(Tailor& t) {
   t.Trunk({{o.hem, {0.24f, 0.16f}, cloth}, {1.48f, {0.22f, 0.13f}, cloth}}).OnJoints([](Vec3 corner) {
     return corner.y > kWaistHeight ? kChest : kPelvis;
   });
-  t.Trunk({{1.5f, Vec2(0.12f), top, 0, kMain, kClosed, o.skin}, {1.72f, Vec2(0.15f), top}, {o.hat == Hat::Wizard ? 2.1f : 1.9f, Vec2(0), top}})
+  t.Trunk({{1.5f, Vec2(0.12f), top, 0, kMain, kClosed, o.skin},
+           {1.72f, Vec2(0.15f), top},
+           {o.hat == Hat::Wizard ? 2.1f : 1.9f, Vec2(0), top}})
       .OnJoint(kHead);
   for (const Side& side : {kLeftSide, kRightSide}) {
     const auto limb = [&](int root, float radius, Color color) {
       const Vec3 from = RestPlace(root);
-      t.Limb({{RestPlace(root + 2).y - 0.08f, Vec2(0.7f * radius), color}, {from.y, Vec2(radius), color, 0, kMain, kOpenTop}})
+      t.Limb({{RestPlace(root + 2).y - 0.08f, Vec2(0.7f * radius), color},
+              {from.y, Vec2(radius), color, 0, kMain, kOpenTop}})
           .Move({from.x, 0, 0})
           .OnJoints([&](Vec3 corner) { return corner.y > from.y - 0.1f ? root : root + 1; });
     };

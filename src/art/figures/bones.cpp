@@ -29,7 +29,9 @@ void AddRibcage(Tailor& t) {
        y += 0.066f;
      }
      // The dark within.
-     t.Trunk({{1.17f, {0.09f, 0.06f}, kInk}, {1.3f, {0.14f, 0.1f}, kInk, 0, kFine}, {1.41f, {0.13f, 0.09f}, kInk}});
+     t.Trunk({{1.17f, {0.09f, 0.06f}, kInk},
+              {1.3f, {0.14f, 0.1f}, kInk, 0, kFine},
+              {1.41f, {0.13f, 0.09f}, kInk}});
      t.Beam({0, 1.43f, 0.04f}, RestPlace(kRightShoulder), {0.07f, 0.034f}, kBone).Mirror();
      t.Rod({0, 1.4f, 0}, {0, 1.58f, 0}, Vec2(0.03f), t.Sides(5), kBone.Shaded(0.85f));
      if (t.IsNear()) t.Beam({0, 1.22f, 0.112f}, {0, 1.42f, 0.108f}, {0.036f, 0.024f}, kBone);
@@ -40,13 +42,19 @@ void AddClaws(Tailor& t, const Side& side) {
   t.Group([&] {
      t.Box({0.03f, 0.055f, 0.08f}, kBone, {0.012f * side.sign, 0.012f, 0});
      for (const float z : {-0.03f, 0.f, 0.03f}) {
-       t.Rod({0.018f * side.sign, -0.01f, z}, {-0.02f * side.sign, -0.075f, z * 1.2f}, {0.016f, 0.007f}, 3, kBone);
+       t.Rod({0.018f * side.sign, -0.01f, z}, {-0.02f * side.sign, -0.075f, z * 1.2f}, {0.016f, 0.007f}, 3,
+             kBone);
      }
-   }).Move(RestPlace(side.hand)).OnJoint(side.hand);
+   })
+      .Move(RestPlace(side.hand))
+      .OnJoint(side.hand);
   t.Group([&] {
      t.Box({0.06f, 0.09f, 0.08f}, kBone, {0, 0.045f, -0.005f});
-     for (const float x : {-0.035f, 0.f, 0.035f}) t.Rod({x * 0.4f, 0.06f, 0.02f}, {x, 0.012f, 0.17f}, {0.024f, 0.013f}, 3, kBone);
-   }).Move({side.sign * kHipWidth, 0, 0}).OnJoint(side.foot);
+     for (const float x : {-0.035f, 0.f, 0.035f})
+       t.Rod({x * 0.4f, 0.06f, 0.02f}, {x, 0.012f, 0.17f}, {0.024f, 0.013f}, 3, kBone);
+   })
+      .Move({side.sign * kHipWidth, 0, 0})
+      .OnJoint(side.foot);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@ constexpr float kDeathSeconds = 1;  // a restored body is shown from this moment
 
 // Sets a falling figure down on whichever part of it is lowest.
 Pose Grounded(Pose pose) {
-  constexpr std::pair<int, float> kThickness[] = {{kPelvis, 0.12f},   {kHead, 0.11f},      {kLeftKnee, 0.07f},
-                                                  {kRightKnee, 0.07f}, {kLeftFoot, 0.085f}, {kRightFoot, 0.085f}};
+  constexpr std::pair<int, float> kThickness[] = {{kPelvis, 0.12f},    {kHead, 0.11f},
+                                                  {kLeftKnee, 0.07f},  {kRightKnee, 0.07f},
+                                                  {kLeftFoot, 0.085f}, {kRightFoot, 0.085f}};
   const JointPlaces places = Solve(pose);
   float lowest = kInfinity;
-  for (const auto& [joint, thickness] : kThickness) lowest = std::min(lowest, places[joint].position.y - thickness);
+  for (const auto& [joint, thickness] : kThickness)
+    lowest = std::min(lowest, places[joint].position.y - thickness);
   pose.drift.y -= lowest;
   return pose;
 }
@@ -32,9 +34,9 @@ Pose Toppled(Pose pose, Fall fall, float pitch, float share) {
 
 // On its back, with what it held flat on the ground.
 Pose Sprawled(const Bearing& bearing) {
-  Pose pose = OnGuard(bearing).Trunk(Vec3(0), 0, 0).Right({0.56f, 1.02f, -0.07f}, {0, 90, -78});
+  Pose pose = OnGuard(bearing).Trunk(Vec3(0), 0, 0).Right({0.62f, 0.98f, -0.07f}, {0, 90, -78});
   const bool shield = bearing.carry == Carry::SwordAndShield;
-  pose = pose.Left({-0.6f, 1.1f, -0.06f}, shield ? Vec3(-90, 0, 15) : Vec3(0, 90, 80));
+  pose = pose.Left({-0.76f, 1.2f, -0.06f}, shield ? Vec3(-90, 0, 15) : Vec3(0, 90, 80));
   pose.left.flare = pose.right.flare = 1;
   pose.bothHands = 0;
   pose.armed = AtEase(bearing).armed;
@@ -50,7 +52,8 @@ Pose Sprawled(const Bearing& bearing) {
 ClipRef StunClip(const Bearing& bearing) {
   constexpr float kSeconds = 1.5f;
   const Pose guard = OnGuard(bearing);
-  Pose reeling = guard.Trunk({0, -0.06f, -0.16f}, -12, -24).LeftAt({-0.5f, 1.3f, 0.05f}).RightAt({0.52f, 1.22f, 0});
+  Pose reeling =
+      guard.Trunk({0, -0.06f, -0.16f}, -12, -24).LeftAt({-0.5f, 1.3f, 0.05f}).RightAt({0.52f, 1.22f, 0});
   reeling.head = {-22, 10, 0};
   reeling.bothHands = 0;
   const auto dazed = [&](float side) {
@@ -62,16 +65,23 @@ ClipRef StunClip(const Bearing& bearing) {
     pose.head = {14, 12 * side, -14 * side};
     return pose;
   };
-  return BakeKeys({{0, guard}, {0.14f, reeling}, {0.5f, dazed(1)}, {0.82f, dazed(-1)}, {1.12f, dazed(0.6f)}, {kSeconds, guard}},
+  return BakeKeys({{0, guard},
+                   {0.14f, reeling},
+                   {0.5f, dazed(1)},
+                   {0.82f, dazed(-1)},
+                   {1.12f, dazed(0.6f)},
+                   {kSeconds, guard}},
                   {.events = {{kSeconds, clip::kDeclineStunAfterAnimationEnd}}});
 }
 
 ClipRef DeathClip(const Bearing& bearing) {
   const Pose guard = OnGuard(bearing), lying = Sprawled(bearing);
-  Pose struck = guard.Trunk({0, -0.05f, 0}, -8, -20).LeftAt({-0.46f, 1.3f, 0.15f}).RightAt({0.48f, 1.3f, 0.12f});
+  Pose struck =
+      guard.Trunk({0, -0.05f, 0}, -8, -20).LeftAt({-0.46f, 1.3f, 0.15f}).RightAt({0.48f, 1.3f, 0.12f});
   struck.head = {-22, 0, 0};
   struck.bothHands = 0;
-  const Pose buckling = struck.Trunk({0, -0.3f, -0.12f}, 0, 14).LeftAt({-0.44f, 1, 0.25f}).RightAt({0.46f, 1.05f, 0.22f});
+  const Pose buckling =
+      struck.Trunk({0, -0.3f, -0.12f}, 0, 14).LeftAt({-0.44f, 1, 0.25f}).RightAt({0.46f, 1.05f, 0.22f});
   Pose landing = lying.Trunk(Vec3(0), 0, 14).LeftAt({-0.55f, 1.2f, 0.28f}).RightAt({0.55f, 1.15f, 0.25f});
   landing.head = {20, 0, 0};
   landing.leftFoot.at += Vec3(0, 0.14f, 0.16f);

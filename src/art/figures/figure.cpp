@@ -12,7 +12,7 @@ constexpr float kNearUpTo = 25, kMiddleUpTo = 70, kFarUpTo = 170;
 
 void AddPerson(Tailor& t) {
   const Outfit& o = t.outfit;
-  o.bones && o.hem > kRobeHem ? AddBones(t) : AddBody(t);
+  o.bones&& o.hem > kRobeHem ? AddBones(t) : AddBody(t);
   o.bones ? AddSkull(t) : AddHead(t);
   AddHat(t);
   AddOverclothes(t);
@@ -65,7 +65,8 @@ MeshRef MakeStatue(const Look& look) {
   }
   MeshBuilder statue;
   statue.Append(body);
-  if (const MeshRef weapon = figure.weapon.Finest()) statue.Append(*weapon).Place(places[WeaponJoint(bearing.carry)]);
+  if (const MeshRef weapon = figure.weapon.Finest())
+    statue.Append(*weapon).Place(places[WeaponJoint(bearing.carry)]);
   if (const MeshRef shield = figure.shield.Finest()) statue.Append(*shield).Place(places[kLeftGrip]);
   return statue.Finish();
 }

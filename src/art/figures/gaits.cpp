@@ -26,7 +26,8 @@ Pose::Foot Stepping(const Gait& gait, const Side& side, float phase) {
   constexpr float kHeelStrike = -16, kToeOff = 38;
   if (phase < gait.downFor) {
     const float t = phase / gait.downFor;
-    const float pitch = kHeelStrike * (1 - glm::smoothstep(0.f, 0.25f, t)) + kToeOff * glm::smoothstep(0.55f, 1.f, t);
+    const float pitch =
+        kHeelStrike * (1 - glm::smoothstep(0.f, 0.25f, t)) + kToeOff * glm::smoothstep(0.55f, 1.f, t);
     return {{x, 0, front - gait.stride * t}, side.sign * 4, pitch};
   }
   const float t = (phase - gait.downFor) / (1 - gait.downFor);
@@ -65,7 +66,8 @@ Pose Running(const Bearing& bearing) {
   switch (bearing.carry) {
     case Carry::Nothing:
     case Carry::Fists: return pose.LeftAt(left).RightAt(right);
-    case Carry::SwordAndShield: return pose.Left({-0.3f, 1.1f, 0.27f}, {-85, -45, 0}).Right(right, {-45, 12, 0});
+    case Carry::SwordAndShield:
+      return pose.Left({-0.3f, 1.1f, 0.27f}, {-85, -45, 0}).Right(right, {-45, 12, 0});
     case Carry::Greatsword:
     case Carry::Pickaxe: return pose.LeftAt(left).Right({0.27f, 1.25f, 0.33f}, {-145, -8, 0});
     case Carry::Bow: return pose.Left(left + Vec3(-0.05f, 0, 0), {-50, 0, 0}).RightAt(right);
@@ -82,7 +84,8 @@ Pose AtEase(const Bearing& bearing) {
   switch (bearing.carry) {
     case Carry::Nothing:
     case Carry::Fists: return pose;
-    case Carry::SwordAndShield: return pose.Left({-0.33f, 0.95f, 0.17f}, {-90, -48, 0}).Right(right, {32, 8, 0});
+    case Carry::SwordAndShield:
+      return pose.Left({-0.33f, 0.95f, 0.17f}, {-90, -48, 0}).Right(right, {32, 8, 0});
     case Carry::Greatsword: return pose.Right(right, {22, 8, 0});
     case Carry::Bow: return pose.Left(left + Vec3(-0.03f, 0.03f, 0.04f), {38, -8, 0});
     case Carry::Staff: return pose.Right({0.39f, 1.1f, 0.24f}, {-88, 0, 1});
@@ -102,7 +105,9 @@ Pose OnGuard(const Bearing& bearing) {
     case Carry::SwordAndShield: return sword.Left({-0.24f, 1.1f, 0.4f}, {-90, -22, 0});
     case Carry::Greatsword: return pose.Right({0.1f, 1.12f, 0.38f}, {-62, 36, -6}).With(&Pose::bothHands, 1);
     case Carry::Bow:
-      return pose.Trunk({0, -0.04f, 0}, 45, 3).Left({-0.17f, 1.02f, 0.44f}, {-58, -22, 4}).RightAt({0.26f, 1.05f, 0.1f});
+      return pose.Trunk({0, -0.04f, 0}, 45, 3)
+          .Left({-0.17f, 1.02f, 0.44f}, {-58, -22, 4})
+          .RightAt({0.26f, 1.05f, 0.1f});
     case Carry::Staff: return pose.Right({0.42f, 1.1f, 0.26f}, {-84, 0, 3});
     default: return sword;
   }
@@ -111,8 +116,10 @@ Pose OnGuard(const Bearing& bearing) {
 ClipRef IdleClip(const Bearing& bearing) {
   constexpr float kSeconds = 9, kBreaths = 3;
   const Pose still = AtEase(bearing);
-  const Pose toLeft = Swayed(still, {-0.022f, -0.004f, 0}).With(&Pose::head, {2, -30, -2}).With(&Pose::chest, {0, -5, -2});
-  const Pose toRight = Swayed(still, {0.022f, -0.004f, 0}).With(&Pose::head, {-3, 24, 2}).With(&Pose::chest, {0, 4, 2});
+  const Pose toLeft =
+      Swayed(still, {-0.022f, -0.004f, 0}).With(&Pose::head, {2, -30, -2}).With(&Pose::chest, {0, -5, -2});
+  const Pose toRight =
+      Swayed(still, {0.022f, -0.004f, 0}).With(&Pose::head, {-3, 24, 2}).With(&Pose::chest, {0, 4, 2});
   const std::vector<KeyPose> glances{{0, still},      {2.4f, still},   {3.1f, toLeft}, {4.2f, toLeft},
                                      {5.1f, toRight}, {6.1f, toRight}, {7, still},     {kSeconds, still}};
   return Bake({.length = kSeconds, .loops = true}, [&](float time) {

@@ -12,8 +12,9 @@ struct Sword {
 };
 
 Sword SwordOf(Carry carry) {
-  if (carry == Carry::Greatsword) return {1.1f, 0.056f, 0.14f, 0.21f, {0.19f, 1.53f, -0.21f}, {-0.45f, -1, -0.02f}};
-  return {0.72f, 0.042f, 0.085f, 0.075f, {-0.19f, 1.04f, 0.17f}, {-0.2f, -0.85f, -0.7f}};
+  if (carry == Carry::Greatsword)
+    return {1.1f, 0.062f, 0.14f, 0.21f, {0.19f, 1.53f, -0.21f}, {-0.45f, -1, -0.02f}};
+  return {0.72f, 0.047f, 0.085f, 0.075f, {-0.19f, 1.04f, 0.17f}, {-0.2f, -0.85f, -0.7f}};
 }
 
 constexpr float kGuardAt = 0.075f;
@@ -41,7 +42,8 @@ void Bow(Tailor& t) {
     const Vec3 way{1, 1, end};
     if (!t.IsNear()) t.Rod(bends[0], kBowTip * way, {0.03f, 0.016f}, 3, kWood);
     for (int i = 0; t.IsNear() && i < 3; ++i) {
-      t.Rod(bends[i] * way, bends[i + 1] * way, Vec2(0.033f, 0.027f) - 0.006f * i, 4, i == 2 ? kWoodDark : kWood);
+      t.Rod(bends[i] * way, bends[i + 1] * way, Vec2(0.033f, 0.027f) - 0.006f * i, 4,
+            i == 2 ? kWoodDark : kWood);
     }
   }
 }
@@ -59,14 +61,17 @@ void Staff(Tailor& t) {
 
 void Fletching(Tailor& t) {
   for (const float roll : {0.f, 90.f}) {
-    t.Face({{0, 0, 0.02f}, {0, 0.03f, 0}, {0, 0, 0.15f}, {0, -0.03f, 0}}, Mix(t.outfit.side, kLinen, 0.6f)).TwoSided().Turn({0, 0, roll});
+    t.Face({{0, 0, 0.02f}, {0, 0.03f, 0}, {0, 0, 0.15f}, {0, -0.03f, 0}}, Mix(t.outfit.side, kLinen, 0.6f))
+        .TwoSided()
+        .Turn({0, 0, roll});
   }
 }
 
 void Baldric(Tailor& t) {
   if (!t.IsNear() || t.outfit.bones || t.outfit.emblem != Emblem::None) return;
   const float z = ChestOf(t.outfit).y + 0.004f;
-  t.Face({{0.075f, 1.38f, z}, {-0.03f, 1.24f, z}, {0.02f, 1.24f, z}, {0.125f, 1.38f, z}}, kWoodDark).OnJoint(kChest);
+  t.Face({{0.075f, 1.38f, z}, {-0.03f, 1.24f, z}, {0.02f, 1.24f, z}, {0.125f, 1.38f, z}}, kWoodDark)
+      .OnJoint(kChest);
   const float low = WaistOf(t.outfit).y + 0.004f;
   t.Face({{-0.03f, 1.24f, z}, {-0.13f, 1.07f, low}, {-0.08f, 1.06f, low}, {0.02f, 1.24f, z}}, kWoodDark)
       .OnJoints([](Vec3 corner) { return corner.y > 1.1f ? kChest : kPelvis; });
@@ -77,7 +82,8 @@ void Sheath(Tailor& t) {
   const Sword sword = SwordOf(t.outfit.carry);
   const Transform place{sword.sheathed, LookRotation(sword.pointing, onBack ? kRight : kUp)};
   const float width = sword.width + 0.006f;
-  Blade(t, {{kGuardAt, width}, {sword.blade - 0.04f, width}, {sword.blade + 0.04f, 0}}, 0.024f, kLeather.Shaded(0.7f))
+  Blade(t, {{kGuardAt, width}, {sword.blade - 0.04f, width}, {sword.blade + 0.04f, 0}}, 0.026f,
+        kLeather.Shaded(0.7f))
       .Place(place)
       .OnJoint(onBack ? kChest : kPelvis);
   if (onBack || t.IsNear()) t.Group([&] { Hilt(t, sword); }).Place(place).OnJoint(kHilt);
@@ -117,11 +123,16 @@ void Tool(Tailor& t) {
        return;
      }
      t.Rod({0, 0, -0.2f}, {0, 0, 0.66f}, Vec2(0.022f), t.Sides(5), kWood);
-     for (const float end : {-1.f, 1.f}) t.Rod({0, 0, 0.62f}, {0, 0.3f * end, 0.55f}, {0.045f, 0.006f}, 4, kIron);
-   }).Move(RestPlace(kRightGrip)).OnJoint(kRightGrip);
+     for (const float end : {-1.f, 1.f})
+       t.Rod({0, 0, 0.62f}, {0, 0.3f * end, 0.55f}, {0.045f, 0.006f}, 4, kIron);
+   })
+      .Move(RestPlace(kRightGrip))
+      .OnJoint(kRightGrip);
 }
 
-bool HasSword(Carry carry) { return carry == Carry::Sword || carry == Carry::SwordAndShield || carry == Carry::Greatsword; }
+bool HasSword(Carry carry) {
+  return carry == Carry::Sword || carry == Carry::SwordAndShield || carry == Carry::Greatsword;
+}
 
 }  // namespace
 
@@ -132,7 +143,9 @@ void AddWeapon(Tailor& t) {
   if (!HasSword(carry)) return;
   const Sword sword = SwordOf(carry);
   Hilt(t, sword);
-  Blade(t, {{kGuardAt, sword.width}, {sword.blade - 0.04f, sword.width * 0.85f}, {sword.blade + 0.1f, 0}}, 0.017f, t.outfit.metal).Glow(0.4f);
+  Blade(t, {{kGuardAt, sword.width}, {sword.blade - 0.04f, sword.width * 0.85f}, {sword.blade + 0.1f, 0}},
+        0.021f, t.outfit.metal)
+      .Glow(0.4f);
 }
 
 // Soldiers have their side's arms on a pointed shield; everyone else has a round one.
@@ -147,12 +160,15 @@ void AddShield(Tailor& t) {
        t.Lathe({{0.08f, 0.06f}, {0.05f, 0.1f}, {0, 0.11f}}, t.Sides(6), o.metal).Turn({90, 0, 0});
        return;
      }
-     const std::vector<Vec2> outline{{0, 0.33f}, {-0.27f, 0.29f}, {-0.27f, 0}, {-0.17f, -0.24f}, {0, -0.38f}, {0.17f, -0.24f}, {0.27f, 0}, {0.27f, 0.29f}};
+     const std::vector<Vec2> outline{{0, 0.33f},  {-0.27f, 0.29f}, {-0.27f, 0}, {-0.17f, -0.24f},
+                                     {0, -0.38f}, {0.17f, -0.24f}, {0.27f, 0},  {0.27f, 0.29f}};
      if (t.IsNear()) t.Extrude(outline, 0.04f, o.trim.Shaded(0.9f));
      t.Decal(outline, 0.023f, o.side).TwoSided().Scale({0.88f, 0.89f, 1});
      if (t.IsNear()) t.Decal(outline, 0.023f, kWood).Scale({0.92f, 0.92f, -1});
      t.Badge(o.trim).Scale(Vec3(0.165f)).Move({0, 0.03f, 0.028f});
-   }).Move({0, 0, 0.075f}).Turn({90, 0, 0});
+   })
+      .Move({0, 0, 0.075f})
+      .Turn({90, 0, 0});
 }
 
 void AddArrow(Tailor& t) {

@@ -29,7 +29,9 @@ void Feather(Tailor& t, Vec3 root, Vec3 turn, float length, Color color) {
 }
 
 void NeckGuard(Tailor& t, Color color) {
-  t.Trunk({{1.57f, kSnug + 0.014f, color.Shaded(0.85f), -0.01f, kMain, kOpenFace}, {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}}).TwoSided();
+  t.Trunk({{1.57f, kSnug + 0.014f, color.Shaded(0.85f), -0.01f, kMain, kOpenFace},
+           {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}})
+      .TwoSided();
 }
 
 void Hood(Tailor& t, Color color) {
@@ -39,10 +41,15 @@ void Hood(Tailor& t, Color color) {
                               {1.83f, {0.115f, 0.16f}, color, -0.02f, kFine},
                               {1.875f, {0.03f, 0.07f}, color, -0.08f}};
   // It is drawn back from the cheeks.
-  const auto open = [](Vec3 p) { return p.z > 0.11f && p.y < 1.7f ? Vec3(p.x * 1.25f, p.y, p.z - 0.04f) : p; };
+  const auto open = [](Vec3 p) {
+    return p.z > 0.11f && p.y < 1.7f ? Vec3(p.x * 1.25f, p.y, p.z - 0.04f) : p;
+  };
   t.Trunk(cuts).Warp(open);
   if (!t.IsNear()) return;
-  t.Trunk({cuts[0], cuts[1], {cuts[2].y, cuts[2].half, color, cuts[2].z}}).Warp(open).TwoSided().Scale({0.98f, 1, 0.98f})
+  t.Trunk({cuts[0], cuts[1], {cuts[2].y, cuts[2].half, color, cuts[2].z}})
+      .Warp(open)
+      .TwoSided()
+      .Scale({0.98f, 1, 0.98f})
       .Paint([&](Vec3, Color) { return color.Shaded(0.45f); });
 }
 
@@ -58,7 +65,9 @@ void WizardHat(Tailor& t, Color color) {
 void Crown(Tailor& t, Color color) {
   t.Trunk({{1.75f, kSnug + 0.006f, color}, {1.81f, kSnug + 0.01f, color, 0, kMain, kOpenTop}}).TwoSided();
   for (int point = 0; point < 8; point += t.IsNear() ? 1 : 2) {
-    t.Triangle({-0.05f, 1.81f, 0.153f}, {0.05f, 1.81f, 0.153f}, {0, 1.9f, 0.17f}, color).TwoSided().Turn({0, 45.f * point, 0});
+    t.Triangle({-0.05f, 1.81f, 0.153f}, {0.05f, 1.81f, 0.153f}, {0, 1.9f, 0.17f}, color)
+        .TwoSided()
+        .Turn({0, 45.f * point, 0});
   }
   if (t.IsNear()) t.Patch({0, 1.785f}, Vec2(0.016f), 0.156f, t.outfit.side).Glow(0.4f);
 }
@@ -71,9 +80,10 @@ void Horns(Tailor& t) {
 }
 
 void Crest(Tailor& t, Color color) {
-  const std::vector<Vec2> fan = t.IsNear()
-      ? std::vector<Vec2>{{-0.1f, 1.82f}, {-0.15f, 1.92f}, {-0.05f, 1.98f}, {0.08f, 1.97f}, {0.19f, 1.88f}, {0.23f, 1.72f}, {0.13f, 1.76f}}
-      : std::vector<Vec2>{{-0.14f, 1.84f}, {0.02f, 2}, {0.23f, 1.76f}};
+  const std::vector<Vec2> fan =
+      t.IsNear() ? std::vector<Vec2>{{-0.1f, 1.82f}, {-0.15f, 1.92f}, {-0.05f, 1.98f}, {0.08f, 1.97f},
+                                     {0.19f, 1.88f}, {0.23f, 1.72f},  {0.13f, 1.76f}}
+                 : std::vector<Vec2>{{-0.14f, 1.84f}, {0.02f, 2}, {0.23f, 1.76f}};
   t.Extrude(fan, 0.05f, color).Turn({0, 90, 0});
 }
 
@@ -93,14 +103,19 @@ void Helmet(Tailor& t) {
     t.Box({0.02f, 0.075f, 0.01f}, band, {0, 1.7f, 0.149f});
   }
   for (int quill = 0; o.hat == Hat::Winged && quill < 3; ++quill) {
-    t.Group([&] { Feather(t, {0.135f, 1.75f, 0.02f}, {-24.f * quill, 0, -18}, 0.27f - 0.04f * quill, kSnow); }).Mirror();
+    t.Group([&] {
+       Feather(t, {0.135f, 1.75f, 0.02f}, {-24.f * quill, 0, -18}, 0.27f - 0.04f * quill, kSnow);
+     }).Mirror();
   }
 }
 
 void Headcloth(Tailor& t, Color color, bool overTheEars) {
   Dome(t, color, color.Shaded(0.85f), 1.845f);
   if (!t.IsNear()) return;
-  if (overTheEars) t.Trunk({{1.6f, {0.17f, 0.14f}, color, -0.05f, kMain, kOpenFace}, {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}}).TwoSided();
+  if (overTheEars)
+    t.Trunk({{1.6f, {0.17f, 0.14f}, color, -0.05f, kMain, kOpenFace},
+             {kBrim, kSnug + 0.004f, color, 0, kMain, kOpenFace}})
+        .TwoSided();
   for (const float side : {-1.f, 1.f}) Feather(t, {0, 1.74f, -0.15f}, {-140, 30 * side, 0}, 0.17f, color);
 }
 
@@ -116,24 +131,38 @@ void Shaped(Tailor& t) {
       Brim(t, 0.28f, 0.015f, kThatch);
       break;
     case Hat::Cap:
-      Dome(t, color, color.Shaded(0.75f), 1.88f, 0.04f).Warp([](Vec3 p) { return p.y > 1.85f ? p - 0.07f * kForward : p; });
+      Dome(t, color, color.Shaded(0.75f), 1.88f, 0.04f).Warp([](Vec3 p) {
+        return p.y > 1.85f ? p - 0.07f * kForward : p;
+      });
       break;
     case Hat::Feathered:
-      Dome(t, color, kWoodDark, 1.9f, 0.02f).Warp([](Vec3 p) { return p.y > 1.85f ? p - 0.08f * kForward : p; });
-      t.Lathe({{0, 0}, {0.19f, 0.012f}, {0, 0.04f}}, 4, color.Shaded(0.8f)).Turn({0, 45, 0}).Scale({1, 1, 1.4f}).Move({0, kBrim + 0.005f, 0.03f});
+      Dome(t, color, kWoodDark, 1.9f, 0.02f).Warp([](Vec3 p) {
+        return p.y > 1.85f ? p - 0.08f * kForward : p;
+      });
+      t.Lathe({{0, 0}, {0.19f, 0.012f}, {0, 0.04f}}, 4, color.Shaded(0.8f))
+          .Turn({0, 45, 0})
+          .Scale({1, 1, 1.4f})
+          .Move({0, kBrim + 0.005f, 0.03f});
       Feather(t, {0.13f, 1.76f, 0.02f}, {-35, 0, -15}, 0.3f, kRed);
       break;
     case Hat::Beret:
-      t.Trunk({{kBrim, kSnug, o.trim}, {1.76f, kSnug, color, 0, kFine}, {1.81f, kSnug * 1.42f, color}, {1.875f, kSnug * 0.8f, color}})
+      t.Trunk({{kBrim, kSnug, o.trim},
+               {1.76f, kSnug, color, 0, kFine},
+               {1.81f, kSnug * 1.42f, color},
+               {1.875f, kSnug * 0.8f, color}})
           .Warp([](Vec3 p) { return p.y > 1.77f ? p + Vec3(0.02f, -0.16f * p.x, 0) : p; });
       Feather(t, {-0.13f, 1.8f, 0.08f}, {-20, 0, 25}, 0.26f, kSnow);
       break;
     case Hat::Mitre:
-      t.Trunk({{kBrim, kSnug, kGold}, {1.77f, kSnug, color, 0, kFine}, {1.89f, {0.155f, 0.13f}, color}, {2.05f, {0.004f, 0.05f}, color}});
+      t.Trunk({{kBrim, kSnug, kGold},
+               {1.77f, kSnug, color, 0, kFine},
+               {1.89f, {0.155f, 0.13f}, color},
+               {2.05f, {0.004f, 0.05f}, color}});
       if (t.IsNear()) t.Badge(kGold).Scale(Vec3(0.045f)).Turn({-6.5f, 0, 0}).Move({0, 1.832f, 0.14f});
       break;
     case Hat::Circlet:
-      if (t.IsNear()) t.Trunk({{1.768f, kSnug + 0.008f, color}, {1.783f, kSnug + 0.004f, color, 0, kMain, kOpenTop}});
+      if (t.IsNear())
+        t.Trunk({{1.768f, kSnug + 0.008f, color}, {1.783f, kSnug + 0.004f, color, 0, kMain, kOpenTop}});
       break;
     case Hat::Hood: Hood(t, color); break;
     case Hat::Wizard: WizardHat(t, color); break;

@@ -25,19 +25,23 @@ std::vector<AnimationState> VillagerStates(const Bearing& bearing) {
       // A stun clears "IsRunning", and nothing sets it again for a villager who is already in flight.
       {kStun, StunClip(bearing), kQuickFade, {Afterwards(kFlee)}},
       {kFlee, run, kSlowFade}};
-  if (bearing.carry == Carry::Pickaxe) states.push_back({kPickaxe, PickaxeClip(), kSlowFade, {Unless(kIsPickaxing, kIdle)}});
-  if (bearing.carry == Carry::Hammer) states.push_back({kHammer, HammerClip(), kSlowFade, {Unless(kIsHammering, kIdle)}});
+  if (bearing.carry == Carry::Pickaxe)
+    states.push_back({kPickaxe, PickaxeClip(), kSlowFade, {Unless(kIsPickaxing, kIdle)}});
+  if (bearing.carry == Carry::Hammer)
+    states.push_back({kHammer, HammerClip(), kSlowFade, {Unless(kIsHammering, kIdle)}});
   return states;
 }
 
 std::vector<AnimationState> FighterStates(const Bearing& bearing) {
-  return {
-      {kIdle, IdleClip(bearing), kSlowFade, {When(kIsRunning, kRun), When(kIsAttacking, kAttack)}},
-      // A chasing warrior has "IsAttacking" set well before it is in reach, so only halting ends the run.
-      {kRun, RunClip(bearing), kSlowFade, {Unless(kIsRunning, kReady)}},
-      {kReady, ReadyClip(bearing), kSlowFade, {When(kIsRunning, kRun), When(kIsAttacking, kAttack), Afterwards(kIdle)}},
-      {kAttack, AttackClip(bearing), kSlowFade, {Afterwards(kReady)}},
-      {kStun, StunClip(bearing), kQuickFade, {Afterwards(kReady)}}};
+  return {{kIdle, IdleClip(bearing), kSlowFade, {When(kIsRunning, kRun), When(kIsAttacking, kAttack)}},
+          // A chasing warrior has "IsAttacking" set well before it is in reach, so only halting ends the run.
+          {kRun, RunClip(bearing), kSlowFade, {Unless(kIsRunning, kReady)}},
+          {kReady,
+           ReadyClip(bearing),
+           kSlowFade,
+           {When(kIsRunning, kRun), When(kIsAttacking, kAttack), Afterwards(kIdle)}},
+          {kAttack, AttackClip(bearing), kSlowFade, {Afterwards(kReady)}},
+          {kStun, StunClip(bearing), kQuickFade, {Afterwards(kReady)}}};
 }
 
 std::vector<AnimationState> MeleeStates(const Bearing& bearing) {

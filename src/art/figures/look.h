@@ -77,8 +77,10 @@ inline constexpr std::pair<std::string_view, Fighting> kFightingNames[] = {
     {"archer", Fighting::Archer}, {"mage", Fighting::Mage},
 };
 
-inline constexpr Look kRobberHero{.role = Role::Robber, .fighting = Fighting::Archer, .skin = 0.3f, .hair = 0.1f};
-inline constexpr Look kPaladinHero{.role = Role::Paladin, .fighting = Fighting::Shield, .skin = 0.1f, .hair = 0.7f};
+inline constexpr Look kRobberHero{
+    .role = Role::Robber, .fighting = Fighting::Archer, .skin = 0.3f, .hair = 0.1f};
+inline constexpr Look kPaladinHero{
+    .role = Role::Paladin, .fighting = Fighting::Shield, .skin = 0.1f, .hair = 0.7f};
 inline constexpr Look kMageHero{.role = Role::Mage, .fighting = Fighting::Mage, .skin = 0.15f, .hair = 1.f};
 
 }  // namespace valley::art

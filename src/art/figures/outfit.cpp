@@ -12,8 +12,13 @@ using namespace palette;
 
 constexpr Color kMail = Mix(kIron, kSteel, 0.3f);
 // Homespun keeps clear of the sides' strong colours.
-constexpr Color kHomespun[] = {kOchre, Mix(kTeal, kLinen, 0.2f), kRust, Mix(kPlum, kLinen, 0.25f),
-                               kFur,   Mix(kTile, kLinen, 0.3f), Mix(kSlate, kWater, 0.5f)};
+constexpr Color kHomespun[] = {kOchre,
+                               Mix(kTeal, kLinen, 0.2f),
+                               kRust,
+                               Mix(kPlum, kLinen, 0.25f),
+                               kFur,
+                               Mix(kTile, kLinen, 0.3f),
+                               Mix(kSlate, kWater, 0.5f)};
 constexpr Color kDrab[] = {kMud, kSlate, kStoneDark, kBark};
 
 Color HairColor(float shade) {
@@ -24,7 +29,8 @@ Color HairColor(float shade) {
 }
 
 Outfit Commoner(const Look& look, Random& random) {
-  constexpr Beard kBeards[] = {Beard::None, Beard::None, Beard::Stubble, Beard::Moustache, Beard::Goatee, Beard::Full};
+  constexpr Beard kBeards[] = {Beard::None,      Beard::None,   Beard::Stubble,
+                               Beard::Moustache, Beard::Goatee, Beard::Full};
   constexpr Color kEyes[] = {kBark, kBlue.Shaded(0.8f), kNeedle, kWoodDark};
   Outfit o{.carry = BearingOf(look).carry};
   o.build = random.Real(0.1f, 0.6f);
@@ -78,7 +84,8 @@ void DressWoman(Outfit& o, Random& random) {
   o.forearms = o.skin;
   o.bodice = o.cloth.Shaded(0.62f);
   if (random.Chance(0.6f)) o.front = kLinen;
-  if (o.haircut != Hair::Bun && random.Chance(0.6f)) Wear(o, Hat::Kerchief, random.Chance(0.5f) ? kSnow : kTile);
+  if (o.haircut != Hair::Bun && random.Chance(0.6f))
+    Wear(o, Hat::Kerchief, random.Chance(0.5f) ? kSnow : kTile);
 }
 
 void DressFaye(Outfit& o, Random& random) {

@@ -29,7 +29,9 @@ void Reach(JointPlaces& places, int root, Vec3 target, Vec3 bend, float facing) 
   const Vec3 middle = from + along * ahead + out * std::sqrt(std::max(0.f, upper * upper - ahead * ahead));
   const Vec3 end = from + along * span;
   const Vec3 hinge = glm::cross(out, along) * facing;
-  const auto bone = [&](Vec3 top, Vec3 bottom) { return LookRotation(glm::cross(hinge, top - bottom), top - bottom); };
+  const auto bone = [&](Vec3 top, Vec3 bottom) {
+    return LookRotation(glm::cross(hinge, top - bottom), top - bottom);
+  };
   places[root].rotation = bone(from, middle);
   places[root + 1] = {middle, bone(middle, end)};
   places[root + 2] = {end, places[root + 1].rotation};
@@ -42,7 +44,8 @@ void PlaceArm(JointPlaces& places, const Side& side, const Pose::Hand& hand) {
   const Quat chest = places[kChest].rotation;
   // The elbow points back while the arm hangs, down while it reaches out, and forward while it is raised.
   const Vec3 along = glm::conjugate(chest) * Normalized(hand.at - places[side.shoulder].position);
-  const Vec3 bend = Vec3(side.sign * 0.55f, -along.z - 0.2f, along.y - 0.15f) + hand.flare * Vec3(side.sign * 2, 1, 0);
+  const Vec3 bend =
+      Vec3(side.sign * 0.55f, -along.z - 0.2f, along.y - 0.15f) + hand.flare * Vec3(side.sign * 2, 1, 0);
   Reach(places, side.shoulder, hand.at, chest * bend, -1);
 
   // The fist closes round the haft, but turns about it as the wrist finds easiest.
@@ -69,10 +72,13 @@ Pose::Hand LeftHand(const Pose& pose, const Transform& rightGrip) {
 // Cloth hangs straight down, but for where a leg pushes it out.
 void PlaceDrapes(JointPlaces& places, Quat facing) {
   const Transform hips{places[kPelvis].position, facing};
-  const auto moved = [&](int joint) { return hips.Undo(places[joint].position) - RestPlace(joint) + RestPlace(kPelvis); };
+  const auto moved = [&](int joint) {
+    return hips.Undo(places[joint].position) - RestPlace(joint) + RestPlace(kPelvis);
+  };
   const auto drape = [&](bool ankles, const Side& own, const Side& other, float ahead) {
     const Vec3 leg = moved(ankles ? own.foot : own.knee), otherLeg = moved(ankles ? other.foot : other.knee);
-    const float push = std::max({ahead * leg.z, ahead * moved(own.knee).z * 0.8f, ahead * otherLeg.z * 0.65f, 0.f});
+    const float push =
+        std::max({ahead * leg.z, ahead * moved(own.knee).z * 0.8f, ahead * otherLeg.z * 0.65f, 0.f});
     const Vec3 offset{leg.x * 0.6f, glm::mix(std::min(leg.y, otherLeg.y), leg.y, 0.4f), ahead * push * 0.8f};
     places[DrapeJoint(ankles, own.sign > 0, ahead > 0)] = hips * Transform{offset};
   };

@@ -12,7 +12,8 @@ Skeleton MakeSkeleton() {
   joints.resize(kJointCount);
   for (const Side& side : {kLeftSide, kRightSide}) {
     const std::string name = side.sign < 0 ? "Left" : "Right";
-    joints[side.shoulder] = {name + "Shoulder", kChest, {side.sign * kShoulderWidth, kShoulderHeight - kWaistHeight, 0}};
+    joints[side.shoulder] = {
+        name + "Shoulder", kChest, {side.sign * kShoulderWidth, kShoulderHeight - kWaistHeight, 0}};
     joints[side.elbow] = {name + "Elbow", side.shoulder, {0, kElbowHeight - kShoulderHeight, 0}};
     joints[side.hand] = {name + "Hand", side.elbow, {0, kFistHeight - kElbowHeight, 0}};
     joints[side.grip] = {name + "Grip", side.hand};

@@ -34,15 +34,19 @@ enum HumanJoint {
 };
 
 // A long skirt hangs from four joints around the knees and four around the ankles.
-constexpr int DrapeJoint(bool ankles, bool right, bool front) { return kFirstDrape + 4 * ankles + 2 * right + front; }
+constexpr int DrapeJoint(bool ankles, bool right, bool front) {
+  return kFirstDrape + 4 * ankles + 2 * right + front;
+}
 
 // One side of the body.
 struct Side {
   float sign;  // of x
   int shoulder, elbow, hand, grip, hip, knee, foot;
 };
-inline constexpr Side kLeftSide{-1, kLeftShoulder, kLeftElbow, kLeftHand, kLeftGrip, kLeftHip, kLeftKnee, kLeftFoot};
-inline constexpr Side kRightSide{1, kRightShoulder, kRightElbow, kRightHand, kRightGrip, kRightHip, kRightKnee, kRightFoot};
+inline constexpr Side kLeftSide{-1,        kLeftShoulder, kLeftElbow, kLeftHand,
+                                kLeftGrip, kLeftHip,      kLeftKnee,  kLeftFoot};
+inline constexpr Side kRightSide{1,          kRightShoulder, kRightElbow, kRightHand,
+                                 kRightGrip, kRightHip,      kRightKnee,  kRightFoot};
 
 // A figure is modelled with its arms hanging straight down. What a fist holds then runs along z, with its
 // edge or face towards -y.

@@ -49,20 +49,29 @@ Shape Tailor::Tube(std::vector<Cut> cuts, const std::vector<Vec2>& section) {
 }
 
 Shape Tailor::Trunk(std::vector<Cut> cuts) {
-  if (!IsNear()) return Tube(std::move(cuts), {{0.8f, 0.95f}, {0.95f, -0.9f}, {-0.95f, -0.9f}, {-0.8f, 0.95f}});
-  return Tube(std::move(cuts), {{0.58f, 1}, {1, 0.45f}, {1, -0.45f}, {0.55f, -1},
-                                {-0.55f, -1}, {-1, -0.45f}, {-1, 0.45f}, {-0.58f, 1}});
+  if (!IsNear())
+    return Tube(std::move(cuts), {{0.8f, 0.95f}, {0.95f, -0.9f}, {-0.95f, -0.9f}, {-0.8f, 0.95f}});
+  return Tube(std::move(cuts), {{0.58f, 1},
+                                {1, 0.45f},
+                                {1, -0.45f},
+                                {0.55f, -1},
+                                {-0.55f, -1},
+                                {-1, -0.45f},
+                                {-1, 0.45f},
+                                {-0.58f, 1}});
 }
 
 Shape Tailor::Limb(std::vector<Cut> cuts) {
   if (!IsNear()) return Tube(std::move(cuts), {{1.1f, 0.7f}, {0, -1.3f}, {-1.1f, 0.7f}});
-  return Tube(std::move(cuts), {{0.55f, 0.92f}, {1.04f, 0}, {0.55f, -0.92f}, {-0.55f, -0.92f}, {-1.04f, 0}, {-0.55f, 0.92f}});
+  return Tube(std::move(cuts),
+              {{0.55f, 0.92f}, {1.04f, 0}, {0.55f, -0.92f}, {-0.55f, -0.92f}, {-1.04f, 0}, {-0.55f, 0.92f}});
 }
 
 Shape Tailor::Decal(const std::vector<Vec2>& outline, float z, Color color) {
   std::vector<Vec3> corners;
   for (const Vec2 point : outline) corners.emplace_back(point, z);
-  if (glm::cross(corners[1] - corners[0], corners[2] - corners[0]).z < 0) std::reverse(corners.begin() + 1, corners.end());
+  if (glm::cross(corners[1] - corners[0], corners[2] - corners[0]).z < 0)
+    std::reverse(corners.begin() + 1, corners.end());
   return Face(corners, color);
 }
 
@@ -78,7 +87,15 @@ Shape Tailor::Badge(Color color) {
       case Emblem::Star: Decal(Rays(5, 0.42f), 0, color); break;
       case Emblem::Sun: Decal(Rays(8, 0.6f), 0, color); break;
       case Emblem::Crown:
-        Decal({{0, -0.6f}, {0.7f, -0.6f}, {1, 0.6f}, {0.36f, 0.05f}, {0, 0.85f}, {-0.36f, 0.05f}, {-1, 0.6f}, {-0.7f, -0.6f}}, 0, color);
+        Decal({{0, -0.6f},
+               {0.7f, -0.6f},
+               {1, 0.6f},
+               {0.36f, 0.05f},
+               {0, 0.85f},
+               {-0.36f, 0.05f},
+               {-1, 0.6f},
+               {-0.7f, -0.6f}},
+              0, color);
         break;
       case Emblem::Tree:
         Decal({{0, 1}, {-0.6f, 0.1f}, {0.6f, 0.1f}}, 0, color);

@@ -17,7 +17,7 @@ struct Creature {
 Creature MakeRabbit();
 // About 2 from wing tip to wing tip, so that it is seen from the ground.
 Creature MakeBird();
-// 30 to 70 across, and a cloud whichever way up it is.
+// About 55 long, with a flat underside.
 MeshRef MakeCloud(uint64_t seed);
 
 }  // namespace valley::art

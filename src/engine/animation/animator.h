@@ -30,6 +30,8 @@ class Animator final : public Component {
 
   // By joint: from the mesh at rest to the current pose, in the object's space.
   std::span<const Mat4> SkinMatrices() const;
+  // Where the first joint is now, in the object's space.
+  Vec3 RootPosition() const { return rig_->skeleton.empty() ? Vec3(0) : PlaceOf(0).position; }
 
  private:
   friend class JointSocket;

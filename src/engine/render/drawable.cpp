@@ -29,6 +29,14 @@ Drawable Place(const Model& model, const Material& material, const Bounds& bound
 
 }  // namespace
 
+Vec3 Drawable::ShadowCenter() const {
+  if (!animator) return Origin();
+  const Vec3 trunk = animator->RootPosition();
+  const Vec4 below{trunk.x, 0, trunk.z, 1};
+  return {glm::dot(instance.rows[0], below), glm::dot(instance.rows[1], below),
+          glm::dot(instance.rows[2], below)};
+}
+
 void Sight(const Drawable& drawable, const View& view, std::vector<Sighting>& sightings) {
   if (drawable.stage != Stage::InHand && !view.Sees(drawable.bounds)) return;
   const float distance = view.LevelDistance(drawable.bounds);

@@ -9,7 +9,8 @@
 
 namespace valley {
 
-// Meshes are drawn stage by stage. Ground shadows go between the last two, under the figures that stand on them.
+// Meshes are drawn stage by stage. Ground shadows go between the last two, under the figures that stand on
+// them.
 enum class Stage : uint8_t { InHand, World, Figures };
 
 // A model at its place in the world: a piece of scenery, or a renderer for the length of one picture.
@@ -23,6 +24,8 @@ struct Drawable {
   const Animator* animator = nullptr;
 
   Vec3 Origin() const { return {instance.rows[0].w, instance.rows[1].w, instance.rows[2].w}; }
+  // The origin, or for a figure the point below its trunk, which a fall may take far from there.
+  Vec3 ShadowCenter() const;
 };
 
 // A drawable that a view takes in, at the level that its distance calls for.

@@ -100,7 +100,7 @@ void SpritePass::AddGroundShadows(const std::vector<Sighting>& sightings, const 
   for (const Sighting& sighting : sightings) {
     const float radius = sighting.drawable->groundShadow * kSoftSpread;
     if (radius <= 0 || sighting.distance >= kShadowFadeEnd) continue;
-    const Vec3 center = sighting.drawable->Origin();
+    const Vec3 center = sighting.drawable->ShadowCenter();
     const Vec3 toEye = view.eye.position - center;
     const float lifted = kShadowLift * radius / std::max(toEye.y, 0.01f);
     const float pull = std::min({lifted, kLongestShadowPull * radius / (glm::length(toEye) + 0.01f), 0.5f});

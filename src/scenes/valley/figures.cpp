@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/script.h"
 #include "names/layers.h"
 #include "names/tags.h"
 
@@ -16,6 +17,18 @@ using namespace art::figures;
 
 constexpr float kPersonShadow = 0.5f, kRabbitShadow = 0.26f;
 constexpr float kRayStartHeight = 1.5f;
+
+// Clouds are made at any angle. This shows one level all the same, and takes its size from its tilt, so that
+// the copies of one template differ.
+class LevelCloud final : public Script {
+  void OnFrame() override {
+    constexpr float kSmallest = 0.7f, kLargest = 1.25f;
+    const Vec3 angles = Object().Euler();
+    const Quat level = glm::conjugate(Object().Rotation()) * Yaw(angles.y);
+    const Vec3 size(glm::mix(kSmallest, kLargest, angles.z / 360));
+    Object().Get<MeshRenderer>()->modelToObject = Transform{Vec3(0), level, size}.Matrix();
+  }
+};
 
 SceneObject& AddSocket(SceneObject& root, std::string name, int joint) {
   SceneObject& socket = root.CreateChild(std::move(name));
@@ -54,7 +67,8 @@ void FigureMaker::AddPerson(SceneObject& root, const art::Look& look) {
     SceneObject& weapon = AddSocket(root, "Weapon", WeaponJoint(bearing.carry));
     weapon.Add<MeshRenderer>(figure.weapon).SetEnabled(!bearing.sheathes);
   }
-  if (figure.arrow.Finest()) AddSocket(root, "Arrow", kArrow).Add<MeshRenderer>(figure.arrow).SetEnabled(false);
+  if (figure.arrow.Finest())
+    AddSocket(root, "Arrow", kArrow).Add<MeshRenderer>(figure.arrow).SetEnabled(false);
   if (figure.shield.Finest()) AddShield(root, figure.shield);
   if (bearing.Ranged() || look.role == art::Role::Spirit) AddRayStart(root);
   if (bearing.carry == Carry::Staff) {
@@ -75,6 +89,7 @@ void FigureMaker::AddBird(SceneObject& root) {
 
 void AddCloud(SceneObject& root, uint64_t seed) {
   root.Add<MeshRenderer>(art::MakeCloud(seed), Material{.castsShadow = false, .hazy = false});
+  root.Add<LevelCloud>();
 }
 
 }  // namespace valley

@@ -25,7 +25,7 @@ class FigureMaker {
   std::optional<art::Creature> rabbit_, bird_;
 };
 
-// Each seed gives another shape.
+// Each seed gives another shape. It floats level however `root` is turned.
 void AddCloud(SceneObject& root, uint64_t seed);
 
 }  // namespace valley
