@@ -94,7 +94,7 @@ Bitmap PaintLyingItems(Exhibit::Arguments) {
     if (corner.x > kRowWidth) corner = {0, corner.y - bounds.Size().z - 2 * kGap};
   }
   lawn.RunFrame();
-  return lawn.Shoot({kRowWidth / 2, 2.1f, 0.9f}, {kRowWidth / 2, 0, -1});
+  return lawn.Shoot({kRowWidth / 2, 2.3f, 1.3f}, {kRowWidth / 2, 0, -1});
 }
 
 const PixelSize kEffectPicture{450, 300};

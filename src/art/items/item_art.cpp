@@ -1,5 +1,6 @@
 #include "art/items/item_art.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,7 @@ using enum ImpactMaterial;
 struct Pose {
   Quat lying;
   Quat portrait;
-  Vec3 girth{1};  // slender things are drawn stouter than they are, or they would be mere lines
+  std::optional<Vec3> girth{};  // for slender things: how much stouter they are drawn
 };
 
 // Turned about the upright, seen from `above` degrees up, and then leant over in the picture.
@@ -32,10 +33,10 @@ Quat Portrait(float yaw, float above, float lean = 0) {
 
 const Quat kOnItsBack = FromEuler({-90, 0, 0});
 
-const Pose kBlade{kOnItsBack, Portrait(30, 0, 45), {1.9f, 1, 1.9f}};
-const Pose kAxe{kOnItsBack, Portrait(210, 0, 45), {1.7f, 1, 1.7f}};
-const Pose kBow{kOnItsBack, Portrait(205, 0, 45), {1.8f, 1, 3}};
-const Pose kArrow{kNoRotation, Portrait(15, 0, 45) * kOnItsBack, {3, 3, 1}};
+const Pose kBlade{kOnItsBack, Portrait(30, 0, 45), Vec3{1.9f, 1, 1.9f}};
+const Pose kAxe{kOnItsBack, Portrait(210, 0, 45), Vec3{1.7f, 1, 1.7f}};
+const Pose kBow{kOnItsBack, Portrait(215, 0, 45), Vec3{1.9f, 1, 3.5f}};
+const Pose kArrow{kNoRotation, Portrait(15, 0, 45) * kOnItsBack, Vec3{3, 3, 1}};
 const Pose kShield{FromEuler({90, 180, 0}), Portrait(20, 8)};
 const Pose kUpright{kNoRotation, Portrait(170, 14)};
 const Pose kHelmet{kNoRotation, Portrait(150, 8)};
@@ -132,10 +133,21 @@ std::vector<Recipe> Recipes() {
   };
 }
 
+// Stouter, and lighter in its dark parts: as it is, a bow would be a brown line on a brown slot.
+Mesh Emboldened(Mesh mesh, Vec3 girth) {
+  constexpr float kGreatestLift = 0.8f;
+  for (Vertex& vertex : mesh.vertices) {
+    const Color color = vertex.color.ToColor();
+    const float darkness = 1 - std::max({color.r, color.g, color.b});
+    vertex.color = Rgba8::From(color.Shaded(1 + kGreatestLift * darkness));
+    vertex.position *= girth;
+  }
+  return mesh;
+}
+
 ItemArt Make(const Recipe& recipe) {
   const MeshRef mesh = recipe.model();
-  Mesh sitter = *mesh;
-  for (Vertex& vertex : sitter.vertices) vertex.position *= recipe.pose.girth;
+  const Mesh sitter = recipe.pose.girth ? Emboldened(*mesh, *recipe.pose.girth) : *mesh;
   const IconView view{.turn = recipe.pose.portrait, .margin = (1 - recipe.iconFill) / 2};
   return {mesh, recipe.pose.lying, std::make_shared<const Bitmap>(RenderIcon(sitter, view)), recipe.material};
 }
