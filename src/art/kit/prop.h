@@ -23,11 +23,18 @@ struct Prop {
     float size = 1;
     float lightRange = 0;
   };
+  // A steady light without a flame.
+  struct Gleam {
+    Vec3 position{0};
+    Color color;
+    float range = 0;
+  };
 
   Model model;
   bool isStone = false;  // arrows glance off it
   std::vector<Solid> solids;
   std::vector<Flame> flames;
+  std::vector<Gleam> gleams;
   std::vector<Vec3> smokes;
   std::vector<Prop> parts;  // what the rules move or hide by itself; each becomes a child object, in order
 };

@@ -1,12 +1,14 @@
 #include "art/props/catalogue.h"
 
 #include "art/props/everyday.h"
+#include "art/props/outposts.h"
 
 namespace valley::art {
 
 std::vector<PropKind> AllPropKinds() {
   const std::vector<PropKind> themes[] = {
       EverydayKinds(),
+      ArmyCampKinds(), BanditCampKinds(), TempleKinds(), WatchtowerKinds(), WaysideKinds(), CryptKinds(), CryptFurnishingKinds(),
   };
   std::vector<PropKind> kinds;
   for (const auto& theme : themes) kinds.insert(kinds.end(), theme.begin(), theme.end());

@@ -24,15 +24,18 @@ class PlaceReader {
 
   std::vector<Placement> ReadFile(const Content& file);
   void MakeProps();
+  const std::vector<Bounds>& Interiors() const { return interiors_; }
 
  private:
   Placement ReadNamed(const Content& entry);
   Placement ReadProp(const Content& entry, const Transform& place, int variant);
   void ReadRow(const Content& row, std::vector<Placement>& placements);
+  void ReadInterior(const Content& entry, std::vector<Placement>& placements);
 
   const HeightField& ground_;
   const std::vector<art::PropKind> kinds_ = art::AllPropKinds();
   std::map<std::pair<const art::PropKind*, int>, std::shared_ptr<art::Prop>> props_;
+  std::vector<Bounds> interiors_;
 };
 
 std::vector<Placement> PlaceReader::ReadFile(const Content& file) {
@@ -41,6 +44,7 @@ std::vector<Placement> PlaceReader::ReadFile(const Content& file) {
     placements.push_back(ReadProp(entry, ReadSpot(entry, ground_), entry.Or("variant", 0)));
   }
   for (const Content& row : file.List("rows")) ReadRow(row, placements);
+  for (const Content& entry : file.List("interiors")) ReadInterior(entry, placements);
   for (const Content& entry : file.List("named")) placements.push_back(ReadNamed(entry));
   return placements;
 }
@@ -100,6 +104,41 @@ void PlaceReader::ReadRow(const Content& row, std::vector<Placement>& placements
   }
 }
 
+// Fills the cells of a plan with rooms and passages, and walls off every side of a room that faces rock.
+void PlaceReader::ReadInterior(const Content& entry, std::vector<Placement>& placements) {
+  constexpr char kRoom = 'o', kNorthSouth = '|', kEastWest = '-', kRock = '.';
+  const auto plan = entry["plan"].AsList<std::string>();
+  const auto northWest = entry["north_west"].As<Vec3>(), cell = entry["cell"].As<Vec3>();
+  const auto signAt = [&](size_t row, size_t column) {
+    return row < plan.size() && column < plan[row].size() ? plan[row][column] : kRock;
+  };
+  const auto put = [&](const Content& part, Vec3 at, float yaw) {
+    const int variant = static_cast<int>(placements.size()) % std::max(1, part.Or("variants", 1));
+    placements.push_back(ReadProp(part, {at, Yaw(yaw)}, variant));
+  };
+  Bounds& region = interiors_.emplace_back();
+  for (size_t row = 0; row < plan.size(); ++row) {
+    for (size_t column = 0; column < plan[row].size(); ++column) {
+      const char sign = plan[row][column];
+      const Vec3 middle = northWest + cell * Vec3(column + 0.5f, 0, -0.5f - row);
+      for (const float side : {-0.7f, 0.7f}) region.Add(middle + cell * (kUp * 0.5f + side));
+      if (sign == kRoom) {
+        put(entry["room"], middle, 0);
+        for (const glm::ivec2 step : {glm::ivec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
+          const Vec3 outward(step.x, 0, step.y);
+          if (signAt(row - step.y, column + step.x) == kRock)
+            put(entry["wall"], middle + cell * outward * 0.5f, ToEuler(LookRotation(-outward)).y);
+        }
+      } else if (sign == kNorthSouth || sign == kEastWest) {
+        put(entry["passage"], middle, sign == kEastWest ? 90 : 0);
+      } else if (sign != kRock) {
+        entry["plan"].Fail("expected only the signs o | - and .");
+      }
+    }
+  }
+  if (region.IsEmpty()) entry["plan"].Fail("is empty");
+}
+
 std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) {
   std::error_code problem;
   std::vector<std::filesystem::path> files;
@@ -137,10 +176,29 @@ void AddFlame(SceneObject& object, const art::Prop::Flame& flame) {
   light.flicker = 0.3f;
 }
 
+void AddGleam(SceneObject& object, const art::Prop::Gleam& gleam) {
+  auto& light = ChildAt(object, "Gleam", {gleam.position}).Add<PointLight>();
+  light.color = gleam.color;
+  light.range = gleam.range;
+}
+
+// Cold and dim, so that candles look warm, but never too dark to fight in.
+void AddUndergroundAir(Scene& scene, const Bounds& region) {
+  auto& air = scene.Create("Underground").Add<Atmosphere>();
+  air.region = region;
+  air.underground = true;
+  air.zenith = air.horizon = {0.02f, 0.03f, 0.05f};
+  air.skyLight = {0.25f, 0.28f, 0.38f};
+  air.groundLight = {0.17f, 0.18f, 0.25f};
+  air.hazeStart = 4;
+  air.hazeHalfway = 26;
+}
+
 void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery) {
   if (!isScenery) object.Add<MeshRenderer>(prop.model);
   for (const art::Prop& part : prop.parts) AddProp(object.CreateChild("Part"), part, false);
   for (const art::Prop::Flame& flame : prop.flames) AddFlame(object, flame);
+  for (const art::Prop::Gleam& gleam : prop.gleams) AddGleam(object, gleam);
   for (const Vec3 smoke : prop.smokes)
     ChildAt(object, "Smoke", {smoke}).Add<ParticleEmitter>(art::ChimneySmokeStyle());
   for (const art::Prop::Solid& solid : prop.solids) AddSolid(object, solid);
@@ -156,6 +214,7 @@ Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground
     places.placements.insert(places.placements.end(), read.begin(), read.end());
   }
   reader.MakeProps();
+  places.interiors = reader.Interiors();
 
   Scenery scenery;
   for (const Placement& placement : places.placements) {
@@ -168,6 +227,7 @@ Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground
 
 void AddPlaces(Scene& scene, const Places& places) {
   scene.Create("Places").Add<SceneryRenderer>(places.scenery);
+  for (const Bounds& region : places.interiors) AddUndergroundAir(scene, region);
   for (const Placement& placement : places.placements) {
     SceneObject& object = scene.Create(placement.name);
     object.SetActive(placement.active);

@@ -26,6 +26,7 @@ struct Placement {
 // Everything that people have built in the valley.
 struct Places {
   std::vector<Placement> placements;
+  std::vector<Bounds> interiors;  // sealed, with an air of their own
   std::shared_ptr<const Scenery> scenery;
 };
 
