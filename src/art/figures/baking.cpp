@@ -1,7 +1,6 @@
 #include "art/figures/baking.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace valley::art::figures {
@@ -10,48 +9,17 @@ namespace {
 constexpr float kKeysPerSecond = 30;
 constexpr int kMostKeys = 60;  // long clips are slow ones
 
-using Numbers = std::array<float, sizeof(Pose) / sizeof(float)>;
+}  // namespace
 
-// How fast each number changes as it passes a key: not at all at the ends and where it turns back.
-Numbers Slopes(const std::vector<KeyPose>& keys, size_t at) {
-  Numbers slopes{};
-  if (at == 0 || at + 1 == keys.size()) return slopes;
-  const auto before = std::bit_cast<Numbers>(keys[at - 1].pose), here = std::bit_cast<Numbers>(keys[at].pose),
-             after = std::bit_cast<Numbers>(keys[at + 1].pose);
-  for (size_t i = 0; i < slopes.size(); ++i) {
-    const float in = (here[i] - before[i]) / (keys[at].time - keys[at - 1].time);
-    const float out = (after[i] - here[i]) / (keys[at + 1].time - keys[at].time);
-    if (in * out > 0) slopes[i] = 2 * in * out / (in + out);
-  }
-  return slopes;
-}
-
-std::vector<JointPose> Departures(const JointPlaces& places) {
+std::vector<JointPose> Departures(const Skeleton& skeleton, std::span<const Transform> places) {
   std::vector<JointPose> poses;
-  for (int joint = 0; joint < kJointCount; ++joint) {
-    const Joint& rest = HumanSkeleton()[joint];
+  for (size_t joint = 0; joint < skeleton.size(); ++joint) {
+    const Joint& rest = skeleton[joint];
     const Transform parent = rest.parent < 0 ? Transform{} : places[rest.parent];
     poses.push_back({glm::conjugate(parent.rotation) * places[joint].rotation,
                      parent.Undo(places[joint].position) - rest.offset});
   }
   return poses;
-}
-
-}  // namespace
-
-Pose Between(const std::vector<KeyPose>& keys, float time) {
-  size_t next = 1;
-  while (next + 1 < keys.size() && keys[next].time < time) ++next;
-  const float span = keys[next].time - keys[next - 1].time;
-  const float t = std::clamp((time - keys[next - 1].time) / span, 0.f, 1.f);
-  const Numbers leaving = Slopes(keys, next - 1), arriving = Slopes(keys, next);
-  const auto to = std::bit_cast<Numbers>(keys[next].pose);
-  auto numbers = std::bit_cast<Numbers>(keys[next - 1].pose);
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    numbers[i] += (to[i] - numbers[i]) * t * t * (3 - 2 * t) +
-                  span * t * (1 - t) * (leaving[i] * (1 - t) - arriving[i] * t);
-  }
-  return std::bit_cast<Pose>(numbers);
 }
 
 ClipRef Sample(Clip clip, const std::function<std::vector<JointPose>(float)>& motion) {
@@ -66,7 +34,7 @@ ClipRef Sample(Clip clip, const std::function<std::vector<JointPose>(float)>& mo
 }
 
 ClipRef Bake(Clip clip, const std::function<Pose(float)>& motion) {
-  return Sample(std::move(clip), [&](float time) { return Departures(Solve(motion(time))); });
+  return Sample(std::move(clip), [&](float time) { return Departures(HumanSkeleton(), Solve(motion(time))); });
 }
 
 ClipRef BakeKeys(const std::vector<KeyPose>& keys, Clip clip) {

@@ -46,6 +46,19 @@ void Animator::PlayFrom(ClipState state, float seconds) {
   skin_.clear();
 }
 
+void Animator::SetRig(RigRef rig) {
+  const auto alike = [](const auto& a, const auto& b) { return a.name == b.name; };
+  if (!rig || !std::ranges::equal(rig->skeleton, rig_->skeleton, alike) ||
+      !std::ranges::equal(rig->states, rig_->states, alike)) {
+    throw Error("\"{}\" cannot change to a rig with other joints or states", Object().Name());
+  }
+  const float share = time_ / Current().clip->length;
+  rig_ = std::move(rig);
+  time_ = share * Current().clip->length;
+  fadeLeft_ = 0;
+  skin_.clear();
+}
+
 bool Animator::GetBool(ClipBool name) const {
   return std::find(raisedBools_.begin(), raisedBools_.end(), name) != raisedBools_.end();
 }

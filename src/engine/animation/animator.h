@@ -25,6 +25,9 @@ class Animator final : public Component {
   void PlayFrom(ClipState state, float seconds);
   ClipState State() const { return rig_->states[requested_.value_or(state_)].name; }
 
+  // Changes to a rig with the same joints and states. The state goes on from the same share of its clip.
+  void SetRig(RigRef rig);
+
   bool GetBool(ClipBool name) const;
   void SetBool(ClipBool name, bool value);
 
@@ -58,7 +61,7 @@ class Animator final : public Component {
   mutable std::vector<Mat4> skin_;  // empty when the pose has changed since
 };
 
-// Keeps its object, a child of an Animator's, on one of the figure's joints.
+// Keeps its object, a child of a figure's, on one of the joints of the Animator found upward.
 class JointSocket final : public Component {
  public:
   explicit JointSocket(std::string joint, const Transform& offset = {})

@@ -60,14 +60,14 @@ std::vector<Drawable> GatherDrawables(const Scene& scene, const Moment& moment, 
   scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
     const Bounds bounds = shownBounds(renderer);
     if (bounds.IsEmpty()) return;
-    const Mat4 toWorld = moment.PlaceOf(renderer.Object()).Matrix() * renderer.modelToObject;
+    const Mat4 toWorld = moment.PlaceOf(renderer.ShownAt()).Matrix() * renderer.modelToObject;
     drawables.push_back(Place(renderer.model, renderer.material, bounds, toWorld));
   });
   scene.ForEach<FigureRenderer>([&](const FigureRenderer& renderer) {
     const Bounds bounds = shownBounds(renderer);
     if (bounds.IsEmpty()) return;
     const Animator* animator = renderer.FindUpward<Animator>().Get();
-    const Mat4 toWorld = moment.PlaceOf(animator ? animator->Object() : renderer.Object()).Matrix();
+    const Mat4 toWorld = moment.PlaceOf(renderer.Object()).Matrix();
     drawables.push_back(Place(renderer.model, renderer.material, InAnyPose(bounds), toWorld));
     drawables.back().animator = animator;
   });

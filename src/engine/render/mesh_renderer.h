@@ -43,9 +43,12 @@ class MeshRenderer final : public Component {
   Model model;
   Material material;
   Mat4 modelToObject{1};
+  bool atParent = false;  // shows the model at the parent instead, whatever the object's own place and scale
+
+  SceneObject& ShownAt() const { return atParent && Object().Parent() ? *Object().Parent() : Object(); }
 };
 
-// Shows a jointed model in the pose of the Animator found upward, in that animator's space.
+// Shows a jointed model at its object, in the pose of the Animator found upward.
 class FigureRenderer final : public Component {
  public:
   explicit FigureRenderer(Model shown, Material look = {}) : model(std::move(shown)), material(look) {}

@@ -19,13 +19,15 @@ void Moment::Remember(const Scene& scene) {
     if (component.IsLive()) places_.push_back({&object, object, object.World()});
   };
   scene.ForEach<Camera>(rememberPlace);
-  scene.ForEach<MeshRenderer>(rememberPlace);
+  scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+    SceneObject& object = renderer.ShownAt();
+    if (renderer.IsLive()) places_.push_back({&object, object, object.World()});
+  });
   scene.ForEach<FigureRenderer>(rememberPlace);
   scene.ForEach<PointLight>(rememberPlace);
   scene.ForEach<Animator>([&](const Animator& animator) {
     SceneObject& object = animator.Object();
     const std::span<const Mat4> pose = animator.SkinMatrices();
-    places_.push_back({&object, object, object.World()});
     poses_.push_back({&object, object, object.World(), joints_.size(), pose.size()});
     joints_.insert(joints_.end(), pose.begin(), pose.end());
   });

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/script.h"
+
+namespace valley {
+
+// What the player sees of himself: two arms that hold his weapon properly and, once he is dead, his body.
+// It is only for the eye; no rule depends on it.
+class Hands final : public Script {
+ public:
+  enum class Hero { Robber, Paladin, Mage };
+
+  struct Outfit {
+    ObjectHandle arms, body;
+  };
+  // How one weapon or spell is held.
+  struct Hold {
+    RigRef alone;
+    RigRef withShield;   // none when it takes the left hand too
+    ObjectHandle extra;  // shown meanwhile: a spell's glow, or a bow that bends
+  };
+
+  std::map<Hero, Outfit> outfits;
+  std::map<std::string, Hold, std::less<>> holds;  // by item key; bare hands have the empty one
+  ObjectHandle leftHand;
+
+  void Dress(Hero hero);
+  // The models themselves are those of "PlayerWeapon" and "BowWeapon".
+  void Wield(std::string_view itemKey, bool shield);
+
+  void OnFrame() override;
+
+ private:
+  Hero hero_ = Hero::Robber;
+};
+
+}  // namespace valley

@@ -1,0 +1,111 @@
+#include "scenes/valley/hands.h"
+
+#include "art/effects/magic.h"
+#include "art/hands/arms.h"
+#include "art/hands/arms_rig.h"
+#include "art/hands/stances.h"
+#include "art/items/weapons.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/valley/effects.h"
+#include "scenes/valley/figures.h"
+
+namespace valley {
+namespace {
+
+using namespace art::hands;
+
+constexpr Material kInHand{.inHand = true};
+
+constexpr std::pair<const char*, art::Spell> kSpells[] = {
+    {"Fireball", art::Spell::Fireball},
+    {"Storm spell", art::Spell::Storm},
+    {"Health recover", art::Spell::HealthRecover},
+    {"Stamina recover", art::Spell::StaminaRecover},
+    {"Summon melee", art::Spell::SummonMelee},
+    {"Summon archer", art::Spell::SummonArcher},
+};
+
+SceneObject& AddHidden(SceneObject& parent, std::string name) {
+  SceneObject& child = parent.CreateChild(std::move(name));
+  child.SetActive(false);
+  return child;
+}
+
+// The rules turn and scale a hand object as they please; its model keeps to the socket all the same.
+SceneObject& AddHandObject(SceneObject& hands, std::string name, int arm) {
+  const std::string& joint = ArmsSkeleton()[arm + kHeld].name;
+  SceneObject& socket = hands.CreateChild(joint);
+  socket.Add<JointSocket>(joint);
+  SceneObject& object = socket.CreateChild(std::move(name));
+  object.Add<MeshRenderer>(Model(), kInHand).atParent = true;
+  return object;
+}
+
+SceneObject& AddJointed(SceneObject& hands, const MeshRef& mesh) {
+  SceneObject& object = AddHidden(hands, "Jointed " + mesh->name);
+  object.Add<FigureRenderer>(mesh, kInHand);
+  return object;
+}
+
+void AddOutfits(Hands& hands, SceneObject& player) {
+  FigureMaker maker;
+  const auto add = [&](Hands::Hero hero, const MeshRef& arms, art::Look look) {
+    SceneObject& body = AddHidden(player, "Body");
+    look.fighting = art::Fighting::None;
+    maker.AddPerson(body, look);
+    hands.outfits[hero] = {AddJointed(hands.Object(), arms), body};
+  };
+  add(Hands::Hero::Robber, RobberArms(), art::kRobberHero);
+  add(Hands::Hero::Paladin, PaladinArms(), art::kPaladinHero);
+  add(Hands::Hero::Mage, MageArms(), art::kMageHero);
+}
+
+Hands::Hold HoldOf(Wielding wielding) {
+  return {MakeArmsRig(wielding, false), LeavesHandForShield(wielding) ? MakeArmsRig(wielding, true) : nullptr};
+}
+
+void AddMeleeHolds(Hands& hands) {
+  const auto add = [&](Wielding wielding, std::initializer_list<const char*> keys) {
+    const Hands::Hold hold = HoldOf(wielding);
+    for (const char* key : keys) hands.holds[key] = hold;
+  };
+  add(Wielding::Dagger, {"Dagger"});
+  add(Wielding::OneHand, {"Waraxe", "Militia sword", "Iron sword", "Soldier sword", "Artelit sword"});
+  add(Wielding::TwoHand, {"Big waraxe", "Big militia sword", "Big iron sword", "Big soldier sword"});
+}
+
+void AddBowHolds(Hands& hands) {
+  const RigRef rig = MakeArmsRig(Wielding::Bow, false);
+  for (const MeshRef& bow : {art::Bow(), art::MilitiaBow(), art::ProfessionalBow()}) {
+    hands.holds[bow->name] = {.alone = rig, .extra = AddJointed(hands.Object(), JointedBow(*bow))};
+  }
+}
+
+void AddSpellHolds(Hands& hands, SceneObject& palm) {
+  Hands::Hold hold = HoldOf(Wielding::Spell);
+  for (const auto& [key, spell] : kSpells) {
+    hold.extra = AddHidden(palm, std::string(key) + " glow");
+    AddEffect(*hold.extra, art::HeldSpellEffect(spell), kInHand);
+    hands.holds[key] = hold;
+  }
+}
+
+}  // namespace
+
+Hands& AddHands(SceneObject& player, SceneObject& camera) {
+  const Hands::Hold bare = HoldOf(Wielding::Fists);
+  player.Add<Animator>(bare.alone);
+
+  Hands& hands = camera.CreateChild("Hands").Add<Hands>();
+  const SceneObject& rightHand = AddHandObject(hands.Object(), "PlayerWeapon", kRightArm);
+  hands.leftHand = AddHandObject(hands.Object(), "BowWeapon", kLeftArm);
+  hands.holds[""] = bare;
+  AddMeleeHolds(hands);
+  AddBowHolds(hands);
+  AddSpellHolds(hands, *rightHand.Parent());
+  AddOutfits(hands, player);
+  hands.Dress(Hands::Hero::Robber);
+  return hands;
+}
+
+}  // namespace valley

@@ -1,0 +1,115 @@
+// The player's arms as he sees them.
+#include "scenes/valley/hands.h"
+
+#include <fmt/core.h>
+
+#include "art/items/weapons.h"
+#include "engine/render/mesh_renderer.h"
+#include "gallery.h"
+#include "names/clips.h"
+#include "stage.h"
+
+namespace valley {
+namespace {
+
+using Hero = Hands::Hero;
+
+// Empty for what has no model in the hand.
+Model ModelOf(std::string_view key) {
+  using namespace art;
+  for (const auto make : {Dagger, MilitiaSword, IronSword, SoldierSword, ArtelitSword, Waraxe, BigMilitiaSword,
+                          BigIronSword, BigSoldierSword, BigWaraxe, CheapShield, MilitiaShield}) {
+    if (const MeshRef mesh = make(); mesh->name == key) return mesh;
+  }
+  return {};
+}
+
+class FirstPerson {
+ public:
+  explicit FirstPerson(PixelSize size) : stage(size), player(stage.Spot(Vec3(0), 0)), hands(TakeCamera()) {
+    art::MeshBuilder crosshair;
+    crosshair.Blob(kForward, Vec3(0.006f), kWhite).Glow();
+    stage.Eye().Add<MeshRenderer>(crosshair.Finish());
+    Clips().speed = 0;
+  }
+
+  Stage stage;
+  SceneObject& player;
+  Hands& hands;
+
+  Animator& Clips() const { return *player.Get<Animator>(); }
+  void Show(const char* handObject, Model model) const {
+    player.FindDescendant(handObject)->Get<MeshRenderer>()->model = std::move(model);
+  }
+  void Equip(Hero hero, std::string_view weapon, std::string_view shield) const {
+    hands.Dress(hero);
+    hands.Wield(weapon, !shield.empty());
+    Show("PlayerWeapon", ModelOf(weapon));
+    Show("BowWeapon", ModelOf(shield));
+  }
+
+ private:
+  Hands& TakeCamera() {
+    stage.Eye().SetParent(player);
+    stage.Eye().SetLocalPosition(kUp * 1.56f);
+    return AddHands(player, stage.Eye());
+  }
+};
+
+Bitmap PaintHeld(Exhibit::Arguments arguments) {
+  const std::string shields[] = {"", "", "", "Cheap shield", "Militia shield"};
+  FirstPerson view(arguments.empty() ? PixelSize(480, 270) : PixelSize(960, 540));
+  std::vector<std::string> keys(arguments.begin(), arguments.end());
+  if (keys.empty()) {
+    for (const auto& [key, hold] : view.hands.holds) keys.push_back(key);
+  }
+  std::vector<Bitmap> pictures;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    view.Equip(static_cast<Hero>(i % 3), keys[i], shields[i % std::size(shields)]);
+    for (int frame = 0; frame < 30; ++frame) view.stage.GetScene().GetEngine().RunFrame();
+    pictures.push_back(view.stage.Shoot());
+  }
+  return ContactSheet(pictures, arguments.empty() ? 4 : 2);
+}
+
+// A row for each state, at the telling shares of its clip.
+Bitmap PaintStrips(Exhibit::Arguments arguments) {
+  constexpr float kShares[] = {0.13f, 0.3f, 0.41f, 0.45f, 0.57f, 0.8f, 1};
+  const std::string weapon = arguments.empty() ? "" : arguments[0];
+  FirstPerson view({300, 150});
+  view.Equip(static_cast<Hero>(weapon.size() % 3), weapon, arguments.size() > 1 ? arguments[1] : "");
+  std::vector<Bitmap> frames;
+  const Hands::Hold& hold = view.hands.holds[weapon];
+  const bool isBow = hold.extra && !hold.withShield;
+  for (const AnimationState& state : hold.alone->states) {
+    const bool isShot = state.name == clip::kBowAttack;
+    if (state.name.Text().starts_with("TwoHand") || (isShot && !isBow)) continue;
+    if (isBow) view.Show("PlayerWeapon", isShot ? art::ArrowMesh() : nullptr);
+    fmt::print("{}\n", state.name.Text());
+    for (const float share : kShares) {
+      view.Clips().PlayFrom(state.name, share * state.clip->length);
+      frames.push_back(view.stage.Shoot());
+    }
+  }
+  return ContactSheet(frames, std::size(kShares));
+}
+
+Bitmap PaintFallen(Exhibit::Arguments) {
+  std::vector<Bitmap> pictures;
+  for (const Hero hero : {Hero::Robber, Hero::Paladin, Hero::Mage}) {
+    FirstPerson view({640, 360});
+    view.Equip(hero, "Waraxe", "Cheap shield");
+    view.Clips().SetBool(clip::kIsDead, true);
+    view.stage.Eye().SetLocal({{-0.5f, 3.82f, 0.3f}, FromEuler({86, -3, 0})});
+    for (int frame = 0; frame < 120; ++frame) view.stage.GetScene().GetEngine().RunFrame();
+    pictures.push_back(view.stage.Shoot());
+  }
+  return ContactSheet(pictures, 3);
+}
+
+const Exhibit kHeld("hands", "[ITEM...] weapons, shields and spells in the player's hands", PaintHeld);
+const Exhibit kStrips("hand-clips", "[ITEM [SHIELD]] a strip of each of the player's clips", PaintStrips);
+const Exhibit kFallen("fallen", "the view after the player's death", PaintFallen);
+
+}  // namespace
+}  // namespace valley
