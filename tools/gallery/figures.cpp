@@ -7,17 +7,12 @@
 
 #include "art/figures/figure.h"
 #include "art/figures/moves.h"
-#include "art/kit/mesh_builder.h"
-#include "art/kit/palette.h"
 #include "engine/animation/animator.h"
 #include "engine/base/error.h"
-#include "engine/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/icon.h"
-#include "engine/render/light.h"
-#include "engine/render/offscreen.h"
 #include "gallery.h"
 #include "names/clips.h"
+#include "studio.h"
 
 namespace valley {
 namespace {
@@ -26,38 +21,6 @@ using art::Fighting;
 using art::Look;
 using art::Role;
 using Row = std::vector<Look>;
-
-// A lawn in the sun, on which figures face south.
-class Stage {
- public:
-  explicit Stage(PixelSize size) : camera_(GetScene().Create("Camera").Add<Camera>()) {
-    engine_.GetDisplay().size = size;
-    GetScene().Create("Air").Add<Atmosphere>();
-    GetScene().Create("Sun", Vec3(0), FromEuler({42, 35, 0})).Add<SunLight>();
-    art::MeshBuilder lawn;
-    lawn.mottle = 0;
-    lawn.Lathe({{900, -0.01f}, {200, 0}, {60, 0}, {12, 0}}, 12, art::palette::kGrass);
-    GetScene().Create("Lawn").Add<MeshRenderer>(lawn.Finish(), Material{.castsShadow = false});
-  }
-
-  FigureMaker maker;
-
-  Scene& GetScene() { return engine_.GetScene(); }
-  SceneObject& Spot(Vec3 place, float yaw) { return GetScene().Create("Figure", place, Yaw(yaw)); }
-  void Watch(Vec3 from, Vec3 target, float fieldOfView) {
-    camera_.Object().Place(from, LookRotation(target - from));
-    camera_.fieldOfView = fieldOfView;
-  }
-  Bitmap Shoot() {
-    engine_.RunFrame();
-    return screen_.Shoot(engine_);
-  }
-
- private:
-  Engine engine_;
-  Offscreen screen_;
-  Camera& camera_;
-};
 
 Row Squad(Role role) {
   return {{role, Fighting::Shield, 1, true}, {role, Fighting::OneHanded, 2}, {role, Fighting::Shield, 3},
@@ -101,10 +64,10 @@ void DrawWeapons(SceneObject& figure) {
   }
 }
 
-void LineUp(Stage& stage, const Row& row, Vec3 middle, float yaw, bool armed) {
+void LineUp(Studio& studio, const Row& row, Vec3 middle, float yaw, bool armed) {
   for (size_t i = 0; i < row.size(); ++i) {
-    SceneObject& figure = stage.Spot(middle + kRight * 1.15f * (i - (row.size() - 1) / 2.f), yaw);
-    stage.maker.AddPerson(figure, row[i]);
+    SceneObject& figure = studio.Spot(middle + kRight * 1.15f * (i - (row.size() - 1) / 2.f), yaw);
+    studio.maker.AddPerson(figure, row[i]);
     if (!armed || row[i].fighting == Fighting::None) continue;
     DrawWeapons(figure);
     figure.Get<Animator>()->PlayFrom(clip::kAttack, 0);
@@ -122,10 +85,10 @@ float Number(Exhibit::Arguments arguments, size_t index, float fallback) {
 Bitmap PaintLineUp(Exhibit::Arguments arguments) {
   std::vector<Bitmap> rows;
   for (const Row& row : Cast()) {
-    Stage stage({1000, 340});
-    LineUp(stage, row, Vec3(0), Number(arguments, 0, 165), Number(arguments, 1, 0) != 0);
-    stage.Watch({0, 1.65f, -7}, {0, 1.05f, 0}, 20);
-    rows.push_back(stage.Shoot());
+    Studio studio({1000, 340});
+    LineUp(studio, row, Vec3(0), Number(arguments, 0, 165), Number(arguments, 1, 0) != 0);
+    studio.Watch({0, 1.65f, -7}, {0, 1.05f, 0}, 20);
+    rows.push_back(studio.Shoot());
   }
   return ContactSheet(rows, 2);
 }
@@ -134,25 +97,25 @@ Bitmap PaintFallen(Exhibit::Arguments) {
   std::vector<Bitmap> pictures;
   for (const Row& row : Cast()) {
     for (const size_t i : {0, 3, 4, 5}) {
-      Stage stage({320, 240});
-      LineUp(stage, {row[i]}, Vec3(0), 90, true);
-      StrikeDown(stage.GetScene());
-      stage.Watch({-0.3f, 2.2f, -3}, {-0.6f, 0, 0.2f}, 42);
-      pictures.push_back(stage.Shoot());
+      Studio studio({320, 240});
+      LineUp(studio, {row[i]}, Vec3(0), 90, true);
+      StrikeDown(studio.GetScene());
+      studio.Watch({-0.3f, 2.2f, -3}, {-0.6f, 0, 0.2f}, 42);
+      pictures.push_back(studio.Shoot());
     }
   }
   return ContactSheet(pictures, 6);
 }
 
 Bitmap PaintFaces(Exhibit::Arguments arguments) {
-  Stage stage({220, 260});
-  stage.Watch({0, 1.68f, -1.6f}, {0, 1.66f, 0}, 26);
+  Studio studio({220, 260});
+  studio.Watch({0, 1.68f, -1.6f}, {0, 1.66f, 0}, 26);
   std::vector<Bitmap> faces;
   for (const Row& row : Cast()) {
     for (const Look& look : row) {
-      SceneObject& figure = stage.Spot(Vec3(0), Number(arguments, 0, 200));
-      stage.maker.AddPerson(figure, look);
-      faces.push_back(stage.Shoot());
+      SceneObject& figure = studio.Spot(Vec3(0), Number(arguments, 0, 200));
+      studio.maker.AddPerson(figure, look);
+      faces.push_back(studio.Shoot());
       figure.Destroy();
     }
   }
@@ -161,19 +124,19 @@ Bitmap PaintFaces(Exhibit::Arguments arguments) {
 
 Bitmap PaintDistant(Exhibit::Arguments arguments) {
   const float distance = Number(arguments, 0, 20);
-  Stage stage({1280, 720});
+  Studio studio({1280, 720});
   Row everyone;
   for (const Row& row : Cast()) everyone.insert(everyone.end(), row.begin(), row.end());
   const size_t first = static_cast<size_t>(Number(arguments, 1, 18));
-  LineUp(stage, {everyone.begin() + std::min(first, everyone.size() - 1), everyone.end()}, Vec3(0), 170,
+  LineUp(studio, {everyone.begin() + std::min(first, everyone.size() - 1), everyone.end()}, Vec3(0), 170,
          true);
-  stage.Watch({0, 1.65f, -distance}, {0, 1, 0}, Number(arguments, 2, 60));
-  return stage.Shoot();
+  studio.Watch({0, 1.65f, -distance}, {0, 1, 0}, Number(arguments, 2, 60));
+  return studio.Shoot();
 }
 
 constexpr int kFramesInStrip = 12;
 
-void AddStrips(Stage& stage, SceneObject& figure, const Rig& rig, std::vector<Bitmap>& frames) {
+void AddStrips(Studio& studio, SceneObject& figure, const Rig& rig, std::vector<Bitmap>& frames) {
   Animator& animator = *figure.Get<Animator>();
   animator.speed = 0;
   std::vector<const Clip*> shown;
@@ -183,7 +146,7 @@ void AddStrips(Stage& stage, SceneObject& figure, const Rig& rig, std::vector<Bi
     fmt::print("{} ", state.name.Text());
     for (int frame = 0; frame < kFramesInStrip; ++frame) {
       animator.PlayFrom(state.name, state.clip->length * frame / (kFramesInStrip - !state.clip->loops));
-      frames.push_back(stage.Shoot());
+      frames.push_back(studio.Shoot());
     }
   }
   fmt::print("\n");
@@ -200,35 +163,35 @@ auto Named(const Names& names, std::string_view name) {
 Bitmap PaintClips(Exhibit::Arguments arguments) {
   if (arguments.size() < 2) throw Error("name a role and a way of fighting");
   const Look look{Named(art::kRoleNames, arguments[0]), Named(art::kFightingNames, arguments[1])};
-  Stage stage({166, 190});
-  SceneObject& figure = stage.Spot(Vec3(0), Number(arguments, 2, 115));
-  stage.maker.AddPerson(figure, look);
+  Studio studio({166, 190});
+  SceneObject& figure = studio.Spot(Vec3(0), Number(arguments, 2, 115));
+  studio.maker.AddPerson(figure, look);
   DrawWeapons(figure);
-  stage.Watch({0, 2.2f, -7}, {0, 1.1f, 0}, 24);
+  studio.Watch({0, 2.2f, -7}, {0, 1.1f, 0}, 24);
   std::vector<Bitmap> frames;
-  AddStrips(stage, figure, *art::figures::MakeHumanRig(art::figures::BearingOf(look)), frames);
+  AddStrips(studio, figure, *art::figures::MakeHumanRig(art::figures::BearingOf(look)), frames);
   return ContactSheet(frames, kFramesInStrip);
 }
 
 Bitmap PaintWildlife(Exhibit::Arguments) {
-  Stage stage({166, 166});
+  Studio studio({166, 166});
   std::vector<Bitmap> frames;
-  SceneObject& rabbit = stage.Spot(Vec3(0), 120);
-  stage.maker.AddRabbit(rabbit);
-  stage.Watch({0, 1, -2.5f}, {0, 0.3f, 0}, 20);
-  AddStrips(stage, rabbit, *art::MakeRabbit().rig, frames);
+  SceneObject& rabbit = studio.Spot(Vec3(0), 120);
+  studio.maker.AddRabbit(rabbit);
+  studio.Watch({0, 1, -2.5f}, {0, 0.3f, 0}, 20);
+  AddStrips(studio, rabbit, *art::MakeRabbit().rig, frames);
 
-  SceneObject& bird = stage.Spot({0, 25, 0}, 150);
-  stage.maker.AddBird(bird);
-  stage.Watch({0, 1.65f, -20}, bird.Position(), 4.5f);
-  AddStrips(stage, bird, *art::MakeBird().rig, frames);
+  SceneObject& bird = studio.Spot({0, 25, 0}, 150);
+  studio.maker.AddBird(bird);
+  studio.Watch({0, 1.65f, -20}, bird.Position(), 4.5f);
+  AddStrips(studio, bird, *art::MakeBird().rig, frames);
 
   for (int seed = 0; seed < kFramesInStrip; ++seed) {
     SceneObject& cloud =
-        stage.GetScene().Create("Cloud", {0, 170, 200}, FromEuler(Vec3(71, 133, 47) * float(seed)));
+        studio.GetScene().Create("Cloud", {0, 170, 200}, FromEuler(Vec3(71, 133, 47) * float(seed)));
     AddCloud(cloud, seed);
-    stage.Watch(kUp, cloud.Position(), 18);
-    frames.push_back(stage.Shoot());
+    studio.Watch(kUp, cloud.Position(), 18);
+    frames.push_back(studio.Shoot());
     cloud.Destroy();
   }
   return ContactSheet(frames, kFramesInStrip);

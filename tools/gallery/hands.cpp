@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "gallery.h"
 #include "names/clips.h"
-#include "stage.h"
+#include "studio.h"
 
 namespace valley {
 namespace {
@@ -17,8 +17,9 @@ using Hero = Hands::Hero;
 // Empty for what has no model in the hand.
 Model ModelOf(std::string_view key) {
   using namespace art;
-  for (const auto make : {Dagger, MilitiaSword, IronSword, SoldierSword, ArtelitSword, Waraxe, BigMilitiaSword,
-                          BigIronSword, BigSoldierSword, BigWaraxe, CheapShield, MilitiaShield}) {
+  for (const auto make :
+       {Dagger, MilitiaSword, IronSword, SoldierSword, ArtelitSword, Waraxe, BigMilitiaSword, BigIronSword,
+        BigSoldierSword, BigWaraxe, CheapShield, MilitiaShield}) {
     if (const MeshRef mesh = make(); mesh->name == key) return mesh;
   }
   return {};
@@ -26,20 +27,23 @@ Model ModelOf(std::string_view key) {
 
 class FirstPerson {
  public:
-  explicit FirstPerson(PixelSize size) : stage(size), player(stage.Spot(Vec3(0), 0)), hands(TakeCamera()) {
+  explicit FirstPerson(PixelSize size) : studio(size), player(studio.Spot(Vec3(0), 0)), hands(TakeCamera()) {
     art::MeshBuilder crosshair;
     crosshair.Blob(kForward, Vec3(0.006f), kWhite).Glow();
-    stage.Eye().Add<MeshRenderer>(crosshair.Finish());
+    studio.Eye().Add<MeshRenderer>(crosshair.Finish());
     Clips().speed = 0;
   }
 
-  Stage stage;
+  Studio studio;
   SceneObject& player;
   Hands& hands;
 
   Animator& Clips() const { return *player.Get<Animator>(); }
   void Show(const char* handObject, Model model) const {
-    player.FindDescendant(handObject)->Get<MeshRenderer>()->model = std::move(model);
+    SceneObject& object = *player.FindDescendant(handObject);
+    object.Get<MeshRenderer>()->model = std::move(model);
+    // As odd a place as the rules give it, which must not show.
+    object.SetLocal({{0.071f, 0.08f, 0.045f}, FromEuler({147, 5, 317}), Vec3(60)});
   }
   void Equip(Hero hero, std::string_view weapon, std::string_view shield) const {
     hands.Dress(hero);
@@ -50,9 +54,9 @@ class FirstPerson {
 
  private:
   Hands& TakeCamera() {
-    stage.Eye().SetParent(player);
-    stage.Eye().SetLocalPosition(kUp * 1.56f);
-    return AddHands(player, stage.Eye());
+    studio.Eye().SetParent(player);
+    studio.Eye().SetLocalPosition(kUp * 1.56f);
+    return AddHands(player, studio.Eye());
   }
 };
 
@@ -66,8 +70,8 @@ Bitmap PaintHeld(Exhibit::Arguments arguments) {
   std::vector<Bitmap> pictures;
   for (size_t i = 0; i < keys.size(); ++i) {
     view.Equip(static_cast<Hero>(i % 3), keys[i], shields[i % std::size(shields)]);
-    for (int frame = 0; frame < 30; ++frame) view.stage.GetScene().GetEngine().RunFrame();
-    pictures.push_back(view.stage.Shoot());
+    for (int frame = 0; frame < 30; ++frame) view.studio.GetScene().GetEngine().RunFrame();
+    pictures.push_back(view.studio.Shoot());
   }
   return ContactSheet(pictures, arguments.empty() ? 4 : 2);
 }
@@ -76,7 +80,7 @@ Bitmap PaintHeld(Exhibit::Arguments arguments) {
 Bitmap PaintStrips(Exhibit::Arguments arguments) {
   constexpr float kShares[] = {0.13f, 0.3f, 0.41f, 0.45f, 0.57f, 0.8f, 1};
   const std::string weapon = arguments.empty() ? "" : arguments[0];
-  FirstPerson view({300, 150});
+  FirstPerson view({400, 180});
   view.Equip(static_cast<Hero>(weapon.size() % 3), weapon, arguments.size() > 1 ? arguments[1] : "");
   std::vector<Bitmap> frames;
   const Hands::Hold& hold = view.hands.holds[weapon];
@@ -88,7 +92,7 @@ Bitmap PaintStrips(Exhibit::Arguments arguments) {
     fmt::print("{}\n", state.name.Text());
     for (const float share : kShares) {
       view.Clips().PlayFrom(state.name, share * state.clip->length);
-      frames.push_back(view.stage.Shoot());
+      frames.push_back(view.studio.Shoot());
     }
   }
   return ContactSheet(frames, std::size(kShares));
@@ -100,9 +104,9 @@ Bitmap PaintFallen(Exhibit::Arguments) {
     FirstPerson view({640, 360});
     view.Equip(hero, "Waraxe", "Cheap shield");
     view.Clips().SetBool(clip::kIsDead, true);
-    view.stage.Eye().SetLocal({{-0.5f, 3.82f, 0.3f}, FromEuler({86, -3, 0})});
-    for (int frame = 0; frame < 120; ++frame) view.stage.GetScene().GetEngine().RunFrame();
-    pictures.push_back(view.stage.Shoot());
+    view.studio.Eye().SetLocal({{-0.5f, 3.82f, 0.3f}, FromEuler({86, -3, 0})});
+    for (int frame = 0; frame < 120; ++frame) view.studio.GetScene().GetEngine().RunFrame();
+    pictures.push_back(view.studio.Shoot());
   }
   return ContactSheet(pictures, 3);
 }

@@ -26,8 +26,12 @@ void Sleeve(MeshBuilder& b, const std::vector<Vec2>& profile, Color color) {
 }
 
 void Band(MeshBuilder& b, float behindWrist, float width, float radius, Color color) {
-  Sleeve(b, {{radius - 0.004f, behindWrist - 0.002f}, {radius, behindWrist}, {radius + width * 0.08f, behindWrist + width},
-             {radius - 0.004f, behindWrist + width + 0.002f}}, color);
+  Sleeve(b,
+         {{radius - 0.004f, behindWrist - 0.002f},
+          {radius, behindWrist},
+          {radius + width * 0.08f, behindWrist + width},
+          {radius - 0.004f, behindWrist + width + 0.002f}},
+         color);
 }
 
 void UpperArm(MeshBuilder& b, float radius, Color color) {
@@ -39,8 +43,12 @@ void UpperArm(MeshBuilder& b, float radius, Color color) {
 // One bone of a finger, with rounded ends that keep a bent joint closed.
 Shape Phalanx(MeshBuilder& b, Vec3 from, Vec3 to, Vec2 radii, Color color) {
   const float length = Distance(from, to);
-  return b.Lathe({{radii[0] * 0.55f, -radii[0] * 0.75f}, {radii[0], 0}, {radii[1], length},
-                  {radii[1] * 0.55f, length + radii[1] * 0.75f}}, 6, color)
+  return b
+      .Lathe({{radii[0] * 0.55f, -radii[0] * 0.75f},
+              {radii[0], 0},
+              {radii[1], length},
+              {radii[1] * 0.55f, length + radii[1] * 0.75f}},
+             6, color)
       .Turn({90, 0, 0})
       .Place({from, LookRotation(to - from)});
 }
@@ -54,21 +62,26 @@ void Fingers(MeshBuilder& b, const Glove& glove) {
   for (int finger = 0; finger < kFingers; ++finger) {
     Vec3 from = kKnuckleLine + kUp * FingerHeight(finger);
     for (int bone = 0; bone < 3; ++bone) {
-      const Vec3 to = from + Vec3(0, FingerHeight(finger) * kFan, kFingerBones[bone] * (bone == 2 ? kTipShare[finger] : 1));
+      const Vec3 to = from + Vec3(0, FingerHeight(finger) * kFan,
+                                  kFingerBones[bone] * (bone == 2 ? kTipShare[finger] : 1));
       const Color color = (bone == 0 ? glove.fingerRoots : glove.fingertips).Shaded(finger % 2 ? 0.94f : 1);
-      Phalanx(b, from, to, kGirth[finger] * Vec2(1 - bone * 0.07f, 0.93f - bone * 0.07f), color).OnJoint(kKnuckles + bone);
+      Phalanx(b, from, to, kGirth[finger] * Vec2(1 - bone * 0.07f, 0.93f - bone * 0.07f), color)
+          .OnJoint(kKnuckles + bone);
       from = to;
     }
   }
   Phalanx(b, kThumbRoot, kThumbKnuckle, {0.02f, 0.0135f}, glove.fingerRoots).OnJoint(kThumb);
-  Phalanx(b, kThumbKnuckle, {-0.036f, 0.034f, -0.002f}, {0.013f, 0.011f}, glove.fingertips).OnJoint(kThumbTip);
+  Phalanx(b, kThumbKnuckle, {-0.036f, 0.034f, -0.002f}, {0.013f, 0.011f}, glove.fingertips)
+      .OnJoint(kThumbTip);
 }
 
 void WholeHand(MeshBuilder& b, const Glove& glove) {
   const auto cut = [](float x, float z, Vec2 half) { return Ring({x, z, 0}, half, 8); };
   b.Loft({cut(kWrist.x, kWrist.z, {0.023f, 0.03f}), cut(0.027f, -0.05f, {0.023f, 0.043f}),
-          cut(0.031f, -0.01f, {0.018f, 0.049f}), cut(0.031f, 0.018f, {0.014f, 0.047f})}, glove.palm)
-      .Turn({90, 0, 0}).OnJoint(kHand);
+          cut(0.031f, -0.01f, {0.018f, 0.049f}), cut(0.031f, 0.018f, {0.014f, 0.047f})},
+         glove.palm)
+      .Turn({90, 0, 0})
+      .OnJoint(kHand);
   b.Blob(kWrist, {0.027f, 0.032f, 0.03f}, glove.palm, 1).OnJoint(kHand);
   Fingers(b, glove);
 }
@@ -85,7 +98,7 @@ MeshRef BothArms(MeshBuilder& b, const char* name) {
 
 // Fingerless gloves and strapped bracers.
 MeshRef RobberArms() {
-  const Color glove = Mix(kCharcoal, kLeather, 0.45f), cloth = kNeedle;
+  const Color glove = Mix(kCharcoal, kLeather, 0.6f), cloth = kNeedle;
   MeshBuilder b;
   WholeHand(b, {glove, glove, Mix(kSkin, kSkinDark, 0.3f)});
   for (int finger = 0; finger < kFingers; ++finger) {
@@ -96,7 +109,8 @@ MeshRef RobberArms() {
   for (const float at : {0.04f, 0.1f}) {
     const float radius = 0.039f + at * 0.1f;
     Band(b, at, 0.016f, radius, kWoodDark);
-    b.BevelBox({0.02f, 0.008f, 0.024f}, 0.002f, kBronze, kWrist + Vec3(0, radius - 0.002f, -at - 0.008f)).OnJoint(kForearm);
+    b.BevelBox({0.02f, 0.008f, 0.024f}, 0.002f, kBronze, kWrist + Vec3(0, radius - 0.002f, -at - 0.008f))
+        .OnJoint(kForearm);
   }
   Sleeve(b, {{0.047f, 0.145f}, {0.06f, 0.17f}, {0.056f, 0.22f}, {0.06f, kForearmLength}}, cloth);
   UpperArm(b, 0.06f, cloth);
@@ -110,14 +124,15 @@ MeshRef PaladinArms() {
   WholeHand(b, {hide, plate, Mix(kSteel, kIron, 0.55f)});
   for (int lame = 0; lame < 3; ++lame) {
     b.BevelBox({0.024f, 0.096f - lame * 0.009f, 0.032f}, 0.008f, lame == 0 ? kGold : plate,
-               {0.041f, 0, 0.002f - lame * 0.027f}).OnJoint(kHand);
+               {0.041f, 0, 0.002f - lame * 0.027f})
+        .OnJoint(kHand);
   }
   Sleeve(b, {{0.036f, -0.004f}, {0.035f, 0.02f}, {0.054f, 0.085f}}, plate);
   Band(b, 0.08f, 0.01f, 0.056f, kGold);
   Sleeve(b, {{0.044f, 0.08f}, {0.054f, 0.2f}}, plate.Shaded(0.9f));
-  Band(b, 0.19f, 0.016f, 0.057f, kTeal);
-  Sleeve(b, {{0.054f, 0.2f}, {0.064f, 0.23f}, {0.062f, kForearmLength}}, kMarble);
-  UpperArm(b, 0.062f, kMarble);
+  Band(b, 0.19f, 0.016f, 0.057f, kGold);
+  Sleeve(b, {{0.054f, 0.2f}, {0.064f, 0.23f}, {0.062f, kForearmLength}}, kTeal);
+  UpperArm(b, 0.062f, kTeal);
   return BothArms(b, "Paladin's arms");
 }
 
@@ -144,7 +159,9 @@ MeshRef JointedBow(const Mesh& bow) {
   for (Vertex& vertex : jointed.vertices) {
     const Vec3 at = vertex.position;
     const int nearGrip = at.x < -kBowBrace / 2 ? kNock : kLeftArm + kHeld;
-    vertex.joint = static_cast<uint8_t>(at.y > kLimbRoot ? kUpperLimb : at.y < -kLimbRoot ? kLowerLimb : nearGrip);
+    vertex.joint = static_cast<uint8_t>(at.y > kLimbRoot    ? kUpperLimb
+                                        : at.y < -kLimbRoot ? kLowerLimb
+                                                            : nearGrip);
   }
   return std::make_shared<const Mesh>(std::move(jointed));
 }

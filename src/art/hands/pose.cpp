@@ -17,10 +17,10 @@ constexpr float kWristStiffness = 0.3f;
 constexpr float kGripGive = 0.22f;  // the share of a forward tip that the haft takes inside the fist
 
 constexpr float kHandsApart = 0.108f;
-constexpr float kDrawLength = 0.33f, kLimbBend = 13;
-const Vec3 kArrowRest{0, 0.058f, -0.02f};  // on the bow, over the fist
-const Vec3 kStringHook{0.012f, -0.012f, -0.04f};  // from the nock to the hand that draws it
-const Vec3 kOverPalm{-0.05f, 0, 0.005f};
+constexpr float kDrawLength = 0.3f, kLimbBend = 13;
+const Vec3 kArrowRest{0, 0.058f, -0.02f};         // on the bow, over the fist
+const Vec3 kStringHook{0.014f, -0.024f, -0.04f};  // from the nock to the hand that draws it
+const Vec3 kOverPalm{-0.075f, 0, 0.005f};
 
 Vec3 Mirrored(Vec3 point) { return {-point.x, point.y, point.z}; }
 Transform Mirrored(const Transform& place) {
@@ -41,7 +41,8 @@ Skeleton MakeSkeleton() {
   Skeleton skeleton;
   for (const Joint& joint : arm) skeleton.push_back({"Right" + joint.name, joint.parent, joint.offset});
   for (const Joint& joint : arm) {
-    skeleton.push_back({"Left" + joint.name, joint.parent < 0 ? -1 : kLeftArm + joint.parent, Mirrored(joint.offset)});
+    skeleton.push_back(
+        {"Left" + joint.name, joint.parent < 0 ? -1 : kLeftArm + joint.parent, Mirrored(joint.offset)});
   }
   skeleton.insert(skeleton.end(), {{"Nock", kLeftArm + kHeld, -kRight * kBowBrace},
                                    {"UpperLimb", kLeftArm + kHeld, kUp * kLimbRoot},
@@ -69,12 +70,20 @@ void PlaceArm(std::span<Transform> arm, const Hand& hand) {
   const Vec3 elbow = arm[kForearm].Apply(-kForward * kForearmLength);
   arm[kUpperArm] = {elbow, LookRotation(elbow - kShoulderGoal, arm[kForearm].rotation * kUp)};
 
-  const auto curl = [&](int joint, Vec3 closed, Vec3 open) { Carry(arm, joint, glm::mix(closed, open, hand.open)); };
+  const auto curl = [&](int joint, Vec3 closed, Vec3 open) {
+    Carry(arm, joint, glm::mix(closed, open, hand.open));
+  };
   curl(kKnuckles, {0, -72, 0}, {0, 4, 0});
   curl(kMidFingers, {0, -70, 0}, {0, -8, 0});
   curl(kFingertips, {0, -60, 0}, {0, -8, 0});
   curl(kThumb, {0, 0, 0}, {0, 8, -52});
   curl(kThumbTip, {0, 0, 0}, {-35, -12, 0});
+  if (hand.open < 0) {
+    // The thumb folds over the fingers.
+    const float clench = hand.open / kClenched;
+    Carry(arm, kThumb, Vec3(0, 26, 0) * clench);
+    Carry(arm, kThumbTip, Vec3(25, 0, 0) * clench);
+  }
 }
 
 void PlaceLeftArm(Places& places, const Hand& hand, Quat held) {
@@ -86,7 +95,8 @@ void PlaceLeftArm(Places& places, const Hand& hand, Quat held) {
 
 // The left hand takes the haft below the right one, with its wrist towards its own side.
 Hand OnSameHaft(const Hand& right) {
-  return {Mirrored(GripOf(right).Apply(-kUp * kHandsApart)), {right.aim.x, -45 - right.aim.y * 0.3f, -right.aim.z}};
+  return {Mirrored(GripOf(right).Apply(-kUp * kHandsApart)),
+          {right.aim.x, -45 - right.aim.y * 0.3f, -right.aim.z}};
 }
 
 void BendBow(Places& places, const Pose& pose) {
@@ -100,7 +110,8 @@ Transform ArrowPlace(const Places& places, const Pose& pose) {
   const Vec3 nock = places[kNock].position;
   const Quat onBow = LookRotation(places[kLeftArm + kHeld].Apply(kArrowRest) - nock);
   const float onString = pose.nocked > 0 ? std::min(1.f, pose.nocked * 4) : 0;
-  return Transform{glm::mix(places[kHand].position, nock, onString), onBow} * Transform{kForward * kArrowLength / 2.f};
+  return Transform{glm::mix(places[kHand].position, nock, onString), onBow} *
+         Transform{kForward * kArrowLength / 2.f};
 }
 
 }  // namespace
@@ -122,8 +133,10 @@ Places Solve(const Pose& pose, Wielding wielding) {
   PlaceArm(places, right);
   if (wielding == Wielding::Bow) {
     places[kHeld] = ArrowPlace(places, pose);
+  } else if (wielding == Wielding::Spell) {
+    places[kHeld] = {places[kHand].Apply(kOverPalm)};  // it floats upright however the hand turns
   } else {
-    places[kHeld] = places[kHeld] * Transform{wielding == Wielding::Spell ? kOverPalm : Vec3(0), edgeForward};
+    places[kHeld].rotation *= edgeForward;
   }
 
   const Transform sway{pose.shift, FromEuler(pose.swing)};

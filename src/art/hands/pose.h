@@ -9,7 +9,18 @@
 namespace valley::art::hands {
 
 // An arm hangs from its hand, since the hand is what is seen. The four fingers bend as one.
-enum ArmJoint { kHand, kForearm, kUpperArm, kKnuckles, kMidFingers, kFingertips, kThumb, kThumbTip, kHeld, kArmJoints };
+enum ArmJoint {
+  kHand,
+  kForearm,
+  kUpperArm,
+  kKnuckles,
+  kMidFingers,
+  kFingertips,
+  kThumb,
+  kThumbTip,
+  kHeld,
+  kArmJoints
+};
 inline constexpr int kRightArm = 0, kLeftArm = kArmJoints;
 enum BowJoint { kNock = 2 * kArmJoints, kUpperLimb, kLowerLimb, kJointCount };
 
@@ -23,11 +34,13 @@ inline constexpr float kLimbRoot = 0.1f;  // a bow bends from this far above and
 
 const Skeleton& ArmsSkeleton();
 
+inline constexpr float kClenched = -0.3f;
+
 struct Hand {
   Vec3 at;  // x is outward
   // Of what it holds, from upright: a tip forward, a turn of the knuckles outward, a lean inward.
   Vec3 aim{0};
-  float open = 0;   // from a fist (0) to flat (1)
+  float open = 0;   // from clenched (kClenched) through gripping (0) to flat (1)
   float flare = 0;  // lifts the elbow
 };
 

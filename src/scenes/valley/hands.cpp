@@ -15,6 +15,7 @@ namespace {
 using namespace art::hands;
 
 constexpr Material kInHand{.inHand = true};
+const Vec3 kBodyPlace{-0.4f, 0, 0.9f};  // from here it falls into the middle of the view from above
 
 constexpr std::pair<const char*, art::Spell> kSpells[] = {
     {"Fireball", art::Spell::Fireball},
@@ -49,10 +50,11 @@ SceneObject& AddJointed(SceneObject& hands, const MeshRef& mesh) {
 
 void AddOutfits(Hands& hands, SceneObject& player) {
   FigureMaker maker;
-  const auto add = [&](Hands::Hero hero, const MeshRef& arms, art::Look look) {
+  const auto add = [&](Hands::Hero hero, const MeshRef& arms, const art::Look& look) {
     SceneObject& body = AddHidden(player, "Body");
-    look.fighting = art::Fighting::None;
+    body.SetLocalPosition(kBodyPlace);
     maker.AddPerson(body, look);
+    body.DestroyChildren();  // a fighter's weapon, shield and markers
     hands.outfits[hero] = {AddJointed(hands.Object(), arms), body};
   };
   add(Hands::Hero::Robber, RobberArms(), art::kRobberHero);
@@ -61,7 +63,8 @@ void AddOutfits(Hands& hands, SceneObject& player) {
 }
 
 Hands::Hold HoldOf(Wielding wielding) {
-  return {MakeArmsRig(wielding, false), LeavesHandForShield(wielding) ? MakeArmsRig(wielding, true) : nullptr};
+  return {MakeArmsRig(wielding, false),
+          LeavesHandForShield(wielding) ? MakeArmsRig(wielding, true) : nullptr};
 }
 
 void AddMeleeHolds(Hands& hands) {
@@ -84,8 +87,8 @@ void AddBowHolds(Hands& hands) {
 void AddSpellHolds(Hands& hands, SceneObject& palm) {
   Hands::Hold hold = HoldOf(Wielding::Spell);
   for (const auto& [key, spell] : kSpells) {
-    hold.extra = AddHidden(palm, std::string(key) + " glow");
-    AddEffect(*hold.extra, art::HeldSpellEffect(spell), kInHand);
+    hold.extra = AddEffect(palm, std::string(key) + " glow", art::HeldSpellEffect(spell), kInHand);
+    hold.extra->SetActive(false);
     hands.holds[key] = hold;
   }
 }
