@@ -1,7 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/yard.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace valley {
 namespace {
@@ -9,17 +9,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Yard : public testing::Test {
+class Yard : public GameTest {
  protected:
-  Json Do(std::string_view line) {
-    const Json answer = *driver.Answer(line);
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer;
-    return answer;
-  }
-  std::string ErrorOf(std::string_view line) { return driver.Answer(line)->value("error", "no error"); }
-  Vec3 Where(std::string_view name) { return driver.FindObject(name).Position(); }
+  Yard() : GameTest({.start = StartYard}) {}
+  Vec3 Where(std::string_view name) { return Object(name).Position(); }
 
-  Driver driver{{.start = StartYard}};
   const YardLog& log = driver.GetEngine().Shared<YardLog>();
 };
 
@@ -49,10 +43,10 @@ TEST_F(Yard, AClickSendsTheGuardRoundTheWallThroughTheGate) {
 }
 
 TEST_F(Yard, AWindowCoversWhatIsBehindIt) {
-  EXPECT_THAT(ErrorOf("click Close"), HasSubstr("not shown"));
+  EXPECT_THAT(FailureOf("click Close"), HasSubstr("not shown"));
   EXPECT_FALSE(Do("object Window")["active"]);
   Do("click Menu");
-  EXPECT_THAT(ErrorOf("click Bell"), HasSubstr("covered"));
+  EXPECT_THAT(FailureOf("click Bell"), HasSubstr("covered"));
   std::vector<std::string> clickable;
   const Json ui = Do("ui");
   for (const Json& widget : ui["widgets"]) {
@@ -73,7 +67,7 @@ TEST_F(Yard, WhatCannotBeDoneIsAnsweredAndTheGameGoesOn) {
       {R"(click "Say \"Привіт\"")", "used an empty SceneObject handle"},
       {"shot /proc/none/yard.png", "/proc/none/yard.png"},
   };
-  for (const auto& [line, error] : cases) EXPECT_THAT(ErrorOf(line), HasSubstr(error)) << line;
+  for (const auto& [line, error] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(error)) << line;
   EXPECT_FALSE(driver.Answer("  # nothing to do"));
   EXPECT_EQ(Do("state"), Json::parse(R"({"ok":true,"scene":"Yard","timeScale":1.0})"));
 }

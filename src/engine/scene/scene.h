@@ -50,6 +50,11 @@ class Scene {
     const auto all = Indexed<T>();
     return all.empty() ? nullptr : static_cast<T*>(all.front());
   }
+  // For what a scene has exactly one of. Throws where there is none.
+  template <class T>
+  T& The() const {
+    return *FindFirst<T>();
+  }
   template <class T>
   std::vector<Handle<T>> FindAll() const {
     std::vector<Handle<T>> all;

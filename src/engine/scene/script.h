@@ -61,6 +61,10 @@ class Script : public Component {
   Handle<T> Find(std::string_view name) const {
     return GetScene().Find<T>(name);
   }
+  template <class T>
+  T& The() const {
+    return GetScene().The<T>();
+  }
 
  private:
   friend class RoutineScheduler;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace valley {
+
+struct AnimalData;
+struct BirdsData;
+struct CivilianData;
+struct CloudData;
+struct DialogueManagerData;
+struct GameManagerData;
+struct GuardData;
+struct InventoryData;
+struct ItemData;
+struct LootCrateData;
+struct PlayerData;
+struct QuestsData;
+struct SkillData;
+struct SpecialData;
+
+// A save on its way into the game scene. Each saved class restores itself from its record as it is created.
+struct LoadedRecords {
+  std::shared_ptr<const PlayerData> globalPlayerData;
+  std::shared_ptr<const GuardData> globalGuardData;
+  std::shared_ptr<const CivilianData> globalCivilianData;
+  std::shared_ptr<const ItemData> globalItemData;
+  std::shared_ptr<const LootCrateData> globalLootCrateData;
+  std::shared_ptr<const InventoryData> globalInventoryData;
+  std::shared_ptr<const SkillData> globalSkillData;
+  std::shared_ptr<const QuestsData> globalQuestsData;
+  std::shared_ptr<const DialogueManagerData> globalDialogueManagerData;
+  std::shared_ptr<const SpecialData> globalSpecialData;
+  std::shared_ptr<const GameManagerData> globalGameManagerData;
+  std::shared_ptr<const AnimalData> globalAnimalData;
+  std::shared_ptr<const BirdsData> globalBirdsData;
+  std::shared_ptr<const CloudData> globalCloudData;
+};
+
+// The saves of one running game; it outlives the scenes.
+class SaveLoad : public LoadedRecords {
+ public:
+  static SaveLoad& Of(const Component& component);
+
+  std::vector<ObjectHandle> listOfSave;  // the persistent slot objects
+  int numberOfSave = 0;                  // of the next new file
+  bool isLoading = false;                // set by Load, cleared by the player's first frame
+
+  // The game manager does this at the end of every frame.
+  void DropRecords() { static_cast<LoadedRecords&>(*this) = {}; }
+};
+
+// What matches an object to its row of a record: made from where it stands, its name and its place among its
+// siblings, so it must be taken at the first creation step.
+std::string SaveId(const SceneObject& object);
+
+}  // namespace valley

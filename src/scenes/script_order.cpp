@@ -1,0 +1,7 @@
+#include "scenes/script_order.h"
+
+namespace valley {
+
+ScriptOrder GameScriptOrder() { return ScriptOrder::Of<>(); }
+
+}  // namespace valley

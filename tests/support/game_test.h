@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "support/engine_test.h"
+
+namespace valley {
+
+// The real game under the driver. Script faults throw, and so fail the test.
+class GameTest : public testing::Test {
+ protected:
+  explicit GameTest(const DriverOptions& options = {}) : driver(options) {}
+
+  // Runs one line of the driver's commands, which must succeed.
+  Json Do(const std::string& line) {
+    const Json answer = driver.Answer(line).value();
+    if (!answer["ok"]) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
+    return answer;
+  }
+  std::string FailureOf(const std::string& line) { return driver.Answer(line)->value("error", "no failure"); }
+
+  Scene& GetScene() { return driver.GetScene(); }
+  template <class T>
+  T& The() {
+    return GetScene().The<T>();
+  }
+  // Inactive objects too.
+  SceneObject& Object(std::string_view name) { return driver.FindObject(name); }
+  template <class T>
+  T& Get(std::string_view name) {
+    return *Object(name).Get<T>();
+  }
+
+  Driver driver;
+};
+
+}  // namespace valley
