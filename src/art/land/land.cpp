@@ -46,7 +46,8 @@ Color TintOf(const Plant& plant, const GroundPaint& paint) {
   if (plant.species == Species::Grass || plant.species == Species::Tuft) {
     return paint.Turf(plant.at) * Color{1.22f + 0.1f * Speckle(key), 1.22f, 1.1f};
   }
-  return Color{0.95f + 0.05f * Speckle(key, 1), 0.97f, 0.97f}.Shaded(0.96f + 0.04f * Speckle(key, 2));
+  const float warmth = InfoOf(plant.species).habit == Habit::Stone ? 0 : 0.05f * Speckle(key, 1);
+  return Color{1 + warmth, 1, 1}.Shaded(0.95f + 0.05f * Speckle(key, 2));
 }
 
 void AddSolid(const Plant& plant, const Specimen& specimen, const Transform& place, Land& land) {

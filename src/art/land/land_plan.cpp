@@ -21,8 +21,15 @@ float PositiveOr(const Content& table, std::string_view field, float fallback) {
   return table.Has(field) ? Positive(table[field]) : fallback;
 }
 
+Vec2 ReadPoint(const Content& value) {
+  const auto point = value.As<Vec2>();
+  if (!kGroundExtent.Contains(point)) value.Fail("lies off the map");
+  return point;
+}
+
 std::vector<Vec2> ReadPoints(const Content& list, size_t fewest) {
-  const auto points = list.AsList<Vec2>();
+  std::vector<Vec2> points;
+  for (const Content& point : list.Elements()) points.push_back(ReadPoint(point));
   if (points.size() < fewest) list.Fail("has too few points");
   if (std::adjacent_find(points.begin(), points.end()) != points.end()) list.Fail("repeats a point");
   return points;
@@ -30,10 +37,10 @@ std::vector<Vec2> ReadPoints(const Content& list, size_t fewest) {
 
 Area ReadArea(const Content& table) {
   if (table.Has("center")) {
-    const auto center = table["center"].As<Vec2>();
+    const auto center = ReadPoint(table["center"]);
     return {{center, center}, Positive(table["radius"])};
   }
-  const Rect rect{table["min"].As<Vec2>(), table["max"].As<Vec2>()};
+  const Rect rect{ReadPoint(table["min"]), ReadPoint(table["max"])};
   if (!rect.Contains(rect.min)) table["max"].Fail("must lie north-east of min");
   return {rect};
 }
@@ -72,7 +79,7 @@ LandPlan ReadPlan(const Content& root) {
                           PositiveOr(site, "shoulder", kUsualShoulder), site.Or("meadow", false)});
   }
   for (const Content& knoll : root.List("knolls")) {
-    plan.knolls.push_back({knoll["center"].As<Vec2>(), Positive(knoll["radius"]), knoll["rise"].As<float>()});
+    plan.knolls.push_back({ReadPoint(knoll["center"]), Positive(knoll["radius"]), knoll["rise"].As<float>()});
   }
   for (const Content& road : root.List("roads")) {
     plan.roads.push_back({Positive(road["width"]), CurveThrough(ReadPoints(road["points"], 2))});
@@ -83,7 +90,7 @@ LandPlan ReadPlan(const Content& root) {
   }
   for (const Content& wood : root.List("woods")) plan.woods.push_back(ReadWood(wood));
   for (const Content& plant : root.List("plants")) {
-    plan.plants.push_back({ReadSpecies(plant["kind"]), plant["at"].As<Vec2>(), PositiveOr(plant, "size", 1),
+    plan.plants.push_back({ReadSpecies(plant["kind"]), ReadPoint(plant["at"]), PositiveOr(plant, "size", 1),
                            plant.Or("yaw", 0.f)});
   }
   return plan;

@@ -9,6 +9,9 @@
 
 namespace valley::art {
 
+// What the ground covers. The crypt's interior lies just east of it.
+inline constexpr Rect kGroundExtent{{-208, -240}, {272, 304}};
+
 // A rectangle grown by a radius; a circle is a grown point.
 struct Area {
   Rect core;

@@ -35,8 +35,7 @@ class Terrain {
   std::shared_ptr<const HeightField> ground_;
 };
 
-// What the ground covers. The crypt's interior lies just east of it.
-inline constexpr Rect kGroundExtent{{-208, -240}, {272, 304}};
+
 
 // A grid over the ground's extent, for heights or for any other number that varies from place to place.
 HeightField MakeGrid(float spacing, float value);

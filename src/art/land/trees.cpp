@@ -13,6 +13,7 @@ using namespace palette;
 
 constexpr float kNear = 55;
 constexpr float kMiddle = 135;
+constexpr float kLeafMottle = 0.07f;  // enough to show facets on the side away from the sun
 constexpr float kRootDepth = 0.7f;  // so that no foot shows on a slope
 
 struct Broadleaf {
@@ -92,6 +93,7 @@ Shape SunlitCrown(Shape crown, const Broadleaf& tree) {
 
 MeshRef NearBroadleaf(const Broadleaf& tree, const std::vector<Lump>& lumps, int variant) {
   MeshBuilder b(variant);
+  b.mottle = kLeafMottle;
   AddNearTrunk(b, tree.trunkRadius, tree.crownHeight, tree.bark);
   if (tree.banded) AddBirchMarks(b, tree.trunkRadius, tree.crownHeight);
   for (size_t i = 1; i < lumps.size(); ++i) {
@@ -133,6 +135,7 @@ Specimen MakeBroadleaf(const Broadleaf& tree, int variant) {
   Random random(variant * 31 + static_cast<int>(tree.crownHeight * 10));
   const std::vector<Lump> lumps = GrowCrown(tree, random);
   MeshBuilder middle(variant), far(variant);
+  middle.mottle = kLeafMottle;
   AddTrunk(middle, tree.trunkRadius * 1.15f, tree.crownHeight, 3, tree.bark);
   AddWrappedCrown(middle, tree, lumps, {42, 4, -42}, 6, 1.08f);
   AddFarTrunk(far, tree.trunkRadius, tree.crownHeight * 1.2f, tree.bark);
@@ -200,6 +203,7 @@ Specimen MakePine(int variant) {
   constexpr float kTrunkRadius = 0.27f;
   const Conifer tree{10.5f + variant, 2.9f - 0.1f * variant, Mix(kNeedle, kLeaf, 0.1f * (variant * 3 % 4))};
   MeshBuilder near(variant), middle(variant), far(variant);
+  near.mottle = kLeafMottle;
   AddNearTrunk(near, kTrunkRadius, kLowestBough + 1.5f, kTrunk);
   AddBoughs(near, tree, 5, 10, true);
   AddTrunk(middle, kTrunkRadius * 1.15f, kLowestBough + 1.5f, 3, kTrunk);

@@ -142,7 +142,7 @@ Specimen MakeRock(int variant) {
 Specimen MakeCrag(int variant) {
   MeshBuilder b(variant + 23);
   b.mottle = 0.05f;
-  AddBoulder(b, {2.7f, 3.6f + 0.6f * variant, 2.1f}, 5, Mix(kCliff, kStone, 0.2f + 0.2f * variant));
+  AddBoulder(b, {2.7f, 3.6f + 0.6f * variant, 2.1f}, 5, Mix(kCliff, kMarble, 0.06f + 0.05f * variant));
   const MeshRef mesh = b.Finish("crag");
   return {.model = mesh, .hull = mesh};
 }
