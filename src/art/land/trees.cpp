@@ -13,8 +13,9 @@ using namespace palette;
 
 constexpr float kNear = 55;
 constexpr float kMiddle = 135;
+constexpr float kFar = 330;
 constexpr float kLeafMottle = 0.07f;  // enough to show facets on the side away from the sun
-constexpr float kRootDepth = 0.7f;  // so that no foot shows on a slope
+constexpr float kRootDepth = 0.7f;    // so that no foot shows on a slope
 
 struct Broadleaf {
   float trunkRadius;
@@ -202,7 +203,7 @@ Specimen MakeGoldenBirch(int variant) {
 Specimen MakePine(int variant) {
   constexpr float kTrunkRadius = 0.27f;
   const Conifer tree{10.5f + variant, 2.9f - 0.1f * variant, Mix(kNeedle, kLeaf, 0.1f * (variant * 3 % 4))};
-  MeshBuilder near(variant), middle(variant), far(variant);
+  MeshBuilder near(variant), middle(variant), far(variant), speck(variant);
   near.mottle = kLeafMottle;
   AddNearTrunk(near, kTrunkRadius, kLowestBough + 1.5f, kTrunk);
   AddBoughs(near, tree, 5, 10, true);
@@ -210,7 +211,12 @@ Specimen MakePine(int variant) {
   AddBoughs(middle, tree, 5, 6, false);
   AddFarTrunk(far, kTrunkRadius, kLowestBough * 3, kTrunk);
   AddBoughs(far, {tree.height, tree.radius * 1.12f, tree.needles}, 3, 4, false);
-  return {{{near.Finish("pine"), kNear}, {middle.Finish("pine"), kMiddle}, {far.Finish("pine")}},
+  const std::vector<Vec3> hem = Ring({0, kLowestBough / 2, 0}, Vec2(tree.radius * 1.1f), 4);
+  Sunlit(Spire(speck, hem, {0, tree.height, 0}, tree.needles), -tree.height, tree.height);
+  return {{{near.Finish("pine"), kNear},
+           {middle.Finish("pine"), kMiddle},
+           {far.Finish("pine"), kFar},
+           {speck.Finish("pine")}},
           kTrunkRadius};
 }
 
