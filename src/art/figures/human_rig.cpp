@@ -50,14 +50,12 @@ std::vector<AnimationState> MeleeStates(const Bearing& bearing) {
           {kSummonedBlock, HeldBlockClip(bearing), kQuickFade, {Unless(kIsBlocking, kReady)}}};
 }
 
-// Routines go on playing states on the stunned and the dead. The stun must still reach its end, whose event
-// gives the figure its wits back, and a body must stay down.
-void PutStunAndDeathFirst(AnimationState& state) {
-  if (state.name != kStun) state.transitions.insert(state.transitions.begin(), When(kIsStunned, kStun));
-  state.transitions.insert(state.transitions.begin(), When(kIsDead, kDead));
-}
-
 }  // namespace
+
+void PutStunAndDeathFirst(AnimationState& state, ClipState dead) {
+  if (state.name != kStun) state.transitions.insert(state.transitions.begin(), When(kIsStunned, kStun));
+  state.transitions.insert(state.transitions.begin(), When(kIsDead, dead));
+}
 
 RigRef MakeHumanRig(const Bearing& bearing) {
   Rig rig{HumanSkeleton(), bearing.Fights() ? FighterStates(bearing) : VillagerStates(bearing)};
@@ -65,7 +63,7 @@ RigRef MakeHumanRig(const Bearing& bearing) {
     for (AnimationState& state : MeleeStates(bearing)) rig.states.push_back(std::move(state));
   }
   rig.states.push_back({kWalk, WalkClip(bearing), kSlowFade, {Unless(kIsWalking, kIdle)}});
-  for (AnimationState& state : rig.states) PutStunAndDeathFirst(state);
+  for (AnimationState& state : rig.states) PutStunAndDeathFirst(state, kDead);
   rig.states.push_back({kDeath, DeathClip(bearing), kQuickFade});
   rig.states.push_back({kDead, LyingClip(bearing), 0});
   return std::make_shared<const Rig>(std::move(rig));

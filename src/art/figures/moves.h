@@ -29,6 +29,10 @@ ClipRef StunClip(const Bearing& bearing);
 ClipRef DeathClip(const Bearing& bearing);
 ClipRef LyingClip(const Bearing& bearing);
 
+// The rules go on playing states on the stunned and the dead. The stun must still reach its end, whose event
+// gives the figure its wits back, and a body must stay down.
+void PutStunAndDeathFirst(AnimationState& state, ClipState dead);
+
 RigRef MakeHumanRig(const Bearing& bearing);
 
 }  // namespace valley::art::figures

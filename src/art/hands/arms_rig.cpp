@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/figures/baking.h"
+#include "art/figures/moves.h"
 #include "art/hands/stances.h"
 #include "names/clips.h"
 
@@ -111,14 +111,6 @@ class Choreographer {
   Wielding wielding_;
 };
 
-// The rules may play any state over a death or a stun, whose end they then wait for: so these two always
-// win it back.
-void AddOverrides(AnimationState& state) {
-  if (state.name == kDeath) return;
-  if (state.name != kStun) state.transitions.insert(state.transitions.begin(), {kStun, {{kIsStunned}}});
-  state.transitions.insert(state.transitions.begin(), {kDeath, {{kIsDead}}});
-}
-
 }  // namespace
 
 RigRef MakeArmsRig(Wielding wielding, bool shield) {
@@ -145,11 +137,14 @@ RigRef MakeArmsRig(Wielding wielding, bool shield) {
            {kHugeAttack, power, 0.12f, {unless(kIsHugeAttacking), whenOver}},
            {kTwoHandHugeAttack, power, 0.12f, {unless(kIsHugeAttacking), whenOver}},
            {kBlock, make.Breathing(stance.block), 0.14f, {unless(kIsBlocking)}},
-           {kBowAttack, make.Shooting(rest, archery), 0.15f, {unless(kIsDrawingArrow), {.to = kArrowNocked, .atEnd = true}}},
+           {kBowAttack,
+            make.Shooting(rest, archery),
+            0.15f,
+            {unless(kIsDrawingArrow), {.to = kArrowNocked, .atEnd = true}}},
            {kArrowNocked, make.Breathing(archery.nocked), 0.25f, {unless(kIsDrawingArrow)}},
-           {kStun, make.Reeling(rest), 0.06f, {whenOver}},
-           {kDeath, make.Sinking(rest), 0.1f}}};
-  for (AnimationState& state : rig.states) AddOverrides(state);
+           {kStun, make.Reeling(rest), 0.06f, {whenOver}}}};
+  for (AnimationState& state : rig.states) figures::PutStunAndDeathFirst(state, kDeath);
+  rig.states.push_back({kDeath, make.Sinking(rest), 0.1f});
   return std::make_shared<const Rig>(std::move(rig));
 }
 

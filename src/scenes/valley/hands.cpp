@@ -50,9 +50,11 @@ SceneObject& AddJointed(SceneObject& hands, const MeshRef& mesh) {
 
 void AddOutfits(Hands& hands, SceneObject& player) {
   FigureMaker maker;
-  const auto add = [&](Hands::Hero hero, const MeshRef& arms, const art::Look& look) {
+  const auto add = [&](Hands::Hero hero, const MeshRef& arms, art::Look look) {
     SceneObject& body = AddHidden(player, "Body");
     body.SetLocalPosition(kBodyPlace);
+    // An archer's body carries the string of a bow that is not there.
+    if (look.fighting == art::Fighting::Archer) look.fighting = art::Fighting::OneHanded;
     maker.AddPerson(body, look);
     body.DestroyChildren();  // a fighter's weapon, shield and markers
     hands.outfits[hero] = {AddJointed(hands.Object(), arms), body};
