@@ -18,7 +18,7 @@ constexpr float kCrown = kSpring + kRise;
 constexpr float kPier = 0.45f;  // how far a pier stands out from a bay's corner
 constexpr float kSlab = 0.6f;   // the thickness of the unseen floor, walls and ceiling
 constexpr int kArchSegments = 8;
-constexpr float kVaultRange = 70;
+constexpr float kVaultRange = 50;
 constexpr Vec2 kBlock{1, 0.55f};
 constexpr Color kWallStone = Mix(kStone, kStoneDark, 0.25f);
 constexpr Color kFloorStone = Mix(kStone, kSlate, 0.35f);

@@ -7,7 +7,8 @@ namespace {
 using namespace palette;
 
 constexpr float kCandleFlame = 0.08f;
-constexpr float kCandleReach = 9;
+constexpr float kCandleReach = 7.5f;
+constexpr float kIndoorRange = 34;  // no line of sight in the vaults is longer
 constexpr Color kTomes[] = {kRed, kPlum, kTeal, kLeather, kOchre, kCharcoal};
 
 // A knight who lies along z with his hands on his sword.
@@ -36,7 +37,7 @@ Prop Sarcophagus(int variant) {
     b.BevelBox(lid, 0.06f, kStone, kUp * (size.y + 0.09f));
     Effigy(b).Move(kUp * (size.y + lid.y));
   }
-  Prop prop{.model = Grounded(b, kClutterRange), .isStone = true, .solids = {Block({1.35f, 1.2f, 2.6f})}};
+  Prop prop{.model = Grounded(b, kIndoorRange), .isStone = true, .solids = {Block({1.35f, 1.2f, 2.6f})}};
   if (variant % 2) prop.gleams = {{kUp * 1.7f, kGraveLight.Shaded(0.55f), 6}};
   return prop;
 }
@@ -56,7 +57,7 @@ Prop BoneShelves(int variant) {
       (b.random.Chance(0.65f) ? Skull(b).Scale(Vec3(1.2f)) : Bones(b, 0.08f, 2)).Turn({0, turn, 0}).Move({x, y, 0.36f});
     }
   }
-  return {.model = Grounded(b, kClutterRange), .isStone = true, .solids = {Block({kWidth + 0.2f, 2.6f, kDepth}, kForward * kDepth * 0.5f)}};
+  return {.model = Grounded(b, kIndoorRange), .isStone = true, .solids = {Block({kWidth + 0.2f, 2.6f, kDepth}, kForward * kDepth * 0.5f)}};
 }
 
 Prop StrewnBones(int variant) {
@@ -64,7 +65,7 @@ Prop StrewnBones(int variant) {
   Bones(b, 0.8f, 7);
   Skull(b).Turn({-15, 40, 20}).Move({0.2f, 0, 0.1f});
   if (variant % 2) Rubble(b, 1, 5, kStone);
-  return {.model = {b.Finish(), kClutterRange}};
+  return {.model = {b.Finish(), kIndoorRange}};
 }
 
 Prop Urns(int variant) {
@@ -74,7 +75,7 @@ Prop Urns(int variant) {
     Vessel(b, {{0.14f, 0}, {0.29f, 0.45f}, {0.13f, 0.75f}, {0.19f, 0.85f}}, 7, Weathered(b, Mix(kTile, kStone, 0.35f), 0.2f), kCharcoal).Scale(Vec3(size)).Move(at);
     size *= 0.75f;
   }
-  return {.model = Grounded(b, kClutterRange), .solids = {Block({0.95f, 0.8f, 0.95f})}};
+  return {.model = Grounded(b, kIndoorRange), .solids = {Block({0.95f, 0.8f, 0.95f})}};
 }
 
 // An iron bracket on a wall at z = 0.
@@ -85,7 +86,7 @@ Prop WallCandle(int variant) {
   Strut(b, {0, -0.35f, 0.03f}, dish - kUp * 0.04f, 0.04f, kIronDark);
   b.Lathe({{0.03f, -0.06f}, {0.14f, 0}}, 6, kBronze).Move(dish);
   Taper(b, dish, 0.28f).Glow(0.35f);
-  return {.model = {b.Finish(), kClutterRange}, .flames = {{dish + kUp * 0.3f, kCandleFlame, kCandleReach}}};
+  return {.model = {b.Finish(), kIndoorRange}, .flames = {{dish + kUp * 0.3f, kCandleFlame, kCandleReach}}};
 }
 
 // A cold light in a bowl, which burns on when the candles are out. Variants: green and blue.
@@ -95,7 +96,7 @@ Prop GraveLamp(int variant) {
   b.Lathe({{0.36f, 0}, {0.18f, 0.25f}, {0.14f, 1}, {0.38f, 1.25f}}, 6, kStoneDark);
   Nugget(b, kUp * 1.55f, {0.13f, 0.33f, 0.13f}, Mix(light, kSnow, 0.3f)).Glow();
   for (const Vec3 at : Ring(kUp * 1.33f, Vec2(0.2f), 4)) Nugget(b, at, {0.07f, 0.16f, 0.07f}, light).Glow(0.9f);
-  return {.model = {b.Finish(), kClutterRange}, .isStone = true, .solids = {Pillar(0.34f, 1.4f)}, .gleams = {{kUp * 1.9f, light.Shaded(0.6f), 9}}};
+  return {.model = {b.Finish(), kIndoorRange}, .isStone = true, .solids = {Pillar(0.34f, 1.4f)}, .gleams = {{kUp * 1.9f, light.Shaded(0.45f), 9}}};
 }
 
 // The mage's work, between two candles.
@@ -113,7 +114,7 @@ Prop MageDesk(int variant) {
     Taper(b, foot, 0.35f).Glow(0.35f);
     prop.flames.push_back({foot + kUp * 0.37f, kCandleFlame, kCandleReach * 0.7f});
   }
-  prop.model = Grounded(b, kClutterRange);
+  prop.model = Grounded(b, kIndoorRange);
   return prop;
 }
 
@@ -131,7 +132,7 @@ Prop TomeShelves(int variant) {
       b.Box({0.15f, height, 0.28f}, Mix(b.random.Pick(kTomes), kFur, 0.25f), {x, y + height / 2, 0.28f});
     }
   }
-  return {.model = Grounded(b, kClutterRange), .solids = {Block(size, kForward * size.z * 0.5f)}};
+  return {.model = Grounded(b, kIndoorRange), .solids = {Block(size, kForward * size.z * 0.5f)}};
 }
 
 // Drawn on the floor, where the dead are raised.
@@ -143,7 +144,7 @@ Prop RitualCircle(int variant) {
   for (int i = 0; i < 7; ++i) Strut(b, points[i], points[(i + 3) % 7], 0.035f, light);
   for (int i = 0; i < 12; ++i) Runes(b, 1, 0.3f, light).Turn({-90, 0, 0}).Move({0, 0.02f, 1.72f}).Turn({0, 30.f * i, 0});
   b.All().Glow();
-  return {.model = {b.Finish(), kClutterRange}, .gleams = {{kUp * 1.2f, light.Shaded(0.8f), 8}}};
+  return {.model = {b.Finish(), kIndoorRange}, .gleams = {{kUp * 1.2f, light.Shaded(0.8f), 8}}};
 }
 
 // Variants: round-headed and pointed.

@@ -6,6 +6,7 @@ namespace {
 
 using namespace palette;
 
+constexpr float kSheen = 0.3f;  // the temple faces away from the sun, and must still stand out against the crags
 constexpr float kColumnRadius = 0.48f;
 constexpr float kColonnadeHeight = 5.2f;
 constexpr float kPorticoHeight = 6.6f;
@@ -75,7 +76,7 @@ Shape BrokenPediment(MeshBuilder& b) {
     b.Extrude({{-8.4f, 0}, {-7.6f, 0}, {0, 2.65f}, {1.1f, 2.25f}, {1.5f, 2.5f}, {0, 3.05f}, {-8.4f, 0.12f}}, 1.4f, kMarble);
     std::vector<Vec2> sun;
     for (int i = 0; i < 24; ++i) sun.emplace_back(FromEuler({0, 0, 15.f * i}) * kUp * (i % 2 ? 0.58f : 0.98f));
-    b.Extrude(sun, 0.9f, kGold).Move(kUp * 1.25f).Glow(0.25f);
+    b.Extrude(sun, 0.9f, kGold).Move(kUp * 1.25f);
   });
 }
 
@@ -98,7 +99,7 @@ void Court(MeshBuilder& b) {
     for (int i = -5; i <= 5; ++i) {
       const float lost = std::abs(i) * 0.07f + row * 0.035f - 0.15f;
       if (b.random.Chance(lost)) continue;
-      const Color color = std::abs(i) <= 1 ? kOldMarble : kStone;
+      const Color color = std::abs(i) <= 1 ? kPlaster : kOldMarble;
       const float askew = b.random.Real(-2, 2);
       Paving(b, Vec2(kFlag - 0.08f), kFlag, color).Turn({0, askew, 0}).Move({i * kFlag, 0.05f, row * kFlag});
     }
@@ -117,11 +118,12 @@ Prop Temple(int variant) {
     Entablature(b, 8, near).Turn({0, 90, 0}).Move({-8, kColonnadeHeight, 0.8f});
     Entablature(b, 4.6f, near).Turn({0, 90, 0}).Move({8, kColonnadeHeight, 9.3f});
     if (near) {
-      Court(b);
       for (const Vec3 at : {Vec3(6.5f, kPodium, -10.5f), Vec3(8, 0, -1), Vec3(-7.5f, 0, 7.5f), Vec3(6, 0, -4)}) Rubble(b, 1.8f, 7, kOldMarble).Move(at);
       Mossy(b.All());
+      Court(b);
     }
     BrokenPediment(b).Move({0, kPodium + kPorticoHeight + 1.05f, kPorticoZ});
+    b.All().Glow(kSheen);
   };
   Prop prop{.model = NearAndFar(variant, kSkylineRange, draw), .isStone = true, .solids = blocks};
   for (const ColumnPlan& column : columns) prop.solids.push_back(Pillar(kColumnRadius + 0.08f, column.height, column.foot));
@@ -163,6 +165,7 @@ Prop Guardian(int variant) {
         .Turn({0, 15, 0}).Move({0.15f, 2.2f, -0.25f}).Mirror();
   }
   Mossy(b.All());
+  if (variant % 2 == 0) b.All().Glow(kSheen);
   return {.model = Grounded(b, kStructureRange), .isStone = true, .solids = {Block({1.5f, 0.65f, 1.3f}), Pillar(0.5f, 3.1f)}};
 }
 

@@ -1,0 +1,66 @@
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "scenes/valley/valley.h"
+#include "support/engine_test.h"
+
+namespace valley {
+namespace {
+
+const Vec3 kCryptArrival{290, 27.4f, -3};
+const Vec3 kCryptExit{-8, 21.9f, 105};
+
+class PlacesTest : public EngineTest {
+ protected:
+  PlacesTest() { AddValley(GetScene(), valley); }
+
+  std::vector<Placement> Markers(std::string_view prefix) const {
+    std::vector<Placement> markers = valley.places.placements;
+    std::erase_if(markers, [&](const Placement& one) { return !one.name.starts_with(prefix); });
+    EXPECT_FALSE(markers.empty()) << prefix;
+    return markers;
+  }
+  std::optional<RayHit> Look(Vec3 foot, Vec3 direction) {
+    return GetScene().GetPhysics().Raycast({foot + kUp * 1.5f, direction});
+  }
+
+  const Valley valley = MakeValley();
+};
+
+TEST_F(PlacesTest, EveryPostAndRouteCanBeWalkedTo) {
+  Navigation& navigation = GetScene().GetNavigation();
+  navigation.Bake();
+  for (const auto prefix : {"Post ", "Route ", "Spot Crate Tower"}) {
+    for (const Placement& marker : Markers(prefix)) {
+      SCOPED_TRACE(marker.name);
+      const Vec3 goal = marker.place.position;
+      const Path path = navigation.FindPath(goal.x > 280 ? kCryptArrival : kCryptExit, goal);
+      ASSERT_EQ(path.status, Path::Status::Complete);
+      EXPECT_THAT(path.corners.back(), IsNear(goal, 0.4f));
+    }
+  }
+}
+
+TEST_F(PlacesTest, TheCryptIsSealed) {
+  const Bounds region = valley.places.interiors.at(0);
+  for (const Placement& cell : Markers("crypt_bay")) {
+    for (int pitch = -90; pitch <= 90; pitch += 15) {
+      for (int yaw = 0; yaw < 360; yaw += 7) {
+        const auto hit = Look(cell.place.position, FromEuler({pitch, yaw, 0}) * kForward);
+        ASSERT_TRUE(hit && glm::clamp(hit->point, region.min, region.max) == hit->point)
+            << testing::PrintToString(cell.place.position) << ", pitch " << pitch << ", yaw " << yaw;
+      }
+    }
+  }
+}
+
+TEST_F(PlacesTest, NothingStandsBeforeTheCryptsDoors) {
+  for (const auto& [from, door] : {std::pair{kCryptExit, "TPPointCrypt"}, {kCryptArrival, "TPPointDungeon"}}) {
+    const auto hit = Look(from, -kRight);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), door);
+    EXPECT_GT(hit->distance, 3);
+  }
+}
+
+}  // namespace
+}  // namespace valley
