@@ -58,6 +58,7 @@ void Engine::Simulate() {
   }
   scene_->scripts_.RunFrame();
   routines_.ResumeDue();
+  scene_->GetPhysics().SettleWalkers();
   if (delta > 0) scene_->GetNavigation().Step(delta);
   StepAnimators(*scene_, delta);
   if (delta > 0) StepParticles(*scene_, delta);

@@ -68,6 +68,8 @@ class RaySearch {
 
 }  // namespace
 
+bool ColliderProxy::IsLoose() const { return rigidBody && !rigidBody->IsKinematic(); }
+
 ObjectHandle FindBodyObject(SceneObject& object) {
   if (LiveBodyOf<RigidBody>(object) || LiveBodyOf<WalkingBody>(object)) return object;
   return object.Parent() ? FindBodyObject(*object.Parent()) : nullptr;
@@ -149,7 +151,6 @@ void ColliderSet::Unlink(ColliderProxy& proxy) {
     std::erase(triggers_, &proxy);
   } else {
     changedLayers_ |= BitOf(proxy.layer);
-    vacated_.push_back(proxy.bounds);
   }
   if (proxy.leaf) proxy.tree->remove(proxy.leaf);
   proxy.tree = nullptr;
@@ -183,6 +184,21 @@ std::optional<RayHit> ColliderSet::Raycast(const Ray& ray, const RayFilter& filt
     if (filter.hitTriggers && !(hiddenTriggers_ >> layer & 1)) search.Search(triggerTrees_[layer]);
   }
   return search.Nearest();
+}
+
+std::optional<float> ColliderSet::GroundAbove(Vec3 point) const {
+  std::optional<float> height;
+  VisitSolids({point, {point.x, kInfinity, point.z}}, usedLayers_, [&](const ColliderProxy& solid) {
+    if (!solid.shape->IsGround()) return;
+    const Vec3 sky{point.x, solid.bounds.max.y + 1, point.z};
+    if (const auto hit = solid.shape->Raycast({sky, -kUp}, sky.y - point.y)) height = sky.y - hit->distance;
+  });
+  if (!height) return std::nullopt;
+  bool hasFloor = false;
+  VisitSolids({{point.x, -kInfinity, point.z}, point}, usedLayers_, [&](const ColliderProxy& solid) {
+    hasFloor = hasFloor || (!solid.bodyObject && solid.shape->Raycast({point, -kUp}, kInfinity));
+  });
+  return hasFloor ? std::nullopt : height;
 }
 
 }  // namespace valley

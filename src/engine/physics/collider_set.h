@@ -21,6 +21,8 @@ struct ColliderProxy {
 
   // The shape, made if need be, where the object is now.
   const Shape& CurrentShape();
+  // Part of a body that moves by itself.
+  bool IsLoose() const;
 
   Collider& collider;
   std::unique_ptr<Shape> shape;
@@ -57,8 +59,6 @@ class ColliderSet {
   void BeginRound();
   bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
   uint32_t ChangedLayers() const { return changedLayers_; }
-  // Where solids have been taken away since the last call.
-  std::vector<Bounds> TakeVacated() { return std::exchange(vacated_, {}); }
   // In creation order.
   const std::vector<ColliderProxy*>& Triggers() const { return triggers_; }
 
@@ -77,6 +77,8 @@ class ColliderSet {
     });
   }
   std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter) const;
+  // For a point that has ended up beneath a height field with no floor under it, the ground's height there.
+  std::optional<float> GroundAbove(Vec3 point) const;
 
  private:
   static constexpr int kLayers = 32;
@@ -102,7 +104,6 @@ class ColliderSet {
   std::array<uint32_t, kLayers> ignoredLayers_{};
   std::vector<ColliderProxy*> triggers_;
   std::vector<Handle<Collider>> queue_;
-  std::vector<Bounds> vacated_;
   uint32_t usedLayers_ = 0;
   uint32_t hiddenTriggers_ = 0;
   uint32_t changedLayers_ = 0;

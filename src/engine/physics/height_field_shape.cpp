@@ -16,6 +16,8 @@ class HeightFieldShape final : public SurfaceShape {
     localBounds_ = {{field_->origin.x, lowest, field_->origin.y}, {end.x, highest, end.y}};
   }
 
+  bool IsGround() const override { return true; }
+
  private:
   Vec2 ToGrid(Vec3 point) const { return (Flat(point) - field_->origin) / field_->spacing; }
   Cell CellAt(Vec3 point) const { return glm::clamp(Cell(ToGrid(point)), Cell(0), lastCell_); }

@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/body_motion.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/walker.h"
 
 namespace valley {
 namespace {
@@ -31,6 +33,21 @@ void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) {
 void Physics::IgnoreLayers(Layer a, Layer b, bool ignore) { world_->colliders.IgnoreLayers(a, b, ignore); }
 void Physics::HideTriggersFromRays(LayerMask layers) { world_->colliders.HideTriggersFromRays(layers); }
 
-void Physics::Step(float) { world_->colliders.Refresh(); }
+void Physics::Step(float seconds) {
+  PhysicsWorld& world = *world_;
+  for (Walker* walker : world.walkers) walker->Step(seconds);
+  for (BodyMotion* body : world.bodies) body->Step(seconds);
+  world.colliders.Refresh();
+  world.overlaps.Find(world.colliders);
+  world.colliders.BeginRound();
+
+  // Everything is known before the first script runs, so scripts are free to change anything.
+  world.contacts.Tell();
+  world.overlaps.Tell();
+}
+
+void Physics::SettleWalkers() {
+  for (Walker* walker : world_->walkers) walker->Settle();
+}
 
 }  // namespace valley

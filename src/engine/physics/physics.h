@@ -47,6 +47,9 @@ class Physics {
 
   // Moves the bodies, then tells scripts of their contacts and triggers, in creation order.
   void Step(float seconds);
+  // Retraces the moves that walking bodies were asked for since the step, so that no picture shows one in a
+  // wall.
+  void SettleWalkers();
 
  private:
   friend struct PhysicsWorld;

@@ -57,6 +57,8 @@ class Shape {
   virtual std::optional<Vec3> NearestTo(Vec3) const { return std::nullopt; }
   // The radius of a shape that is a ball around its pose.
   virtual std::optional<float> BallRadius() const { return std::nullopt; }
+  // Nothing belongs beneath it.
+  virtual bool IsGround() const { return false; }
 
  protected:
   // Brings the bounds, the convex shape and the pose in line with the place.

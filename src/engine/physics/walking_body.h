@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 namespace valley {
+
+class Walker;
 
 // The body of someone who is moved by setting their position, feet at the origin, as wide and tall as the
 // BoxCollider on the same object. Each step it retraces the move that was asked for: it slides along walls,
@@ -12,8 +16,16 @@ class WalkingBody final : public Component {
  public:
   float stepHeight = 0.45f;
   float steepestSlope = 48;  // degrees
+  // What is on other layers is in the way too, but is never stood on and pushes only gently.
+  LayerMask sceneryLayers{Layer::Default, Layer::IgnoreRays};
 
   bool IsOnGround() const;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  NotCopied<std::shared_ptr<Walker>> walker_;  // while live
 };
 
 }  // namespace valley

@@ -147,6 +147,15 @@ void SceneObject::TellScripts(const std::function<void(Script&)>& message) {
   }
 }
 
+void SceneObject::TellTriggerStay(Collider& other) {
+  if (!hearsTriggerStay_) return;
+  TellScripts([&](Script& script) { script.OnTriggerStay(other); });
+  hearsTriggerStay_ = std::ranges::any_of(components_, [](const auto& component) {
+    const Script* script = As<Script>(*component);
+    return script && script->hearsTriggerStay_;
+  });
+}
+
 void SceneObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = Adopt(std::move(component));
   if (!active_) return;
@@ -156,6 +165,7 @@ void SceneObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
+  hearsTriggerStay_ = true;
   component->object_ = this;
   component->creationOrder_ = scene_->NextCreationOrder();
   return *components_.emplace_back(std::move(component));

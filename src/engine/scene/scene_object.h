@@ -13,6 +13,7 @@
 
 namespace valley {
 
+class Collider;
 class Component;
 class Scene;
 class SceneObject;
@@ -139,6 +140,9 @@ class SceneObject final : public Referable {
   }
   // Calls every script of an active object, disabled ones too, each behind the script boundary.
   void TellScripts(const std::function<void(Script&)>& message);
+  // The same for OnTriggerStay. A crowd makes thousands of these a frame, so they cost nothing where no
+  // script listens.
+  void TellTriggerStay(Collider& other);
 
  private:
   friend class Scene;
@@ -170,6 +174,7 @@ class SceneObject final : public Referable {
   bool active_ = false;
   bool isTemplate_ = false;
   bool keptAcrossLoads_ = false;
+  bool hearsTriggerStay_ = true;
   mutable bool worldIsStale_ = true;
   int authoredIndex_ = -1;
   Transform local_;

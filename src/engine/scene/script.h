@@ -34,7 +34,7 @@ class Script : public Component {
   virtual void OnContactStay(const Contact&) {}
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerStay(Collider&) { hearsTriggerStay_ = false; }
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnClipEvent(ClipEvent) {}
 
@@ -88,6 +88,7 @@ class Script : public Component {
   void OnDisabled() final;
 
   enum class Stage : uint8_t { New, Created, Ready } stage_ = Stage::New;
+  bool hearsTriggerStay_ = true;  // until it turns out not to override it
   int rank_ = 0;
   RoutineScheduler::Tasks routines_;
 };

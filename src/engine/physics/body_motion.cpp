@@ -1,0 +1,224 @@
+#include "engine/physics/body_motion.h"
+
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+
+namespace valley {
+namespace {
+
+// A touch lasts until the gap is this wide.
+constexpr float kPartingGap = 0.02f;
+constexpr float kFriction = 0.8f;
+// Turning is not swept, so a tumbling body moves in slices in which no corner swings through a table top.
+constexpr float kLongestSwing = 0.008f;
+constexpr int kMostSlices = 8;
+constexpr float kSmallestSize = 0.05f;
+
+// A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
+constexpr float kSupportingNormalY = 0.5f;
+constexpr float kSecondsToRest = 3;
+constexpr float kFullBraking = 20;  // per second
+constexpr float kStillSpeed = 0.04f;
+constexpr float kStillSecondsToSleep = 0.25f;
+
+const uint32_t kAllLayers = LayerMask::All().Bits();
+
+}  // namespace
+
+void BodyMotion::SetVelocity(Vec3 velocity) {
+  mass_.velocity = velocity;
+  Wake();
+}
+
+void BodyMotion::Wake() {
+  asleep_ = false;
+  stillSeconds_ = supportedSeconds_ = 0;
+}
+
+void BodyMotion::NoteMoved() {
+  if (placing_) return;
+  displaced_ = true;
+  Wake();
+}
+
+void BodyMotion::ForgetTouches() {
+  touches_.clear();
+  mass_.spin = Vec3(0);
+  NoteMoved();
+}
+
+void BodyMotion::Step(float seconds) {
+  if (body_.kinematic_) return;
+  PhysicsWorld& world = PhysicsWorld::Of(body_);
+  world.colliders.Refresh();
+  if (IsRestDisturbed(world.colliders)) NoteMoved();
+  if (!asleep_) Move(world, seconds);
+  for (const Touch& touch : touches_) world.contacts.Add(*touch.own, *touch.other, touch.narrowest, asleep_);
+}
+
+// True when something that the body touches has gone or has been moved. A loose neighbour that only
+// shifts about does not count, or two of them would keep each other awake.
+bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
+  return std::ranges::any_of(touches_, [&](const Touch& touch) {
+    if (!touch.own || !touch.other || !touch.own->IsLive() || !touch.other->IsLive()) return true;
+    const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
+    if (asleep_ && colliders.HasChanged(own)) return true;
+    if (!colliders.HasChanged(other)) return false;
+    return !other.IsLoose() || !Intersect(Grown(own.bounds, kPartingGap), other.bounds);
+  });
+}
+
+void BodyMotion::Move(PhysicsWorld& world, float seconds) {
+  Weigh();
+  if (std::exchange(displaced_, false)) {
+    for (Touch& touch : touches_) touch.manifold.clearManifold();
+    if (FindTouches(world.colliders)) return;
+  }
+  Accelerate(seconds);
+  float left = seconds;
+  for (int i = 0; i < kMostSlices && left > 0; ++i) {
+    AnswerTouches(world.solver, seconds);
+    const float swingSpeed = glm::length(mass_.spin) * reach_;
+    const float slice = swingSpeed * left > kLongestSwing ? kLongestSwing / swingSpeed : left;
+    const bool wentFreely = Travel(world.colliders, slice);
+    if (FindTouches(world.colliders) || !wentFreely) break;
+    left -= slice;
+  }
+  Tire(seconds);
+}
+
+// The body weighs as an even box around its colliders.
+void BodyMotion::Weigh() {
+  SceneObject& object = body_.Object();
+  parts_.clear();
+  object.VisitTree([&](SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      const ColliderProxy& proxy = ColliderProxy::Of(*collider);
+      if (collider->IsLive() && !collider->IsTrigger() && proxy.rigidBody.Get() == &body_ &&
+          proxy.shape->Convex())
+        parts_.push_back(&proxy);
+    }
+  });
+
+  const btTransform origin = ToBullet(object.Position(), object.Rotation());
+  Bounds box = parts_.empty() ? Bounds{Vec3(0), Vec3(0)} : Bounds{};
+  for (const ColliderProxy* part : parts_) {
+    btVector3 min, max;
+    part->shape->Convex()->getAabb(origin.inverseTimes(part->shape->Pose()), min, max);
+    box.Add(FromBullet(min));
+    box.Add(FromBullet(max));
+  }
+  const Vec3 size = glm::max(box.Size(), kSmallestSize), squared = size * size;
+  center_ = box.Center();
+  reach_ = glm::length(size) / 2;
+  mass_.pose = origin * ToBullet(center_, kNoRotation);
+  mass_.amount = body_.mass_;
+  mass_.inertia = (glm::dot(size, size) - squared) * (body_.mass_ / 12);
+}
+
+bool BodyMotion::FindTouches(const ColliderSet& colliders) {
+  const std::vector<Touch> before = std::exchange(touches_, {});
+  bool anyNew = false;
+  for (const ColliderProxy* part : parts_) {
+    colliders.VisitSolidsFor(
+        *part, Grown(part->bounds, kPartingGap), kAllLayers, [&](const ColliderProxy& other) {
+          const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
+            return touch.own.Get() == &part->collider && touch.other.Get() == &other.collider;
+          });
+          const bool isNew = old == before.end();
+          Touch touch =
+              isNew ? Touch{part->collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}}
+                    : *old;
+          touch.narrowest.width = kInfinity;
+          const btTransform& otherPose = other.shape->Pose();
+          touch.manifold.refreshContactPoints(mass_.pose, otherPose);
+          VisitGaps(Probe::Of(*part->shape), *other.shape, kPartingGap,
+                    [&](const Gap& gap) { AddPoint(touch, gap, otherPose); });
+          if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
+          touches_.push_back(touch);
+          anyNew |= isNew;
+        });
+  }
+  return anyNew;
+}
+
+// Each step finds one point; the manifold remembers enough of them for a body to lie flat.
+void BodyMotion::AddPoint(Touch& touch, const Gap& gap, const btTransform& otherPose) const {
+  if (gap.width < touch.narrowest.width) touch.narrowest = gap;
+  const btVector3 onOther = ToBullet(gap.point), onOwn = ToBullet(gap.point + gap.normal * gap.width);
+  btManifoldPoint point(mass_.pose.invXform(onOwn), otherPose.invXform(onOther), ToBullet(gap.normal),
+                        gap.width);
+  point.m_positionWorldOnA = onOwn;
+  point.m_positionWorldOnB = onOther;
+  point.m_combinedFriction = kFriction;
+  if (const int known = touch.manifold.getCacheEntry(point); known >= 0) {
+    touch.manifold.replaceContactPoint(point, known);
+  } else {
+    touch.manifold.addManifoldPoint(point);
+  }
+}
+
+void BodyMotion::Accelerate(float seconds) {
+  const float tiredness = supportedSeconds_ / kSecondsToRest;
+  const float kept = std::exp(-kFullBraking * tiredness * tiredness * seconds);
+  mass_.velocity *= kept;
+  mass_.spin *= kept;
+  // In the air, a spin that the slices cannot keep up with would slow the fall.
+  if (touches_.empty())
+    mass_.spin = MoveTowards(Vec3(0), mass_.spin, kMostSlices * kLongestSwing / (reach_ * seconds));
+  if (body_.usesGravity_) mass_.velocity.y -= kGravity * seconds;
+}
+
+void BodyMotion::AnswerTouches(ContactSolver& solver, float seconds) {
+  if (touches_.empty()) return;
+  std::vector<btPersistentManifold*> manifolds;
+  for (Touch& touch : touches_) manifolds.push_back(&touch.manifold);
+  solver.Solve(mass_, manifolds, seconds);
+}
+
+bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
+  const Vec3 move = mass_.velocity * seconds;
+  float reached = 1;
+  if (glm::length(move) > kTouchingGap) {
+    for (const ColliderProxy* part : parts_) {
+      colliders.VisitSolidsFor(*part, Swept(part->bounds, move), kAllLayers, [&](const ColliderProxy& other) {
+        if (other.bodyObject && !body_.continuous_) return;
+        reached = std::min(reached, Sweep(Probe::Of(*part->shape), move, *other.shape));
+      });
+    }
+  }
+  const btTransform from = mass_.pose;
+  btTransformUtil::integrateTransform(from, ToBullet(mass_.velocity), ToBullet(mass_.spin), seconds * reached,
+                                      mass_.pose);
+
+  btVector3& center = mass_.pose.getOrigin();
+  if (const std::optional<float> ground = colliders.GroundAbove(FromBullet(center));
+      ground && !parts_.empty()) {
+    center.setY(*ground + kSmallestSize / 2);
+    mass_.velocity = Vec3(0);
+  }
+  PlaceObject(colliders);
+  return reached == 1;
+}
+
+void BodyMotion::PlaceObject(ColliderSet& colliders) {
+  placing_ = true;
+  body_.Object().Place(FromBullet(mass_.pose * ToBullet(-center_)),
+                       glm::normalize(FromBullet(mass_.pose.getRotation())));
+  placing_ = false;
+  colliders.Refresh();
+}
+
+void BodyMotion::Tire(float seconds) {
+  const bool supported = std::ranges::any_of(
+      touches_, [](const Touch& touch) { return touch.narrowest.normal.y > kSupportingNormalY; });
+  const bool still =
+      !touches_.empty() && glm::length(mass_.velocity) + glm::length(mass_.spin) * reach_ < kStillSpeed;
+  supportedSeconds_ = std::max(supportedSeconds_ + (supported ? seconds : -seconds), 0.f);
+  stillSeconds_ = still ? stillSeconds_ + seconds : 0;
+  asleep_ = stillSeconds_ >= kStillSecondsToSleep || supportedSeconds_ >= kSecondsToRest;
+  if (asleep_) mass_.velocity = mass_.spin = Vec3(0);
+}
+
+}  // namespace valley

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace valley {
+
+// How a RigidBody is moving and what it touches. A step ends where the body first meets something, and the
+// next one answers the blow: scripts hear of a contact with the body at the spot and still at full speed.
+class BodyMotion {
+ public:
+  explicit BodyMotion(RigidBody& body) : body_(body) {}
+
+  Vec3 Velocity() const { return mass_.velocity; }
+  void SetVelocity(Vec3 velocity);
+  bool IsAsleep() const { return asleep_; }
+  void Wake();
+  // Someone has put the object somewhere else.
+  void NoteMoved();
+  void ForgetTouches();
+
+  void Step(float seconds);
+
+ private:
+  struct Touch {
+    Handle<Collider> own;
+    Handle<Collider> other;
+    btPersistentManifold manifold;
+    Gap narrowest;
+  };
+
+  bool IsRestDisturbed(const ColliderSet& colliders) const;
+  void Move(PhysicsWorld& world, float seconds);
+  void Weigh();
+  // True when there is a new one.
+  bool FindTouches(const ColliderSet& colliders);
+  void AddPoint(Touch& touch, const Gap& gap, const btTransform& otherPose) const;
+  void Accelerate(float seconds);
+  void AnswerTouches(ContactSolver& solver, float seconds);
+  // False when something was in the way.
+  bool Travel(ColliderSet& colliders, float seconds);
+  void PlaceObject(ColliderSet& colliders);
+  void Tire(float seconds);
+
+  RigidBody& body_;
+  Mass mass_;
+  Vec3 center_{0};                           // of mass, from the object's origin along its axes
+  float reach_ = 0;                          // from the centre to the farthest corner
+  std::vector<const ColliderProxy*> parts_;  // good for one step
+  std::vector<Touch> touches_;
+  float stillSeconds_ = 0;
+  float supportedSeconds_ = 0;
+  bool asleep_ = false;
+  bool displaced_ = true;
+  bool placing_ = false;
+};
+
+}  // namespace valley

@@ -1,0 +1,121 @@
+#include "engine/physics/meetings.h"
+
+#include <algorithm>
+
+#include "engine/scene/script.h"
+
+namespace valley {
+namespace {
+
+enum class Phase { Begin, Stay, End };
+
+// Walks two sorted lists side by side. A meeting ends unheard when one of its colliders has been destroyed.
+template <class Entry, class Listener>
+void Compare(const std::vector<Entry>& before, const std::vector<Entry>& now, Listener&& listener) {
+  auto old = before.begin();
+  const auto endOld = [&] {
+    if (old->first && old->second) listener(*old, Phase::End);
+    ++old;
+  };
+  for (const Entry& entry : now) {
+    while (old != before.end() && old->order < entry.order) endOld();
+    if (old == before.end() || old->order != entry.order) {
+      listener(entry, Phase::Begin);
+      continue;
+    }
+    ++old;
+    if (entry.first->IsLive() && entry.second->IsLive()) listener(entry, Phase::Stay);
+  }
+  while (old != before.end()) endOld();
+}
+
+// The collider's object hears of its meetings, and so does the object of its body.
+template <class Visitor>
+void VisitListeners(const Collider& collider, Visitor&& visit) {
+  SceneObject* body = ColliderProxy::Of(collider).bodyObject.Get();
+  visit(collider.Object());
+  if (body && body != &collider.Object()) visit(*body);
+}
+
+void TellContact(const Contact& contact, Phase phase) {
+  VisitListeners(contact.own, [&](SceneObject& object) {
+    object.TellScripts([&](Script& script) {
+      if (phase == Phase::Begin) script.OnContactBegin(contact);
+      if (phase == Phase::Stay) script.OnContactStay(contact);
+      if (phase == Phase::End) script.OnContactEnd(contact);
+    });
+  });
+}
+
+void TellOverlap(const Collider& own, Collider& other, Phase phase) {
+  VisitListeners(own, [&](SceneObject& object) {
+    if (phase == Phase::Stay) return object.TellTriggerStay(other);
+    object.TellScripts([&](Script& script) {
+      phase == Phase::Begin ? script.OnTriggerEnter(other) : script.OnTriggerExit(other);
+    });
+  });
+}
+
+}  // namespace
+
+void Contacts::Add(Collider& own, Collider& other, const Gap& gap, bool asleep) {
+  if (own.CreationOrder() < other.CreationOrder()) {
+    now_.push_back({{own, other}, gap.point, gap.normal, asleep});
+  } else {
+    now_.push_back({{other, own}, gap.point, -gap.normal, asleep});
+  }
+}
+
+void Contacts::Tell() {
+  // Two bodies that touch have both said so.
+  std::ranges::stable_sort(now_, {}, &Meeting::order);
+  now_.erase(std::ranges::unique(now_, {}, &Meeting::order).begin(), now_.end());
+
+  Compare(before_, now_, [](const Entry& entry, Phase phase) {
+    if (entry.asleep && phase == Phase::Stay) return;
+    TellContact({*entry.first, *entry.second, entry.point, entry.normal}, phase);
+    TellContact({*entry.second, *entry.first, entry.point, -entry.normal}, phase);
+  });
+  before_.swap(now_);
+  now_.clear();
+}
+
+void Overlaps::Find(const ColliderSet& colliders) {
+  before_.swap(now_);
+  now_.clear();
+  for (const ColliderProxy* trigger : colliders.Triggers()) {
+    if (!trigger->shape->Convex()) continue;
+    inside_.clear();
+    FindInside(*trigger, colliders);
+    std::ranges::sort(inside_, {}, &std::pair<uint64_t, Collider*>::first);
+    for (const auto& [order, solid] : inside_) now_.emplace_back(trigger->collider, *solid);
+  }
+}
+
+// While a trigger stands still, only what has changed around it is looked at again.
+void Overlaps::FindInside(const ColliderProxy& trigger, const ColliderSet& colliders) {
+  const bool standsStill = !colliders.HasChanged(trigger);
+  if (standsStill) {
+    const auto triggerOf = [](const Meeting& meeting) { return meeting.order.first; };
+    for (const Meeting& old :
+         std::ranges::equal_range(before_, trigger.collider.CreationOrder(), {}, triggerOf)) {
+      Collider* solid = old.second.Get();
+      if (solid && solid->IsLive() && !colliders.HasChanged(ColliderProxy::Of(*solid)))
+        inside_.emplace_back(old.order.second, solid);
+    }
+  }
+  const uint32_t layers = standsStill ? colliders.ChangedLayers() : LayerMask::All().Bits();
+  colliders.VisitSolidsFor(trigger, trigger.bounds, layers, [&](const ColliderProxy& solid) {
+    if ((!standsStill || colliders.HasChanged(solid)) && Overlap(*trigger.shape, *solid.shape))
+      inside_.emplace_back(solid.collider.CreationOrder(), &solid.collider);
+  });
+}
+
+void Overlaps::Tell() {
+  Compare(before_, now_, [](const Meeting& meeting, Phase phase) {
+    TellOverlap(*meeting.first, *meeting.second, phase);
+    TellOverlap(*meeting.second, *meeting.first, phase);
+  });
+}
+
+}  // namespace valley

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/physics/collider_set.h"
+#include "engine/physics/proximity.h"
+
+namespace valley {
+
+// Two colliders that touch, or a trigger and what is inside it.
+struct Meeting {
+  Meeting(Collider& first, Collider& second)
+      : order(first.CreationOrder(), second.CreationOrder()), first(first), second(second) {}
+
+  std::pair<uint64_t, uint64_t> order;
+  Handle<Collider> first;
+  Handle<Collider> second;
+};
+
+// Collects a step's contacts and tells scripts how they differ from the last step's.
+class Contacts {
+ public:
+  // The gap's normal points towards `own`. A sleeping contact lasts without scripts hearing of it.
+  void Add(Collider& own, Collider& other, const Gap& gap, bool asleep = false);
+  void Tell();
+
+ private:
+  struct Entry : Meeting {
+    Vec3 point;
+    Vec3 normal;  // towards the first
+    bool asleep;
+  };
+
+  std::vector<Entry> before_;
+  std::vector<Entry> now_;
+};
+
+// Finds what is inside each trigger and tells scripts how that differs from the last step.
+class Overlaps {
+ public:
+  void Find(const ColliderSet& colliders);
+  void Tell();
+
+ private:
+  void FindInside(const ColliderProxy& trigger, const ColliderSet& colliders);
+
+  std::vector<Meeting> before_;
+  std::vector<Meeting> now_;
+  std::vector<std::pair<uint64_t, Collider*>> inside_;  // of one trigger, by creation order
+};
+
+}  // namespace valley

@@ -1,0 +1,260 @@
+#include "engine/physics/walker.h"
+
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
+#include <algorithm>
+
+#include "engine/physics/rigid_body.h"
+
+namespace valley {
+namespace {
+
+constexpr float kLongestWalkedMove = 1.5f;
+// Short strides keep the torso's axis out of walls, and let round things be taken for flat.
+constexpr float kStrideInRadii = 0.1f;
+constexpr float kFastestFall = 50;
+constexpr float kYieldSpeed = 3;      // out of someone who walks into the body
+constexpr float kEasingSpeed = 2.5f;  // up or down a step
+constexpr float kContactGap = 0.03f;
+constexpr float kSoleRadius = 0.12f;  // cracks narrower than the sole are walked over
+constexpr float kSlack = 0.001f;
+// A surface whose normal has less than this to the side is a floor or a ceiling.
+constexpr float kLeastSideways = 0.2f;
+
+Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
+
+// The shortest shift that gets out of every wall it has been told of.
+class WayOut {
+ public:
+  Vec3 Shift() const { return shift_; }
+
+  // A wall that the shift so far is still `depth` inside.
+  void AddWall(Vec3 normal, float depth) {
+    constexpr int kPasses = 32;
+    walls_.push_back({normal, glm::dot(shift_, normal) + depth});
+    for (int pass = 0; pass < kPasses; ++pass) {
+      for (Wall& wall : walls_) {
+        // A wall takes back its push where another has done the work.
+        const float more = std::max(wall.needed - glm::dot(shift_, wall.normal), -wall.pushed);
+        wall.pushed += more;
+        shift_ += wall.normal * more;
+      }
+    }
+  }
+
+ private:
+  struct Wall {
+    Vec3 normal;
+    float needed;
+    float pushed = 0;
+  };
+
+  std::vector<Wall> walls_;
+  Vec3 shift_{0};
+};
+
+}  // namespace
+
+void Walker::Settle() {
+  if (placed_ == body_.Position() || !Prepare()) return;
+  Retrace();
+  PlaceObject();
+}
+
+void Walker::Step(float seconds) {
+  if (!Prepare()) return;
+  Retrace();
+  Stride(Vec3(0), kYieldSpeed * seconds);
+  if (!onGround_) Fall(seconds);
+  lag_ -= std::clamp(lag_, -kEasingSpeed * seconds, kEasingSpeed * seconds);
+  PlaceObject();
+  ReportContacts();
+}
+
+bool Walker::Prepare() {
+  const Handle<BoxCollider> box = body_.Get<BoxCollider>();
+  if (!box || !box->IsLive()) return false;
+  world_.colliders.Refresh();
+  own_ = &ColliderProxy::Of(*box);
+  const Vec3 scale = glm::abs(body_.Object().World().scale), size = box->Size() * scale;
+  height_ = box->Center().y * scale.y + size.y / 2;
+  radius_ = std::min(std::max(size.x, size.z), height_) / 2;
+  torsoBottom_ = std::min(body_.stepHeight, height_ - 2 * radius_);
+  return radius_ > kSlack;
+}
+
+void Walker::Retrace() {
+  const Vec3 asked = body_.Position();
+  if (placed_ && Distance(asked, *placed_) <= kLongestWalkedMove) {
+    const Vec3 move = asked - *placed_;
+    Travel(Level(move));
+    if (move.y > 0 || !onGround_) Travel(kUp * move.y);
+    return;
+  }
+  feet_ = asked;
+  lag_ = fallSpeed_ = 0;
+  onGround_ = false;
+  if (const auto ground = world_.colliders.GroundAbove(feet_ + kUp * torsoBottom_)) feet_.y = *ground;
+  Stride(Vec3(0), 0);
+}
+
+void Walker::Fall(float seconds) {
+  fallSpeed_ = std::min(fallSpeed_ + kGravity * seconds, kFastestFall);
+  Travel(-kUp * fallSpeed_ * seconds);
+  if (const auto ground = world_.colliders.GroundAbove(feet_ + kUp * torsoBottom_)) feet_.y = *ground;
+}
+
+void Walker::Travel(Vec3 move) {
+  const float strides = std::ceil(glm::length(move) / (radius_ * kStrideInRadii));
+  for (int i = 0; i < strides; ++i) Stride(move / strides, 0);
+}
+
+// Scenery has the last word, so that nobody can push the body through a wall.
+void Walker::Stride(Vec3 move, float yield) {
+  const Vec3 from = feet_;
+  LookAround(from + move);
+  if (const std::optional<Vec3> free = Unblock(GiveWay(from + move, move, yield))) {
+    feet_ = *free;
+  } else if (move.y < 0) {
+    fallSpeed_ = 0;  // wedged
+  }
+  Land(from);
+}
+
+// Loose things are not in the way, nor are those that have stuck somewhere.
+void Walker::LookAround(Vec3 feet) {
+  scenery_.clear();
+  others_.clear();
+  const Bounds region = Grown({feet, feet + kUp * height_}, std::max(2 * radius_, body_.stepHeight));
+  world_.colliders.VisitSolidsFor(*own_, region, LayerMask::All().Bits(), [&](const ColliderProxy& solid) {
+    if (body_.sceneryLayers.Has(solid.layer)) {
+      if (!solid.IsLoose()) scenery_.push_back(&solid);
+    } else if (!solid.rigidBody) {
+      others_.push_back(&solid);
+    }
+  });
+}
+
+// The body's own move into someone is taken back in full; of any other overlap, only `yield`.
+Vec3 Walker::GiveWay(Vec3 feet, Vec3 move, float yield) const {
+  constexpr float kOnTop = 0.7f;
+  for (const ColliderProxy* other : others_) {
+    const std::optional<Gap> gap = GapTo(*other, feet, torsoBottom_, 0);
+    if (!gap) continue;
+    const bool onTop = std::abs(gap->normal.y) > kOnTop;
+    Vec3 away = Normalized(Level(onTop ? feet - other->bounds.Center() : gap->normal));
+    if (away == Vec3(0)) away = kForward;
+    feet += away * std::min(onTop ? radius_ : -gap->width, std::max(-glm::dot(move, away), 0.f) + yield);
+  }
+  return feet;
+}
+
+// The nearest place clear of scenery; none when all that can be found is worse than where the feet are.
+// Taking the deepest overlap first hides the seams of a flat wall, and keeping to all that were found so far
+// brings the body to rest in a corner.
+std::optional<Vec3> Walker::Unblock(Vec3 feet) const {
+  constexpr int kMostWalls = 5;
+  WayOut way;
+  Push push = StrongestPush(feet);
+  for (int walls = 0; walls < kMostWalls && push.length > kSlack / 2; ++walls) {
+    way.AddWall(push.direction, push.length);
+    push = StrongestPush(feet + way.Shift());
+  }
+  // Walls that nearly face each other have their way out far off.
+  const bool isLeap = glm::length(way.Shift()) > radius_ / 4;
+  if (isLeap && StrongestPush(feet_).length <= kSlack) return std::nullopt;
+  if (push.length > kSlack && push.length >= StrongestPush(feet_).length) return std::nullopt;
+  return feet + way.Shift();
+}
+
+Walker::Push Walker::StrongestPush(Vec3 feet) const {
+  Push strongest;
+  const auto consider = [&](Vec3 normal, float depth) {
+    const float sideways = glm::length(Flat(normal));
+    if (sideways < kLeastSideways && normal.y < 0) return;
+    const Push push =
+        sideways < kLeastSideways ? Push{kUp, depth} : Push{Level(normal) / sideways, depth / sideways};
+    if (push.length > strongest.length) strongest = push;
+  };
+  for (const ColliderProxy* solid : scenery_) {
+    if (const auto gap = GapTo(*solid, feet, torsoBottom_, 0)) consider(gap->normal, -gap->width);
+  }
+  // A slope that is too steep is a wall to the feet.
+  if (const auto footing = FindFooting(feet); footing && !footing->holds)
+    consider(footing->normal, (footing->height - feet.y) * footing->normal.y + kSlack);
+  return strongest;
+}
+
+void Walker::Land(Vec3 from) {
+  const std::optional<Footing> footing = FindFooting(feet_);
+  const bool wasOnGround = onGround_;
+  onGround_ = footing && footing->holds && (wasOnGround || footing->height >= feet_.y - kSlack);
+  if (!onGround_) return;
+  feet_.y = footing->height;
+  fallSpeed_ = 0;
+  if (!wasOnGround) return;
+  // Whatever is more sudden than a slope is a step, and is spread over the frames that follow.
+  const float bySlope =
+      glm::length(Flat(feet_ - from)) * std::tan(glm::radians(body_.steepestSlope)) + kSlack;
+  const float rise = feet_.y - from.y;
+  lag_ = std::clamp(lag_ - rise + std::clamp(rise, -bySlope, bySlope), -body_.stepHeight, body_.stepHeight);
+}
+
+std::optional<Walker::Footing> Walker::FindFooting(Vec3 feet) const {
+  const float hips = torsoBottom_ + radius_;
+  const auto canStepOn = [&](const std::optional<Footing>& footing) {
+    return footing && footing->holds && footing->height <= feet.y + body_.stepHeight;
+  };
+  std::optional<Footing> footing = CastDown(feet, hips);
+  if (!footing) {
+    for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+      if (const auto beside = CastDown(feet + side * kSoleRadius, hips); canStepOn(beside)) return beside;
+    }
+  } else if (!footing->holds) {
+    // From high up, since a ray that started inside the slope would find the ground beneath it.
+    const Vec3 uphill = -Normalized(Level(footing->normal));
+    footing->holds = canStepOn(CastDown(feet + uphill * radius_, 3 * hips));
+  }
+  return footing;
+}
+
+// Looks as far down as a step below the feet.
+std::optional<Walker::Footing> Walker::CastDown(Vec3 feet, float fromHeight) const {
+  const Ray ray{feet + kUp * fromHeight, -kUp};
+  const float leastNormalY = std::cos(glm::radians(body_.steepestSlope));
+  float reach = fromHeight + body_.stepHeight;
+  std::optional<Footing> footing;
+  for (const ColliderProxy* solid : scenery_) {
+    if (const std::optional<SurfaceHit> hit = solid->shape->Raycast(ray, reach)) {
+      reach = hit->distance;
+      footing = {ray.origin.y - reach, hit->normal, hit->normal.y >= leastNormalY};
+    }
+  }
+  return footing;
+}
+
+// Measures from a capsule that reaches from `bottom` above the feet to the top of the head.
+std::optional<Gap> Walker::GapTo(const ColliderProxy& solid, Vec3 feet, float bottom, float within) const {
+  const Vec3 low = feet + kUp * (bottom + radius_), high = feet + kUp * (height_ - radius_);
+  const Bounds bounds = Grown({low, high}, radius_);
+  if (!Intersect(Grown(bounds, within), solid.bounds)) return std::nullopt;
+  const btCapsuleShape capsule(radius_, high.y - low.y);
+  return NarrowestGap({capsule, ToBullet(bounds.Center(), kNoRotation), bounds}, *solid.shape, within);
+}
+
+void Walker::ReportContacts() {
+  for (const auto* solids : {&scenery_, &others_}) {
+    for (const ColliderProxy* solid : *solids) {
+      if (const auto gap = GapTo(*solid, feet_, 0, kContactGap))
+        world_.contacts.Add(own_->collider, solid->collider, *gap);
+    }
+  }
+}
+
+void Walker::PlaceObject() {
+  const Vec3 place = feet_ + kUp * lag_;
+  if (place != body_.Position()) body_.Object().SetPosition(place);
+  placed_ = body_.Position();
+}
+
+}  // namespace valley

@@ -1,0 +1,141 @@
+#include "engine/physics/physics_test.h"
+
+namespace valley {
+namespace {
+
+using testing::ElementsAre;
+
+class RigidBodies : public PhysicsTest {
+ protected:
+  // An arrow that sticks in what it hits.
+  Listener& Shoot(Vec3 from, Vec3 velocity) {
+    SceneObject& arrow = GetScene().Create("Arrow", from, LookRotation(velocity));
+    arrow.Add<BoxCollider>(Vec3(0.04f, 0.04f, 0.8f));
+    arrow.Add<MeshCollider>(BoxMesh({0.1f, 0.1f, 0.8f}), MeshCollider::Fit::ConvexHull).SetEnabled(false);
+    auto& body = arrow.Add<RigidBody>();
+    body.SetContinuous(true);
+    body.SetUsesGravity(false);
+    body.SetVelocity(velocity);
+    auto& listener = arrow.Add<Listener>();
+    listener.onBegin = [&arrow, &body, velocity](const Contact& contact) {
+      EXPECT_EQ(body.Velocity(), velocity);
+      arrow.SetParent(contact.other.Object());
+      arrow.Get<MeshCollider>()->SetEnabled(true);
+      body.SetKinematic(true);
+    };
+    return listener;
+  }
+};
+
+TEST_F(RigidBodies, AFastArrowStopsAtTheFirstThingInItsWay) {
+  const auto field = AddHills();
+  AddBox("Wall", {0, 20, 30}, {30, 10, 0.02f});
+  AddBox("Behind", {0, 20, 30.5f}, {30, 10, 0.02f});
+  GetScene().Create("Fence", {30, 20, 0}).Add<MeshCollider>(BoxMesh({0.02f, 10, 30}));
+  for (int i = 0; i < 60; ++i) {
+    SCOPED_TRACE(i);
+    const float offset = i * 0.37f - 11;
+    const struct {
+      std::string name;
+      Vec3 point;
+    } targets[] = {{"Wall", {offset, 20, 29.99f}},
+                   {"Fence", {29.99f, 21, offset}},
+                   {"Ground", {offset, field->HeightAt({offset, 9}), 9}}};
+    const auto& [name, point] = targets[i % 3];
+    const Vec3 from{0, 19, i * 0.1f}, direction = Normalized(point - from);
+    Listener& arrow = Shoot(from, direction * 240.f);
+    RunFrames(15);
+    EXPECT_THAT(arrow.heard, ElementsAre("begin " + name, "end " + name));
+    EXPECT_THAT(arrow.point, IsNear(point, 0.08f));
+    EXPECT_LT(glm::dot(arrow.normal, direction), 0);
+    EXPECT_THAT(arrow.Position(), IsNear(point - direction * 0.4f, 0.08f));
+    arrow.Object().SetActive(false);
+  }
+}
+
+TEST_F(RigidBodies, AnArrowPassesItsShooterAndANearMissAndRidesOnItsVictim) {
+  BoxCollider& shooter = AddBox("Shooter", Vec3(0), {0.6f, 1.8f, 0.6f});
+  AddBox("Bystander", {0.335f, 0, 8}, {0.6f, 1.8f, 0.6f});
+  SceneObject& victim = AddBox("Victim", {0, 0, 21}, {0.6f, 1.8f, 0.6f}).Object();
+  auto& victimHears = victim.Add<Listener>();
+  Listener& arrow = Shoot(Vec3(0), kForward * 240.f);
+  GetPhysics().IgnorePair(*arrow.Get<BoxCollider>(), shooter);
+  RunFrames(10);
+  victim.SetPosition({5, 0, 21});
+  RunFrames(10);
+  EXPECT_THAT(arrow.heard, ElementsAre("begin Victim", "end Victim"));
+  EXPECT_THAT(victimHears.heard, ElementsAre("begin Arrow", "end Arrow"));
+  const auto hit = GetPhysics().Raycast({{5, 5, 20.3f}, -kUp});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.Get(), arrow.Get<MeshCollider>().Get());
+}
+
+TEST_F(RigidBodies, AnArrowThatDoesNotStickFallsInFrontOfTheWall) {
+  AddFlatGround();
+  AddBox("Wall", {0, 5, 10}, {40, 10, 0.05f});
+  Listener& arrow = Shoot({0, 1.5f, 0}, {0, 0, 240});
+  arrow.onBegin = nullptr;
+  arrow.Get<RigidBody>()->SetUsesGravity(true);
+  RunSeconds(6);
+  EXPECT_TRUE(arrow.Get<RigidBody>()->IsAsleep());
+  EXPECT_THAT(arrow.Position(), IsNear(Vec3(0, 0, 9.5f), 4));
+  EXPECT_LT(arrow.Position().z, 10);
+}
+
+TEST_F(RigidBodies, DroppedThingsComeToRestOnHillsAndOnThinTables) {
+  const auto field = AddHills();
+  AddBox("Table", {0, 5, 30}, {70, 0.04f, 6});
+  std::vector<RigidBody*> bodies;
+  for (int i = 0; i < 120; ++i) {
+    const bool onTable = i % 8 >= 4;
+    SceneObject& item = GetScene().Create(
+        "Item", {i * 0.5f - 30, onTable ? 6.5f : 4, onTable ? 28.5f + i % 4 : i % 7 * 5 - 20},
+        FromEuler(Vec3(37, 53, 71) * float(i)));
+    if (i % 4 == 0) item.Add<BoxCollider>(Vec3(0.08f, 1, 0.03f), Vec3(0, 0.3f, 0));
+    if (i % 4 == 1) item.Add<SphereCollider>(0.06f);
+    if (i % 4 == 2) item.CreateChild("Part").Add<CapsuleCollider>(0.05f, 0.25f);
+    if (i % 4 == 3) item.Add<MeshCollider>(BoxMesh({0.2f, 0.02f, 0.3f}), MeshCollider::Fit::ConvexHull);
+    bodies.push_back(&item.Add<RigidBody>());
+  }
+  RunSeconds(6);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Vec3 center = bodies[i]->FindDownward<Collider>()->WorldBounds().Center();
+    EXPECT_TRUE(bodies[i]->IsAsleep());
+    EXPECT_NEAR(center.y - (i % 8 >= 4 ? 5.02f : field->HeightAt(Flat(center))), 0.07, 0.07);
+  }
+}
+
+TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
+  AddFlatGround();
+  BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});
+  SceneObject& item = GetScene().Create("Item", {0, 9, 0});
+  auto& part = item.CreateChild("Part").Add<BoxCollider>(Vec3(0.2f));
+  EXPECT_EQ(&part.BodyObject(), &part.Object());
+  auto& listener = item.Add<Listener>();
+  RunFrames(5);
+  auto& body = item.Add<RigidBody>();
+  EXPECT_EQ(&part.BodyObject(), &item);
+  RunSeconds(1);
+  EXPECT_NEAR(body.Velocity().y, -9.81, 0.01);
+  RunSeconds(2);
+  EXPECT_TRUE(body.IsAsleep());
+  EXPECT_NEAR(item.Position().y, 2.2, 0.01);
+  EXPECT_THAT(listener.Take(), ElementsAre("begin Shelf"));
+
+  shelf.Object().Destroy();
+  RunSeconds(2);
+  EXPECT_NEAR(item.Position().y, 0.1, 0.01);
+  item.SetPosition({5, -3, 5});
+  RunSeconds(2);
+  EXPECT_NEAR(item.Position().y, 0.1, 0.02);
+
+  body.Remove();
+  RunFrames(1);
+  item.SetPosition({0, 9, 0});
+  RunSeconds(1);
+  EXPECT_EQ(item.Position().y, 9);
+}
+
+}  // namespace
+}  // namespace valley
