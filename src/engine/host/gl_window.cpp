@@ -24,7 +24,7 @@ class Video {
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     // Without a session folder there can be no Wayland, and merely trying it prints a complaint.
     if (!driverWasChosen && !SDL_getenv("XDG_RUNTIME_DIR"))
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw Error("cannot start the video driver: {}", SDL_GetError());
     // Finding no display, SDL settles for a driver whose windows nobody can see.

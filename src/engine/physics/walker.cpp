@@ -161,10 +161,11 @@ std::optional<Vec3> Walker::Unblock(Vec3 feet) const {
     push = StrongestPush(feet + way.Shift());
   }
   // Walls that nearly face each other have their way out far off.
-  const bool isLeap = glm::length(way.Shift()) > radius_ / 4;
+  const float longestShift = radius_ / 4;
+  const bool isLeap = glm::length(way.Shift()) > longestShift;
   if (isLeap && StrongestPush(feet_).length <= kSlack) return std::nullopt;
   if (push.length > kSlack && push.length >= StrongestPush(feet_).length) return std::nullopt;
-  return feet + way.Shift();
+  return MoveTowards(feet, feet + way.Shift(), longestShift);  // what is caught inside something eases out
 }
 
 Walker::Push Walker::StrongestPush(Vec3 feet) const {
