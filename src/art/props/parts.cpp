@@ -186,6 +186,46 @@ Shape RoundShield(MeshBuilder& b, Color paint) {
       .Turn({90, 0, 0});
 }
 
+Shape VillageColors(MeshBuilder& b, Vec2 size) {
+  const float x = size.x / 2, y = size.y;
+  return b.Group([&] {
+    b.Extrude({{-x, 0}, {-x, -y}, {0, -y + x * 0.8f}, {x, -y}, {x, 0}}, 0.02f, kVillage);
+    b.Box({size.x + 0.2f, 0.07f, 0.07f}, kWoodDark);
+    b.Box({size.x, 0.08f, 0.04f}, kGold, {0, -0.2f, 0});
+    // The badge is an ear of wheat.
+    b.Group([&] {
+       Panel(b, {0.05f, 1.1f}, kGold, {0, -0.1f, 0});
+       for (const float up : {-0.25f, 0.02f, 0.29f})
+         b.Face({{0, up, 0}, {0.24f, up + 0.08f, 0}, {0.32f, up + 0.32f, 0}, {0.08f, up + 0.22f, 0}}, kGold).Mirror();
+     })
+        .Scale(Vec3(size.x * 0.8f))
+        .Move({0, -y * 0.45f, 0.025f})
+        .Copy()
+        .Turn({0, 180, 0});
+  });
+}
+
+Shape HangingLantern(MeshBuilder& b) {
+  return b.Group([&] {
+    b.Lathe({{0.22f, -0.22f}, {0.02f, -0.08f}, {0.02f, 0}}, 4, kIronDark);
+    b.Lathe({{0.11f, -0.5f}, {0.16f, -0.22f}}, 4, kFlame).Glow();
+    b.Box({0.19f, 0.04f, 0.19f}, kIronDark, {0, -0.51f, 0});
+  });
+}
+
+Shape Antlers(MeshBuilder& b) {
+  const Vec3 beam[] = {{0.06f, 0.1f, 0.08f}, {0.36f, 0.3f, 0.16f}, {0.55f, 0.62f, 0.2f}, {0.46f, 0.98f, 0.26f}};
+  return b.Group([&] {
+    b.Rod({0, 0.12f, 0.06f}, {0, -0.3f, 0.2f}, {0.14f, 0.05f}, 5, kBone);
+    b.Group([&] {
+       for (size_t i = 1; i < std::size(beam); ++i) {
+         b.Rod(beam[i - 1], beam[i], Vec2(0.055f, 0.042f) - 0.011f * i, 3, kBone);
+         if (i < 3) b.Rod(beam[i], beam[i] + Vec3(-0.2f, 0.27f, 0.14f), {0.03f, 0}, 3, kBone);
+       }
+     }).Mirror();
+  });
+}
+
 Shape Hearth(MeshBuilder& b, float radius) {
   return b.Group([&] {
     Disc(b, {0, 0.04f, 0}, radius, 8, kCharcoal);

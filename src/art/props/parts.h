@@ -49,6 +49,12 @@ Shape Sword(MeshBuilder& b);
 Shape Spear(MeshBuilder& b);
 // Faces +z, with its boss at the origin.
 Shape RoundShield(MeshBuilder& b, Color paint);
+// A swallow-tailed cloth in the village's colours that hangs from the origin and faces +z.
+Shape VillageColors(MeshBuilder& b, Vec2 size);
+// Hangs from the origin.
+Shape HangingLantern(MeshBuilder& b);
+// On a skull at the origin that faces +z.
+Shape Antlers(MeshBuilder& b);
 // Embers and charred logs within a ring of stones.
 Shape Hearth(MeshBuilder& b, float radius);
 
