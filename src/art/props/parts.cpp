@@ -27,6 +27,10 @@ Shape Panel(MeshBuilder& b, Vec2 size, Color color, Vec3 center) {
   return b.Face({{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}}, color).Move(center);
 }
 
+Shape Slab(MeshBuilder& b, Vec2 size, Color color, Vec3 center) {
+  return Panel(b, size, color).Turn({-90, 0, 0}).Move(center);
+}
+
 Shape Disc(MeshBuilder& b, Vec3 center, float radius, int sides, Color color) {
   return b.Face(Ring(center, Vec2(radius), sides), color);
 }

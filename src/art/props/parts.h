@@ -25,6 +25,8 @@ Color Weathered(MeshBuilder& b, Color color, float amount = 0.1f);
 
 // A rectangle in the x-y plane, seen from +z.
 Shape Panel(MeshBuilder& b, Vec2 size, Color color, Vec3 center = Vec3(0));
+// A level rectangle, seen from above.
+Shape Slab(MeshBuilder& b, Vec2 size, Color color, Vec3 center);
 // A level polygon, seen from above.
 Shape Disc(MeshBuilder& b, Vec3 center, float radius, int sides, Color color);
 // A square timber without its end faces.
