@@ -31,7 +31,8 @@ struct Prop {
   };
 
   Model model;
-  bool isStone = false;  // arrows glance off it
+  bool isStone = false;       // arrows glance off it
+  bool startsHidden = false;  // for a part that the story shows later
   std::vector<Solid> solids;
   std::vector<Flame> flames;
   std::vector<Gleam> gleams;

@@ -196,7 +196,11 @@ void AddUndergroundAir(Scene& scene, const Bounds& region) {
 
 void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery) {
   if (!isScenery) object.Add<MeshRenderer>(prop.model);
-  for (const art::Prop& part : prop.parts) AddProp(object.CreateChild("Part"), part, false);
+  for (const art::Prop& part : prop.parts) {
+    SceneObject& child = object.CreateChild("Part");
+    child.SetActive(!part.startsHidden);
+    AddProp(child, part, false);
+  }
   for (const art::Prop::Flame& flame : prop.flames) AddFlame(object, flame);
   for (const art::Prop::Gleam& gleam : prop.gleams) AddGleam(object, gleam);
   for (const Vec3 smoke : prop.smokes)
