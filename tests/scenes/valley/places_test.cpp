@@ -40,6 +40,40 @@ TEST_F(PlacesTest, EveryPostAndRouteCanBeWalkedTo) {
   }
 }
 
+TEST_F(PlacesTest, WorkersCanReachTheirWorkAndFaceIt) {
+  const struct {
+    Vec3 foot;
+    float yaw;
+    const char* work;
+  } cases[] = {{{63.35f, 21.7f, 52.77f}, -3.7f, "masons_stone"},
+               {{78, 21.7f, 44}, 72, "masons_stone"},
+               {{76.6f, 21.7f, 53.64f}, 173, "anvil"},
+               {{71.1f, 21.7f, 58}, -3, "workbench"}};
+  Navigation& navigation = GetScene().GetNavigation();
+  navigation.Bake();
+  for (const auto& [foot, yaw, work] : cases) {
+    SCOPED_TRACE(yaw);
+    const Path path = navigation.FindPath(kCryptExit, foot);
+    ASSERT_EQ(path.status, Path::Status::Complete);
+    EXPECT_THAT(path.corners.back(), IsNear(foot, 0.4f));
+    const auto hit = Look(foot - kUp, Yaw(yaw) * kForward);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), work);
+    EXPECT_LT(hit->distance, 1.2f);
+  }
+}
+
+TEST_F(PlacesTest, TheCageStandsOpenUntilItsDoorIsShown) {
+  SceneObject& cage = *GetScene().Find("Cage 1");
+  const Transform place = Markers("Cage 1").front().place;
+  const auto distanceIn = [&] {
+    return Look(place.Apply({0.15f, 0.3f, 2}), place.rotation * -kForward).value().distance;
+  };
+  EXPECT_GT(distanceIn(), 2);
+  cage.Child(1)->SetActive(true);
+  EXPECT_LT(distanceIn(), 1);
+}
+
 TEST_F(PlacesTest, TheCryptIsSealed) {
   const Bounds region = valley.places.interiors.at(0);
   for (const Placement& cell : Markers("crypt_bay")) {
@@ -54,7 +88,8 @@ TEST_F(PlacesTest, TheCryptIsSealed) {
 }
 
 TEST_F(PlacesTest, NothingStandsBeforeTheCryptsDoors) {
-  for (const auto& [from, door] : {std::pair{kCryptExit, "TPPointCrypt"}, {kCryptArrival, "TPPointDungeon"}}) {
+  for (const auto& [from, door] :
+       {std::pair{kCryptExit, "TPPointCrypt"}, {kCryptArrival, "TPPointDungeon"}}) {
     const auto hit = Look(from, -kRight);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Object().Name(), door);
