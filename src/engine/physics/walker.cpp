@@ -92,10 +92,10 @@ void Walker::Retrace() {
     return;
   }
   feet_ = asked;
-  lag_ = fallSpeed_ = 0;
   onGround_ = false;
   if (const auto ground = world_.colliders.GroundAbove(feet_ + kUp * torsoBottom_)) feet_.y = *ground;
   Stride(Vec3(0), 0);
+  lag_ = fallSpeed_ = 0;
 }
 
 void Walker::Fall(float seconds) {
@@ -193,7 +193,7 @@ void Walker::Land(Vec3 from) {
   if (!onGround_) return;
   feet_.y = footing->height;
   fallSpeed_ = 0;
-  if (!wasOnGround) return;
+  if (!wasOnGround && feet_.y <= from.y) return;
   // Whatever is more sudden than a slope is a step, and is spread over the frames that follow.
   const float bySlope =
       glm::length(Flat(feet_ - from)) * std::tan(glm::radians(body_.steepestSlope)) + kSlack;
