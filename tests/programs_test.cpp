@@ -15,9 +15,10 @@ class Programs : public testing::Test {
   // Runs a shell line in a scratch folder, with the built programs on the path. Gives its exit status.
   int Run(const std::string& line) {
     const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const int status = std::system(fmt::format("cd '{}' && export PATH='{}':$PATH HOME=$PWD && ({}) >out 2>errors",
-                                               folder.Path().string(), programs.string(), line)
-                                       .c_str());
+    const int status =
+        std::system(fmt::format("cd '{}' && export PATH='{}':$PATH HOME=$PWD && ({}) >out 2>errors",
+                                folder.Path().string(), programs.string(), line)
+                        .c_str());
     out = ReadFile(folder.Path() / "out");
     errors = ReadFile(folder.Path() / "errors");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -48,7 +49,8 @@ TEST_F(Programs, WhatIsWrongOrMissingGetsOneLineAndAFailingStatus) {
 
 TEST_F(Programs, AScriptStopsAtItsFirstFailureAndStandardInputCarriesOn) {
   ReplaceFile(folder.Path() / "script", "wait 0\n\ndance\nwait 0\n");
-  const std::string ok = "{\"ok\":true}\n", failed = R"({"ok":false,"error":"there is no command \"dance\""})" "\n";
+  const std::string ok = "{\"ok\":true}\n", failed = R"({"ok":false,"error":"there is no command \"dance\""})"
+                                                     "\n";
   EXPECT_EQ(Run("valley-drive script"), 1);
   EXPECT_EQ(out, ok + failed);
   EXPECT_EQ(Run("valley-drive < script"), 0);

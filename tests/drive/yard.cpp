@@ -70,8 +70,10 @@ void BuildYard(Scene& scene, const ReportProgress&) {
   eyes.SetLocalPosition(kUp * 1.56f);
   eyes.Add<Camera>();
   Walker& walker = player.Add<Walker>();
-  walker.move = CreateWidget(canvas, "Move", Anchor::kBottomLeft, {40, 40}, Vec2(180)).Add<Joystick>(StickRole::Move);
-  walker.look = CreateWidget(canvas, "Look", Anchor::kBottomRight, {-40, 40}, Vec2(180)).Add<Joystick>(StickRole::Look);
+  walker.move =
+      CreateWidget(canvas, "Move", Anchor::kBottomLeft, {40, 40}, Vec2(180)).Add<Joystick>(StickRole::Move);
+  walker.look =
+      CreateWidget(canvas, "Look", Anchor::kBottomRight, {-40, 40}, Vec2(180)).Add<Joystick>(StickRole::Look);
 
   AddButton(canvas, "Bell", {-160, -20}).OnClick([agent] {
     ++agent->GetEngine().Shared<YardLog>().bells;

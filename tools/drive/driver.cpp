@@ -16,7 +16,9 @@ constexpr int kTappingFinger = 2;
 // The front-most widget that matches; one that can be tapped goes before one that cannot.
 std::optional<ShownWidget> BestMatch(const std::vector<ShownWidget>& widgets,
                                      const std::function<bool(const ShownWidget&)>& matches) {
-  const auto worth = [](const ShownWidget& widget) { return widget.clickable ? 2 : widget.scrolledOut ? 1 : 0; };
+  const auto worth = [](const ShownWidget& widget) {
+    return widget.clickable ? 2 : widget.scrolledOut ? 1 : 0;
+  };
   std::optional<ShownWidget> best;
   for (const ShownWidget& widget : widgets) {
     if (matches(widget) && (!best || worth(widget) >= worth(*best))) best = widget;
@@ -27,9 +29,10 @@ std::optional<ShownWidget> BestMatch(const std::vector<ShownWidget>& widgets,
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : engine_({.seed = options.seed,
-               .dataFolder = options.dataFolder.empty() ? temporaryFolder_.emplace().Path() : options.dataFolder,
-               .audioOutput = options.audioOutput}) {
+    : engine_(
+          {.seed = options.seed,
+           .dataFolder = options.dataFolder.empty() ? temporaryFolder_.emplace().Path() : options.dataFolder,
+           .audioOutput = options.audioOutput}) {
   engine_.GetDisplay().size = options.size;
   options.start(engine_);
   ThrowFaults();
@@ -71,9 +74,10 @@ void Driver::Click(std::string_view text) {
 
 void Driver::Tap(const SceneObject& widget, std::string_view caption) {
   ScrollIntoView(widget);
-  const auto target = BestMatch(ListShownWidgets(GetScene(), InputMode::Touch), [&](const ShownWidget& shown) {
-    return shown.object.Get() == &widget && (caption.empty() || shown.caption == caption);
-  });
+  const auto target =
+      BestMatch(ListShownWidgets(GetScene(), InputMode::Touch), [&](const ShownWidget& shown) {
+        return shown.object.Get() == &widget && (caption.empty() || shown.caption == caption);
+      });
   if (!target) throw Error("\"{}\" is not shown", widget.Name());
   if (!target->clickable) throw Error("\"{}\" is covered or disabled", widget.Name());
   for (const auto phase : {TouchEvent::Phase::Down, TouchEvent::Phase::Up}) {
@@ -91,7 +95,9 @@ void Driver::Stick(StickRole role, Vec2 direction) {
 void Driver::HoldStick(StickRole role) {
   const int finger = static_cast<int>(role);
   Thumb& thumb = thumbs_[finger];
-  const auto send = [&](TouchEvent::Phase phase, Vec2 at) { engine_.GetInput().Send(TouchEvent{phase, finger, at}); };
+  const auto send = [&](TouchEvent::Phase phase, Vec2 at) {
+    engine_.GetInput().Send(TouchEvent{phase, finger, at});
+  };
   if (thumb.on && (thumb.direction == Vec2(0) || thumb.on->Direction() == Vec2(0))) {
     send(TouchEvent::Phase::Up, Vec2(-1));
     thumb.on = nullptr;

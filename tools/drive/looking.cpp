@@ -9,11 +9,12 @@ Json Driver::DescribeWidgets() const {
   Json widgets = Json::array();
   for (const ShownWidget& widget : ListShownWidgets(GetScene(), InputMode::Touch)) {
     const auto [r, g, b, a] = widget.color;
-    widgets.push_back({{"name", widget.object->Name()},
-                       {"text", widget.caption},
-                       {"rect", {widget.rect.min.x, widget.rect.min.y, widget.rect.Size().x, widget.rect.Size().y}},
-                       {"color", {r, g, b, a}},
-                       {"clickable", widget.clickable}});
+    widgets.push_back(
+        {{"name", widget.object->Name()},
+         {"text", widget.caption},
+         {"rect", {widget.rect.min.x, widget.rect.min.y, widget.rect.Size().x, widget.rect.Size().y}},
+         {"color", {r, g, b, a}},
+         {"clickable", widget.clickable}});
   }
   return {{"widgets", widgets}};
 }

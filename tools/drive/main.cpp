@@ -40,12 +40,13 @@ int main(int count, char** arguments) {
   DriverOptions options;
   std::string script;
   const std::vector<Argument> own = {
-    {"--seed", &options.seed, "The same seed and commands give the same game"},
-    {"script", &script, "One command a line; standard input without it"},
+      {"--seed", &options.seed, "The same seed and commands give the same game"},
+      {"script", &script, "One command a line; standard input without it"},
   };
-  return RunProgram(count, arguments, "Plays The Valley without a window", own, [&](const CommonArguments& common) {
-    options.dataFolder = common.dataFolder;
-    options.size = common.size;
-    return script.empty() ? RunStandardInput(options) : RunScript(options, script);
-  });
+  return RunProgram(count, arguments, "Plays The Valley without a window", own,
+                    [&](const CommonArguments& common) {
+                      options.dataFolder = common.dataFolder;
+                      options.size = common.size;
+                      return script.empty() ? RunStandardInput(options) : RunScript(options, script);
+                    });
 }

@@ -22,7 +22,8 @@ void CheckIsWhole(const nrbf::Graph& graph) {
   for (const nrbf::Object& object : graph.objects) {
     uint64_t slots = object.kind == nrbf::Object::Kind::Array;
     for (const int32_t length : object.lengths) slots *= length;
-    if (object.kind == nrbf::Object::Kind::Instance) slots = graph.classes.at(object.classIndex).members.size();
+    if (object.kind == nrbf::Object::Kind::Instance)
+      slots = graph.classes.at(object.classIndex).members.size();
     for (const nrbf::Value& value : object.values) {
       slots -= nrbf::SlotsFilledBy(value);
       const auto* reference = std::get_if<nrbf::Reference>(&value);

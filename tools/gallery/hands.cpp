@@ -113,7 +113,7 @@ Bitmap PaintFallen(Exhibit::Arguments) {
 
 const Exhibit kHeld("hands", "[ITEM...] weapons, shields and spells in the player's hands", PaintHeld);
 const Exhibit kStrips("hand-clips", "[ITEM [SHIELD]] a strip of each of the player's clips", PaintStrips);
-const Exhibit kFallen("fallen", "the view after the player's death", PaintFallen);
+const Exhibit kFallen("death", "the view after the player's death", PaintFallen);
 
 }  // namespace
 }  // namespace valley

@@ -34,7 +34,8 @@ ClipRef Sample(Clip clip, const std::function<std::vector<JointPose>(float)>& mo
 }
 
 ClipRef Bake(Clip clip, const std::function<Pose(float)>& motion) {
-  return Sample(std::move(clip), [&](float time) { return Departures(HumanSkeleton(), Solve(motion(time))); });
+  return Sample(std::move(clip),
+                [&](float time) { return Departures(HumanSkeleton(), Solve(motion(time))); });
 }
 
 ClipRef BakeKeys(const std::vector<KeyPose>& keys, Clip clip) {

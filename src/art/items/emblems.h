@@ -5,7 +5,22 @@
 
 namespace valley::art {
 
-enum class Emblem { Flame, Heart, Leaf, Sword, Bow, Bolt, Crown, Star, Skull, Eye, Key, Shield, Wing, Dragon };
+enum class Emblem {
+  Flame,
+  Heart,
+  Leaf,
+  Sword,
+  Bow,
+  Bolt,
+  Crown,
+  Star,
+  Skull,
+  Eye,
+  Key,
+  Shield,
+  Wing,
+  Dragon
+};
 
 Emblem EmblemOf(Spell spell);
 

@@ -3,7 +3,9 @@
 namespace valley::art {
 
 FacetPainter Striped(Color color) {
-  return [=](const Facet& facet) { return facet.color.Shaded(facet.color == color && facet.side % 2 ? 0.83f : 1); };
+  return [=](const Facet& facet) {
+    return facet.color.Shaded(facet.color == color && facet.side % 2 ? 0.83f : 1);
+  };
 }
 
 Shape Skin(MeshBuilder& b, const std::vector<Course>& courses, const SkinStyle& style) {
@@ -38,7 +40,8 @@ Shape Wire(MeshBuilder& b, const std::vector<Vec3>& points, Vec2 radii, Color co
     const Vec3 heading = Normalized(points[std::min(i + 1, last)] - points[i > 0 ? i - 1 : 0]);
     turn = Quat(turn * kUp, heading) * turn;
     const float radius = glm::mix(radii[0], radii[1], static_cast<float>(i) / last);
-    for (Vec3& corner : rings.emplace_back(Ring(Vec3(0), Vec2(radius), sides))) corner = points[i] + turn * corner;
+    for (Vec3& corner : rings.emplace_back(Ring(Vec3(0), Vec2(radius), sides)))
+      corner = points[i] + turn * corner;
   }
   return b.Loft(rings, color);
 }

@@ -28,12 +28,16 @@ void Book(MeshBuilder& b, const Binding& binding) {
   constexpr float kBoard = 0.009f, kOverhang = 0.008f;
   const Vec3 size = binding.size;
   b.Box(size - 2.f * Vec3(kOverhang, kBoard, kOverhang), kParchment, kUp * size.y / 2.f);
-  for (const float y : {kBoard / 2, size.y - kBoard / 2}) b.Box({size.x, kBoard, size.z}, binding.cover, kUp * y);
+  for (const float y : {kBoard / 2, size.y - kBoard / 2})
+    b.Box({size.x, kBoard, size.z}, binding.cover, kUp * y);
   const auto spine = [&](float from, float to, float swell, Color color) {
-    b.Rod(kForward * from, kForward * to, Vec2(size.y * swell), 6, color).Scale({0.55f, 1, 1}).Move({-size.x / 2, size.y / 2, 0});
+    b.Rod(kForward * from, kForward * to, Vec2(size.y * swell), 6, color)
+        .Scale({0.55f, 1, 1})
+        .Move({-size.x / 2, size.y / 2, 0});
   };
   spine(-size.z / 2, size.z / 2, 0.57f, binding.cover.Shaded(0.8f));
-  for (const float along : {-0.3f, 0.3f}) spine(along * size.z - 0.008f, along * size.z + 0.008f, 0.64f, binding.trim);
+  for (const float along : {-0.3f, 0.3f})
+    spine(along * size.z - 0.008f, along * size.z + 0.008f, 0.64f, binding.trim);
 }
 
 void CornerPlates(MeshBuilder& b, const Binding& binding) {
@@ -72,7 +76,8 @@ void Handwriting(MeshBuilder& b, Vec3 start, float width, int lines) {
 // Wax over two ends of ribbon.
 void Seal(MeshBuilder& b, Vec3 at, Color wax, Emblem emblem) {
   b.Group([&] {
-     b.Extrude({{-0.012f, 0}, {0.012f, 0}, {0.012f, -0.1f}, {0, -0.085f}, {-0.012f, -0.1f}}, 0.002f, wax.Shaded(0.85f))
+     b.Extrude({{-0.012f, 0}, {0.012f, 0}, {0.012f, -0.1f}, {0, -0.085f}, {-0.012f, -0.1f}}, 0.002f,
+               wax.Shaded(0.85f))
          .Turn({0, 0, 18})
          .Turn(kOntoPage)
          .Mirror();
@@ -85,7 +90,12 @@ void Seal(MeshBuilder& b, Vec3 at, Color wax, Emblem emblem) {
 Shape Roll(MeshBuilder& b, float radius, float length) {
   const Color shadow = Mix(kParchment, kWoodDark, 0.6f);
   const float end = length / 2;
-  return Skin(b, {{0, 0.01f - end, shadow}, {radius * 0.6f, -end, kParchment}, {radius, -end, kParchment}, {radius, end, kParchment}, {radius * 0.6f, end, shadow}, {0, end - 0.01f, shadow}})
+  return Skin(b, {{0, 0.01f - end, shadow},
+                  {radius * 0.6f, -end, kParchment},
+                  {radius, -end, kParchment},
+                  {radius, end, kParchment},
+                  {radius * 0.6f, end, shadow},
+                  {0, end - 0.01f, shadow}})
       .Turn({0, 0, 90});
 }
 
@@ -99,7 +109,14 @@ MeshRef DiaryMesh() {
   Clasp(b, binding, binding.size.x, kWoodDark);
   Patch(b, {0.1f, 0.05f}, kParchment, {0, 0.042f, 0.065f});
   Handwriting(b, {-0.038f, 0.044f, 0.065f}, 0.076f, 1);
-  b.Extrude({{0, -0.13f}, {0.003f, -0.06f}, {0.018f, 0}, {0.014f, 0.07f}, {-0.004f, 0.12f}, {-0.014f, 0.03f}, {-0.003f, -0.06f}}, 0.002f, kSnow)
+  b.Extrude({{0, -0.13f},
+             {0.003f, -0.06f},
+             {0.018f, 0},
+             {0.014f, 0.07f},
+             {-0.004f, 0.12f},
+             {-0.014f, 0.03f},
+             {-0.003f, -0.06f}},
+            0.002f, kSnow)
       .Turn({90, 25, 0})
       .Move({0.05f, 0.044f, -0.02f});
   return b.Finish();
@@ -132,7 +149,8 @@ MeshRef HistoryBookMesh(int volume) {
 MeshRef SpellBookMesh(Spell spell) {
   const Color light = ColorOf(spell);
   const Color deep = light * light * light;
-  const Binding binding{{0.23f, 0.06f, 0.29f}, Mix(kCharcoal, deep, 0.36f), spell == Spell::Storm ? kSnow : kGold};
+  const Binding binding{
+      {0.23f, 0.06f, 0.29f}, Mix(kCharcoal, deep, 0.36f), spell == Spell::Storm ? kSnow : kGold};
   MeshBuilder b;
   Book(b, binding);
   CornerPlates(b, binding);
@@ -150,7 +168,9 @@ MeshRef OldBookMesh() {
   Book(b, binding);
   Clasp(b, binding, 0.05f, kIron);
   for (const float yaw : {-14, 9, 20}) {
-    Patch(b, {0.2f, 0.27f}, Weathered(b, kRope), {0.035f, 0.04f + yaw / 1000, -0.015f}).TwoSided().Turn({0, yaw, 0});
+    Patch(b, {0.2f, 0.27f}, Weathered(b, kRope), {0.035f, 0.04f + yaw / 1000, -0.015f})
+        .TwoSided()
+        .Turn({0, yaw, 0});
   }
   Disc(b, {-0.07f, 0.087f, -0.1f}, 0.045f, 7, kMoss);
   Disc(b, {-0.02f, 0.088f, -0.12f}, 0.025f, 5, kMoss);
@@ -162,7 +182,10 @@ MeshRef OldBookMesh() {
 // One leaf with a dog's ear, signed in the village's green.
 MeshRef HeadNoteMesh() {
   MeshBuilder b;
-  b.Extrude({{-0.09f, -0.12f}, {0.09f, -0.12f}, {0.09f, 0.075f}, {0.045f, 0.12f}, {-0.09f, 0.12f}}, 0.006f, kParchment).Turn(kOntoPage).Move(kUp * 0.003f);
+  b.Extrude({{-0.09f, -0.12f}, {0.09f, -0.12f}, {0.09f, 0.075f}, {0.045f, 0.12f}, {-0.09f, 0.12f}}, 0.006f,
+            kParchment)
+      .Turn(kOntoPage)
+      .Move(kUp * 0.003f);
   b.Triangle({0.045f, 0.007f, 0.12f}, {0.09f, 0.007f, 0.075f}, {0.045f, 0.016f, 0.075f}, kRope).TwoSided();
   Handwriting(b, {-0.07f, 0.008f, 0.088f}, 0.09f, 1);
   Handwriting(b, {-0.07f, 0.008f, 0.05f}, 0.14f, 4);
@@ -184,7 +207,8 @@ MeshRef RoyalistOrdersMesh() {
 MeshRef RepublicanOrdersMesh() {
   MeshBuilder b;
   b.Box({0.26f, 0.012f, 0.17f}, kParchment.Shaded(0.92f), kUp * 0.006f);
-  b.Triangle({-0.13f, 0.013f, 0.08f}, {0.13f, 0.013f, 0.08f}, {0, 0.013f, -0.03f}, Mix(kParchment, kWoodDark, 0.5f));
+  b.Triangle({-0.13f, 0.013f, 0.08f}, {0.13f, 0.013f, 0.08f}, {0, 0.013f, -0.03f},
+             Mix(kParchment, kWoodDark, 0.5f));
   b.Triangle({-0.13f, 0.014f, 0.085f}, {0.13f, 0.014f, 0.085f}, {0, 0.015f, -0.02f}, kParchment);
   Seal(b, {0, 0.016f, -0.008f}, kRepublican, Emblem::Star);
   return b.Finish();
@@ -198,7 +222,9 @@ MeshRef DragonScrollMesh() {
   for (const float z : {-0.15f, 0.15f}) {
     b.Group([&] {
        b.Rod({-0.128f, 0, 0}, {0.128f, 0, 0}, Vec2(kRadius), 8, Mix(kParchment, kRope, 0.5f));
-       b.Lathe({{0.032f, 0.128f}, {0.01f, 0.142f}, {0.02f, 0.162f}, {0, 0.185f}}, 5, kGold).Turn({0, 0, 90}).Mirror();
+       b.Lathe({{0.032f, 0.128f}, {0.01f, 0.142f}, {0.02f, 0.162f}, {0, 0.185f}}, 5, kGold)
+           .Turn({0, 0, 90})
+           .Mirror();
      }).Move({0, kRadius, z});
   }
   Stamp(b, Emblem::Dragon, 0.195f, kRed, kUp * 0.005f).Glow(0.5f);

@@ -24,7 +24,8 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {
     const size_t tip = (i + 1) % outline.size();
     const Vec2 a = outline[i % outline.size()], b = outline[tip], c = outline[(i + 2) % outline.size()];
     const auto inside = [&](Vec2 p) {
-      return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 && Turning(c, a, p) >= 0;
+      return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 &&
+             Turning(c, a, p) >= 0;
     };
     if (Turning(a, b, c) >= 0 && std::none_of(outline.begin(), outline.end(), inside)) {
       triangles.push_back({a, b, c});
@@ -90,7 +91,8 @@ Shape MeshBuilder::Face(const std::vector<Vec3>& convexOutline, Color color) {
 Shape MeshBuilder::Box(Vec3 size, Color color, Vec3 center) {
   const Vec3 half = size * 0.5f;
   const auto ring = [&](float y) {
-    return std::vector<Vec3>{{half.x, y, half.z}, {half.x, y, -half.z}, {-half.x, y, -half.z}, {-half.x, y, half.z}};
+    return std::vector<Vec3>{
+        {half.x, y, half.z}, {half.x, y, -half.z}, {-half.x, y, -half.z}, {-half.x, y, half.z}};
   };
   return Loft({ring(-half.y), ring(half.y)}, color).Move(center);
 }
@@ -102,7 +104,8 @@ Shape MeshBuilder::BevelBox(Vec3 size, float bevel, Color color, Vec3 center) {
     return std::vector<Vec3>{{x, y, z + cut},   {x + cut, y, z},   {x + cut, y, -z}, {x, y, -z - cut},
                              {-x, y, -z - cut}, {-x - cut, y, -z}, {-x - cut, y, z}, {-x, y, z + cut}};
   };
-  return Loft({ring(-half.y, 0), ring(bevel - half.y, bevel), ring(half.y - bevel, bevel), ring(half.y, 0)}, color)
+  return Loft({ring(-half.y, 0), ring(bevel - half.y, bevel), ring(half.y - bevel, bevel), ring(half.y, 0)},
+              color)
       .Move(center);
 }
 
@@ -156,7 +159,9 @@ Shape MeshBuilder::Extrude(std::vector<Vec2> outline, float thickness, Color col
 
 Shape MeshBuilder::Blob(Vec3 center, Vec3 radii, Color color, int detail, float roughness) {
   const int seed = random.Int(0, 1 << 20);
-  const auto dent = [&](Vec3 corner) { return center + radii * corner * (1 + roughness * Speckle(corner, seed)); };
+  const auto dent = [&](Vec3 corner) {
+    return center + radii * corner * (1 + roughness * Speckle(corner, seed));
+  };
   return Group([&] {
     for (const auto& [a, b, c] : UnitBall(detail)) Triangle(dent(a), dent(b), dent(c), color);
   });

@@ -11,8 +11,8 @@ namespace valley::art {
 
 class MeshBuilder;
 
-// A run of a builder's triangles that can still be moved about: `b.Box(size, kWood).Turn({0, 30, 0}).Move(at)`.
-// Turning and scaling are about the origin.
+// A run of a builder's triangles that can still be moved about: `b.Box(size, kWood).Turn({0, 30,
+// 0}).Move(at)`. Turning and scaling are about the origin.
 class Shape {
  public:
   Shape(MeshBuilder& builder, size_t first, size_t end) : builder_(&builder), first_(first), end_(end) {}
@@ -68,8 +68,8 @@ class MeshBuilder {
   Shape Rod(Vec3 from, Vec3 to, Vec2 radii, int sides, Color color);
   // Turns (radius, height) points about the y axis, going up the outside; open ends are capped.
   Shape Lathe(const std::vector<Vec2>& profile, int sides, Color color);
-  // Skins a row of rings with equal numbers of corners and caps its ends. Seen from the first ring towards the
-  // last, the corners run anticlockwise, as those of Ring do from below.
+  // Skins a row of rings with equal numbers of corners and caps its ends. Seen from the first ring towards
+  // the last, the corners run anticlockwise, as those of Ring do from below.
   Shape Loft(const std::vector<std::vector<Vec3>>& rings, Color color);
   // A flat figure in the x-y plane, concave or not, given a thickness along z.
   Shape Extrude(std::vector<Vec2> outline, float thickness, Color color);

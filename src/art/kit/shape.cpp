@@ -52,7 +52,8 @@ Shape Shape::Paint(const std::function<Color(Vec3, Color)>& paint) {
 }
 
 Shape Shape::ShadeFoot(float height, float darkest) {
-  return Paint([=](Vec3 corner, Color color) { return Mix(color.Shaded(darkest), color, corner.y / height); });
+  return Paint(
+      [=](Vec3 corner, Color color) { return Mix(color.Shaded(darkest), color, corner.y / height); });
 }
 
 void Shape::Flip() {

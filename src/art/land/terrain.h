@@ -35,8 +35,6 @@ class Terrain {
   std::shared_ptr<const HeightField> ground_;
 };
 
-
-
 // A grid over the ground's extent, for heights or for any other number that varies from place to place.
 HeightField MakeGrid(float spacing, float value);
 
@@ -44,10 +42,12 @@ HeightField MakeGrid(float spacing, float value);
 template <class Visitor>
 void VisitSamples(HeightField& grid, Rect region, Visitor&& visit) {
   const Vec2 last(grid.columns - 1, grid.rows - 1);
-  const glm::ivec2 from = glm::clamp(glm::ceil((region.min - grid.origin) / grid.spacing), Vec2(0), last + 1.f);
+  const glm::ivec2 from =
+      glm::clamp(glm::ceil((region.min - grid.origin) / grid.spacing), Vec2(0), last + 1.f);
   const glm::ivec2 to = glm::clamp(glm::floor((region.max - grid.origin) / grid.spacing), Vec2(-1), last);
   for (int row = from.y; row <= to.y; ++row) {
-    for (int column = from.x; column <= to.x; ++column) visit(Flat(grid.Point(column, row)), grid.At(column, row));
+    for (int column = from.x; column <= to.x; ++column)
+      visit(Flat(grid.Point(column, row)), grid.At(column, row));
   }
 }
 

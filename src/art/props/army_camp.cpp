@@ -11,14 +11,22 @@ using namespace palette;
 // The two emblems, about one unit across and flat in the x-y plane.
 Shape CrownEmblem(MeshBuilder& b) {
   return b.Group([&] {
-    b.Extrude({{-0.38f, -0.2f}, {0.38f, -0.2f}, {0.5f, 0.32f}, {0.22f, 0.06f}, {0, 0.46f}, {-0.22f, 0.06f}, {-0.5f, 0.32f}}, 0.06f, kGold);
+    b.Extrude({{-0.38f, -0.2f},
+               {0.38f, -0.2f},
+               {0.5f, 0.32f},
+               {0.22f, 0.06f},
+               {0, 0.46f},
+               {-0.22f, 0.06f},
+               {-0.5f, 0.32f}},
+              0.06f, kGold);
     b.Box({0.76f, 0.1f, 0.06f}, kGold, {0, -0.32f, 0});
   });
 }
 
 Shape StarEmblem(MeshBuilder& b) {
   std::vector<Vec2> outline;
-  for (int i = 0; i < 10; ++i) outline.emplace_back(FromEuler({0, 0, 36.f * i}) * kUp * (i % 2 ? 0.21f : 0.52f));
+  for (int i = 0; i < 10; ++i)
+    outline.emplace_back(FromEuler({0, 0, 36.f * i}) * kUp * (i % 2 ? 0.21f : 0.52f));
   return b.Extrude(outline, 0.06f, kLinen);
 }
 
@@ -27,7 +35,13 @@ Shape TentDoor(MeshBuilder& b, Vec2 size, Color flaps) {
   const float x = size.x / 2;
   return b.Group([&] {
     b.Triangle({-x, 0, 0.03f}, {x, 0, 0.03f}, {0, size.y, 0.03f}, kCharcoal);
-    b.Face({{0, size.y, 0.05f}, {x * 0.62f, size.y * 0.3f, 0.2f}, {x, 0, 0.1f}, {x * 1.1f, size.y * 0.4f, 0.04f}}, flaps).TwoSided().Mirror();
+    b.Face({{0, size.y, 0.05f},
+            {x * 0.62f, size.y * 0.3f, 0.2f},
+            {x, 0, 0.1f},
+            {x * 1.1f, size.y * 0.4f, 0.04f}},
+           flaps)
+        .TwoSided()
+        .Mirror();
   });
 }
 
@@ -71,7 +85,8 @@ Prop RidgeTent(int variant) {
   const Color cloth = variant % 3 == 1 ? kRepublican : drab;
   const Color band = std::array{kRepublican, drab, kRoyalist}[variant % 3];
   const auto draw = [&](MeshBuilder& b, bool near) {
-    b.Extrude({{1.7f, -0.1f}, {1.5f, 0.75f}, {0, kRidge - 0.18f}, {-1.5f, 0.75f}, {-1.7f, -0.1f}}, kLength - 0.3f, drab.Shaded(0.92f));
+    b.Extrude({{1.7f, -0.1f}, {1.5f, 0.75f}, {0, kRidge - 0.18f}, {-1.5f, 0.75f}, {-1.7f, -0.1f}},
+              kLength - 0.3f, drab.Shaded(0.92f));
     Canvas(b, {{1.9f, 0.62f}, {0.85f, 1.68f}, {0, kRidge}, {-0.85f, 1.68f}, {-1.9f, 0.62f}}, kLength + 0.2f,
            {band, cloth, cloth.Shaded(0.94f), cloth, cloth.Shaded(0.94f), cloth, band});
     TentDoor(b, {1.5f, 2.1f}, band).Move(kForward * (kLength / 2 - 0.15f));
@@ -84,7 +99,8 @@ Prop RidgeTent(int variant) {
     if (variant % 3 == 0) b.Box({0.03f, 0.5f, 0.6f}, kFur).Turn({0, 0, 44}).Move({1.25f, 1.2f, 0.3f});
   };
   return {.model = NearAndFar(variant, kSkylineRange, draw),
-          .solids = {Block({3.4f, 0.9f, kLength}), {.size = {2.3f, 2.3f, kLength}, .center = kUp * 0.9f, .euler = {0, 0, 45}}}};
+          .solids = {Block({3.4f, 0.9f, kLength}),
+                     {.size = {2.3f, 2.3f, kLength}, .center = kUp * 0.9f, .euler = {0, 0, 45}}}};
 }
 
 // A standard on a tall pole. Variants: the royalists' crown and the republicans' star.
@@ -94,13 +110,16 @@ Prop Standard(int variant) {
   const auto draw = [&](MeshBuilder& b, bool near) {
     b.Rod(-kUp * 0.2f, kUp * 5.5f, {0.08f, 0.05f}, 5, kWoodDark);
     b.Group([&] {
-       b.Extrude({{-0.65f, 0}, {-0.65f, -2.3f}, {0, royal ? -2.8f : -1.85f}, {0.65f, -2.3f}, {0.65f, 0}}, 0.02f, field);
+       b.Extrude({{-0.65f, 0}, {-0.65f, -2.3f}, {0, royal ? -2.8f : -1.85f}, {0.65f, -2.3f}, {0.65f, 0}},
+                 0.02f, field);
        (royal ? CrownEmblem(b) : StarEmblem(b)).Move(-kUp * 1.05f);
        b.Box({1.6f, 0.07f, 0.07f}, kWoodDark);
        if (!near) return;
        b.Box({1.3f, 0.12f, 0.04f}, trim, -kUp * 0.22f);
        b.Box({0.07f, 2.25f, 0.04f}, trim, {0.62f, -1.17f, 0}).Mirror();
-     }).Turn({-4, 0, 0}).Move({0, 5.05f, 0.1f});
+     })
+        .Turn({-4, 0, 0})
+        .Move({0, 5.05f, 0.1f});
     if (!near) return;
     b.Lathe({{0, 5.4f}, {0.11f, 5.58f}, {0, 5.95f}}, 4, royal ? kGold : kSteel);
     Rubble(b, 0.3f, 4, kRock);
@@ -131,7 +150,8 @@ Prop ShieldWall(int variant) {
     for (const float x : {-0.7f, 0.7f}) {
       b.Group([&] {
          b.Extrude({{0, 0.45f}, {0, -0.5f}, {0.26f, -0.2f}, {0.34f, 0.45f}}, 0.06f, kRoyalist);
-         b.Extrude({{0, 0.45f}, {0, -0.5f}, {-0.26f, -0.2f}, {-0.34f, 0.45f}}, 0.06f, variant % 2 ? kGold : kLinen);
+         b.Extrude({{0, 0.45f}, {0, -0.5f}, {-0.26f, -0.2f}, {-0.34f, 0.45f}}, 0.06f,
+                   variant % 2 ? kGold : kLinen);
        }).Move({x, 1.05f, 0.08f});
     }
   };
@@ -146,7 +166,8 @@ Prop WarTable(int variant) {
   const Vec3 posts[] = {post, -post, post * Vec3(-1, 1, 1), post * Vec3(1, 1, -1)};
   for (const Vec3 foot : posts) prop.solids.push_back(Pillar(0.08f, 2.5f, foot));
   prop.model = NearAndFar(variant, kStructureRange, [&](MeshBuilder& b, bool near) {
-    Canvas(b, {{2.02f, 2.25f}, {2, 2.5f}, {0, 3.2f}, {-2, 2.5f}, {-2.02f, 2.25f}}, 2.9f, {side, kLinen, side, kLinen, side});
+    Canvas(b, {{2.02f, 2.25f}, {2, 2.5f}, {0, 3.2f}, {-2, 2.5f}, {-2.02f, 2.25f}}, 2.9f,
+           {side, kLinen, side, kLinen, side});
     for (const Vec3 foot : posts) Strut(b, foot, foot + kUp * 2.75f, 0.09f, kWoodDark);
     if (!near) return;
     Trestle(b, table, kWood);
@@ -165,17 +186,22 @@ Prop ArcheryButt(int variant) {
   Strut(b, {0, 0, -0.7f}, {0, 1.7f, -0.2f}, 0.07f, kWoodDark);
   b.Group([&] {
      b.Lathe({{0.62f, -0.08f}, {0.62f, 0.08f}}, 10, kThatch);
-     for (int i = 0; i < 3; ++i) Disc(b, kUp * (0.09f + 0.01f * i), 0.48f - 0.17f * i, 10, i == 1 ? kLinen : kRed);
-     for (const Vec3 at : Ring({0.08f, 0, 0}, {0.28f, 0.17f}, 3)) Strut(b, at, at * 1.2f + kUp * 0.6f, 0.02f, kWoodPale);
-   }).Turn({78, 0, 0}).Move({0, 1.15f, 0.08f});
+     for (int i = 0; i < 3; ++i)
+       Disc(b, kUp * (0.09f + 0.01f * i), 0.48f - 0.17f * i, 10, i == 1 ? kLinen : kRed);
+     for (const Vec3 at : Ring({0.08f, 0, 0}, {0.28f, 0.17f}, 3))
+       Strut(b, at, at * 1.2f + kUp * 0.6f, 0.02f, kWoodPale);
+   })
+      .Turn({78, 0, 0})
+      .Move({0, 1.15f, 0.08f});
   return {.model = Grounded(b, kFurnitureRange), .solids = {Block({1.2f, 1.75f, 0.6f})}};
 }
 
 }  // namespace
 
 std::vector<PropKind> ArmyCampKinds() {
-  return {{"pavilion", Pavilion}, {"ridge_tent", RidgeTent}, {"standard", Standard}, {"barricade", Barricade},
-          {"shield_wall", ShieldWall}, {"war_table", WarTable}, {"archery_butt", ArcheryButt}};
+  return {{"pavilion", Pavilion},       {"ridge_tent", RidgeTent},   {"standard", Standard},
+          {"barricade", Barricade},     {"shield_wall", ShieldWall}, {"war_table", WarTable},
+          {"archery_butt", ArcheryButt}};
 }
 
 }  // namespace valley::art

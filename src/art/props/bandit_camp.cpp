@@ -9,14 +9,24 @@ using namespace palette;
 std::vector<Color> Hides(MeshBuilder& b, int count) {
   constexpr Color kHides[] = {kLeather, kFur, Mix(kLeather, kRope, 0.55f), Mix(kFur, kWoodDark, 0.5f)};
   std::vector<Color> hides;
-  for (int i = 0, first = b.random.Int(0, 3); i < count; ++i) hides.push_back(Weathered(b, kHides[(first + i) % 4]));
+  for (int i = 0, first = b.random.Int(0, 3); i < count; ++i)
+    hides.push_back(Weathered(b, kHides[(first + i) % 4]));
   return hides;
 }
 
 // A beast's skin, flat in the x-y plane.
 Shape Pelt(MeshBuilder& b, Color fur) {
   return b.Group([&] {
-    b.Extrude({{0, -0.85f}, {0.2f, -0.6f}, {0.62f, -0.72f}, {0.42f, -0.25f}, {0.42f, 0.2f}, {0.65f, 0.6f}, {0.2f, 0.55f}, {0, 0.85f}}, 0.03f, fur).Mirror();
+    b.Extrude({{0, -0.85f},
+               {0.2f, -0.6f},
+               {0.62f, -0.72f},
+               {0.42f, -0.25f},
+               {0.42f, 0.2f},
+               {0.65f, 0.6f},
+               {0.2f, 0.55f},
+               {0, 0.85f}},
+              0.03f, fur)
+        .Mirror();
   });
 }
 
@@ -31,7 +41,15 @@ Shape HornedSkull(MeshBuilder& b) {
 // The band's torn black flag, hanging from the origin.
 Shape BlackFlag(MeshBuilder& b) {
   return b.Group([&] {
-    b.Extrude({{-0.5f, 0}, {-0.52f, -1.5f}, {-0.3f, -1.15f}, {-0.1f, -1.7f}, {0.12f, -1.2f}, {0.3f, -1.45f}, {0.5f, -1.1f}, {0.5f, 0}}, 0.02f, kBandit);
+    b.Extrude({{-0.5f, 0},
+               {-0.52f, -1.5f},
+               {-0.3f, -1.15f},
+               {-0.1f, -1.7f},
+               {0.12f, -1.2f},
+               {0.3f, -1.45f},
+               {0.5f, -1.1f},
+               {0.5f, 0}},
+              0.02f, kBandit);
     b.Box({0.1f, 0.9f, 0.04f}, kRed).Turn({0, 0, 38}).Move(-kUp * 0.58f).Mirror();
   });
 }
@@ -42,13 +60,15 @@ Prop Palisade(int variant) {
   const auto draw = [&](MeshBuilder& b, bool near) {
     for (int i = 0; i < kTrunks; ++i) {
       const float x = (i + 0.5f) * 3 / kTrunks - 1.5f;
-      const Vec3 tip{x + b.random.Real(-0.06f, 0.06f), b.random.Real(2.5f, 3.3f), b.random.Real(-0.05f, 0.22f)};
+      const Vec3 tip{x + b.random.Real(-0.06f, 0.06f), b.random.Real(2.5f, 3.3f),
+                     b.random.Real(-0.05f, 0.22f)};
       if (near) {
         Stake(b, {x, -0.5f, 0}, tip, 0.25f);
       } else {
         const float left = x - 0.22f, right = x + 0.22f, shoulder = tip.y - 0.6f;
         b.Face({{left, -0.5f, 0}, {right, -0.5f, 0}, {right, shoulder, 0}, tip, {left, shoulder, 0}},
-               Weathered(b, Mix(kBark, kWood, 0.4f), 0.2f)).TwoSided();
+               Weathered(b, Mix(kBark, kWood, 0.4f), 0.2f))
+            .TwoSided();
       }
     }
     if (!near) return;
@@ -103,7 +123,9 @@ Prop LeanTo(int variant) {
   }
   return {.model = Grounded(b, kStructureRange),
           .solids = {{.size = {3.4f, 0.15f, 3.2f}, .center = {0, 1.05f, -0.1f}, .euler = {-41, 0, 0}},
-                     Block({3.4f, 1.25f, 1.2f}, {0, 0, -0.4f}), Pillar(0.1f, 2.3f, {1.65f, 0, 1.1f}), Pillar(0.1f, 2.3f, {-1.65f, 0, 1.1f})}};
+                     Block({3.4f, 1.25f, 1.2f}, {0, 0, -0.4f}),
+                     Pillar(0.1f, 2.3f, {1.65f, 0, 1.1f}),
+                     Pillar(0.1f, 2.3f, {-1.65f, 0, 1.1f})}};
 }
 
 // A crow's nest on four trunks.
@@ -118,14 +140,18 @@ Prop Lookout(int variant) {
       Log(b, leg(i, -0.05f), tops[i], 0.16f, near ? 5 : 3);
       Strut(b, leg(i, 0.3f), leg(i + 1, 0.66f), 0.11f, kWoodDark);
       Strut(b, leg(i, 0.66f), leg(i + 1, 0.3f), 0.11f, kWoodDark);
-      Ashlar(b, {2.8f, 1}, {near ? 0.3f : 3, 1}, kWood).Move({0, kDeck, 1.4f}).Turn({0, 90.f * i, 0}).TwoSided();
+      Ashlar(b, {2.8f, 1}, {near ? 0.3f : 3, 1}, kWood)
+          .Move({0, kDeck, 1.4f})
+          .Turn({0, 90.f * i, 0})
+          .TwoSided();
     }
     b.Box({3.1f, 0.18f, 3.1f}, kWoodDark, kUp * kDeck);
     Gores(b, {{2.5f, kDeck + 2.1f}, {0, kDeck + 3.5f}}, 4, Hides(b, 4)).TwoSided();
     BlackFlag(b).Move({0, kDeck + 0.9f, 1.6f});
     if (!near) return;
     Strut(b, {0.3f, 0, -1.9f}, {0.3f, kDeck + 1, -1.5f}, 0.07f, kWood).Mirror();
-    for (float y = 0.4f; y < kDeck; y += 0.45f) Strut(b, {-0.3f, y, y * 0.065f - 1.9f}, {0.3f, y, y * 0.065f - 1.9f}, 0.05f, kWoodPale);
+    for (float y = 0.4f; y < kDeck; y += 0.45f)
+      Strut(b, {-0.3f, y, y * 0.065f - 1.9f}, {0.3f, y, y * 0.065f - 1.9f}, 0.05f, kWoodPale);
   });
   return prop;
 }
@@ -133,8 +159,10 @@ Prop Lookout(int variant) {
 // A throne of trunks and furs on a low dais.
 Prop ChiefSeat(int variant) {
   MeshBuilder b(variant);
-  for (int i = 0; i < 6; ++i) b.Box({0.48f, 0.22f, 2.4f}, Weathered(b, kWood.Shaded(0.8f)), {i * 0.5f - 1.25f, 0.11f, 0});
-  for (int i = -3; i <= 3; ++i) Stake(b, {i * 0.17f, 0.2f, -0.75f}, {i * 0.36f, 3 - std::abs(i) * 0.28f, -0.95f}, 0.12f);
+  for (int i = 0; i < 6; ++i)
+    b.Box({0.48f, 0.22f, 2.4f}, Weathered(b, kWood.Shaded(0.8f)), {i * 0.5f - 1.25f, 0.11f, 0});
+  for (int i = -3; i <= 3; ++i)
+    Stake(b, {i * 0.17f, 0.2f, -0.75f}, {i * 0.36f, 3 - std::abs(i) * 0.28f, -0.95f}, 0.12f);
   b.Box({1.1f, 0.5f, 0.8f}, kWoodDark, {0, 0.47f, -0.3f});
   Log(b, {0.62f, 0.98f, -0.75f}, {0.62f, 0.98f, 0.2f}, 0.1f).Mirror();
   Strut(b, {0.62f, 0.2f, 0.08f}, {0.62f, 0.95f, 0.08f}, 0.14f, kBark).Mirror();
@@ -143,7 +171,9 @@ Prop ChiefSeat(int variant) {
   Pelt(b, kLinen).Scale(Vec3(0.85f)).Turn({-5, 0, 0}).Move({0, 1.4f, -0.66f});
   Pelt(b, kFur).Turn({90, 80, 0}).Move({0, 0.24f, 0.62f});
   HornedSkull(b).Scale(Vec3(1.8f)).Move({0, 2.1f, -0.7f});
-  return {.model = Grounded(b, kFurnitureRange), .solids = {Block({3, 0.22f, 2.4f}), Block({1.45f, 1.1f, 1.1f}, {0, 0, -0.35f}), Block({1.7f, 2.6f, 0.3f}, {0, 0, -0.85f})}};
+  return {.model = Grounded(b, kFurnitureRange),
+          .solids = {Block({3, 0.22f, 2.4f}), Block({1.45f, 1.1f, 1.1f}, {0, 0, -0.35f}),
+                     Block({1.7f, 2.6f, 0.3f}, {0, 0, -0.85f})}};
 }
 
 // What has been taken on the roads, in a heap.
@@ -157,7 +187,9 @@ Prop Plunder(int variant) {
   b.mottle = 0.16f;
   b.Blob({0.1f, 0, 0.3f}, {0.62f, 0.36f, 0.48f}, kGold, 1, 0.15f).Glow(0.25f);
   for (const Vec3 at : Ring({0.1f, 0.03f, 0.4f}, {0.8f, 0.55f}, 7)) Disc(b, at, 0.05f, 5, kGold).Glow(0.4f);
-  b.Lathe({{0.08f, 0}, {0.02f, 0.04f}, {0.02f, 0.14f}, {0.1f, 0.28f}}, 6, kSteel).Turn({0, 0, 20}).Move({0.3f, 0.28f, 0.35f});
+  b.Lathe({{0.08f, 0}, {0.02f, 0.04f}, {0.02f, 0.14f}, {0.1f, 0.28f}}, 6, kSteel)
+      .Turn({0, 0, 20})
+      .Move({0.3f, 0.28f, 0.35f});
   return {.model = Grounded(b, kClutterRange), .solids = {Block({2.1f, 1.2f, 1.1f}, {0, 0, -0.25f})}};
 }
 
@@ -190,8 +222,11 @@ Prop HideFrame(int variant) {
 }  // namespace
 
 std::vector<PropKind> BanditCampKinds() {
-  return {{"palisade", Palisade}, {"palisade_gate", PalisadeGate}, {"hide_tent", HideTent}, {"lean_to", LeanTo},
-          {"lookout", Lookout}, {"chief_seat", ChiefSeat}, {"plunder", Plunder}, {"skull_pole", SkullPole}, {"hide_frame", HideFrame}};
+  return {{"palisade", Palisade},   {"palisade_gate", PalisadeGate},
+          {"hide_tent", HideTent},  {"lean_to", LeanTo},
+          {"lookout", Lookout},     {"chief_seat", ChiefSeat},
+          {"plunder", Plunder},     {"skull_pole", SkullPole},
+          {"hide_frame", HideFrame}};
 }
 
 }  // namespace valley::art

@@ -51,7 +51,9 @@ void PierQuarter(MeshBuilder& b) {
        Ashlar(b, {out, to - from}, {9, 9}, color).Move({out / 2, from, out});
        Ashlar(b, {out, to - from}, {9, 9}, color).Move({-out / 2, from, out}).Turn({0, 90, 0});
        if (out > kPier) b.Box({out, 0.02f, out}, color, {out / 2, from > 0 ? from : to, out / 2});
-     }).Turn({0, 180, 0}).Move({kHalfBay, 0, kHalfBay});
+     })
+        .Turn({0, 180, 0})
+        .Move({kHalfBay, 0, kHalfBay});
   };
   tier(0, 0.4f, kPier + 0.1f, kWallStone);
   for (int i = 0; i < 3; ++i) tier(0.4f + 0.7f * i, 1.1f + 0.7f * i, kPier, kStone);
@@ -73,7 +75,8 @@ Prop CryptBay(int variant) {
   }
   Nugget(b, kUp * (kCrown - 0.05f), {0.3f, 0.2f, 0.3f}, kOldMarble);
   Prop prop{.model = {b.Finish(), kVaultRange}, .isStone = true, .solids = FloorAndCeiling(kCrown)};
-  for (const Vec3 foot : Ring(Vec3(0), Vec2((kHalfBay - kPier / 2) * std::sqrt(2.f)), 4)) prop.solids.push_back(Block({kPier, kCrown, kPier}, foot));
+  for (const Vec3 foot : Ring(Vec3(0), Vec2((kHalfBay - kPier / 2) * std::sqrt(2.f)), 4))
+    prop.solids.push_back(Block({kPier, kCrown, kPier}, foot));
   return prop;
 }
 
@@ -93,7 +96,9 @@ Prop CryptWall(int variant) {
     b.Rod(top, bend, {0.09f, 0.055f}, 3, kBark);
     b.Rod(bend, tip, {0.055f, 0}, 3, kBark);
   }
-  return {.model = Grounded(b, kVaultRange), .isStone = true, .solids = {Block({kBay, kCrown, kSlab}, -kForward * kSlab * 0.5f)}};
+  return {.model = Grounded(b, kVaultRange),
+          .isStone = true,
+          .solids = {Block({kBay, kCrown, kSlab}, -kForward * kSlab * 0.5f)}};
 }
 
 // A tunnel along z through a bay's worth of rock, with a doorway at each end.
@@ -104,7 +109,8 @@ Prop CryptPassage(int variant) {
   Paving(b, {2 * kHalfWay, kBay}, 1, kFloorStone);
   for (int i = 0; i < kArchSegments; ++i) {
     const Vec3 p{OnArch(i, Vec2(kHalfWay)), 0}, q{OnArch(i + 1, Vec2(kHalfWay)), 0};
-    Ashlar(b, {kBay, Distance(p, q)}, {1.25f, 9}, kWallStone.Shaded(0.85f)).Place({p + kUp * kWall, LookRotation(-(p + q), q - p)});
+    Ashlar(b, {kBay, Distance(p, q)}, {1.25f, 9}, kWallStone.Shaded(0.85f))
+        .Place({p + kUp * kWall, LookRotation(-(p + q), q - p)});
   }
   for (const float yaw : {0, 180}) {
     Mossy(Ashlar(b, {kBay, kWall}, kBlock, kWallStone)).Move(-kForward * kHalfWay).Turn({0, yaw + 90, 0});
@@ -113,7 +119,9 @@ Prop CryptPassage(int variant) {
        Ashlar(b, {2 * kHalfWay, kCrown - kTop}, kBlock, kWallStone).Move(kUp * kTop);
        Voussoirs(b, {kHalfWay - 0.06f, kHalfWay + 0.66f}, 0.24f, 9, kStone).Move(kUp * kWall);
        Masonry(b, {0.5f, kWall, 0.24f}, kBlock, kStone).Move(kRight * (kHalfWay + 0.19f)).Mirror();
-     }).Move(kForward * kHalfBay).Turn({0, yaw, 0});
+     })
+        .Move(kForward * kHalfBay)
+        .Turn({0, yaw, 0});
   }
   Prop prop{.model = {b.Finish(), kVaultRange}, .isStone = true, .solids = FloorAndCeiling(kTop)};
   prop.solids.push_back(Block({kBay, kCrown - kTop, kBay}, kUp * kTop));
@@ -121,7 +129,8 @@ Prop CryptPassage(int variant) {
   return prop;
 }
 
-// Iron-bound leaves, ajar. Variants: seen from outside with grave-light behind, and from inside with daylight.
+// Iron-bound leaves, ajar. Variants: seen from outside with grave-light behind, and from inside with
+// daylight.
 Prop CryptDoor(int variant) {
   const Color beyond = variant % 2 ? kPlaster : kGraveLight;
   MeshBuilder b(variant);
@@ -134,7 +143,8 @@ Prop CryptDoor(int variant) {
    }).Mirror();
   Voussoirs(b, {1.05f, 1.65f}, 0.5f, 9, kStone).Move(kUp * 2.f);
   Skull(b).Scale(Vec3(1.9f)).Move({0, 3.15f, 0.25f});
-  return {.model = {b.Finish(), kStructureRange}, .solids = {Block({3.3f, 3.6f, 0.5f})},
+  return {.model = {b.Finish(), kStructureRange},
+          .solids = {Block({3.3f, 3.6f, 0.5f})},
           .gleams = {{{0, 1.8f, 1.4f}, beyond.Shaded(0.7f), variant % 2 ? 8.f : 4.f}}};
 }
 
@@ -144,11 +154,13 @@ Prop Barrow(int variant) {
   const Vec3 heart{0, -1.2f, -7.9f}, porch{4.6f, 4, 4}, porchFoot{0, 0, -2.05f};
   const struct {
     Vec3 foot, size;
-  } stones[] = {{{2.5f, 0, -0.2f}, {1.7f, 4.3f, 1.8f}}, {{4.1f, 0, -0.6f}, {2, 3.3f, 1.9f}}, {{5.6f, 0, -0.1f}, {1.6f, 2.3f, 1.5f}},
-                {{3.6f, 0, -2.4f}, {3, 3.6f, 2.8f}},    {{6.3f, 0, -4.6f}, {1.8f, 1.9f, 2}}, {{6.9f, 0, -9}, {1.7f, 2.2f, 2}},
+  } stones[] = {{{2.5f, 0, -0.2f}, {1.7f, 4.3f, 1.8f}}, {{4.1f, 0, -0.6f}, {2, 3.3f, 1.9f}},
+                {{5.6f, 0, -0.1f}, {1.6f, 2.3f, 1.5f}}, {{3.6f, 0, -2.4f}, {3, 3.6f, 2.8f}},
+                {{6.3f, 0, -4.6f}, {1.8f, 1.9f, 2}},    {{6.9f, 0, -9}, {1.7f, 2.2f, 2}},
                 {{4.3f, 0, -13.3f}, {2, 1.8f, 1.8f}}};
   MeshBuilder b(variant);
-  Prop prop{.isStone = true, .solids = {{Prop::Solid::Form::Capsule, Vec3(2 * kRadius), heart}, Block(porch, porchFoot)}};
+  Prop prop{.isStone = true,
+            .solids = {{Prop::Solid::Form::Capsule, Vec3(2 * kRadius), heart}, Block(porch, porchFoot)}};
   Masonry(b, porch, {1.2f, 0.8f}, kStoneDark).Move(porchFoot);
   for (const auto& [foot, size] : stones) {
     for (const float side : {-1, 1}) {
@@ -158,7 +170,8 @@ Prop Barrow(int variant) {
   }
   Megalith(b, {1.3f, 6.6f, 4.4f}, kRock).Turn({0, 0, 88}).Move({2.75f, 4.35f, -1.2f});
   Megalith(b, {1.4f, 2.6f, 1}, kRock).Move({0.4f, 5.7f, heart.z});
-  for (int i = 0; i < 4; ++i) Paving(b, {2.4f - 0.3f * i, 0.9f}, 0.8f, kStone).Turn({0, i % 2 ? 5 : -4, 0}).Move({0, 0.05f, 0.7f + i});
+  for (int i = 0; i < 4; ++i)
+    Paving(b, {2.4f - 0.3f * i, 0.9f}, 0.8f, kStone).Turn({0, i % 2 ? 5 : -4, 0}).Move({0, 0.05f, 0.7f + i});
   Mossy(b.All());
   b.Blob(heart, Vec3(kRadius), kGrassDeep, 2, 0.035f).Paint([](Vec3 p, Color turf) {
     return Mix(turf, kGrassDry, 0.25f + 0.35f * Noise(Flat(p) * 0.4f));
@@ -170,7 +183,11 @@ Prop Barrow(int variant) {
 }  // namespace
 
 std::vector<PropKind> CryptKinds() {
-  return {{"barrow", Barrow}, {"crypt_door", CryptDoor}, {"crypt_bay", CryptBay}, {"crypt_wall", CryptWall}, {"crypt_passage", CryptPassage}};
+  return {{"barrow", Barrow},
+          {"crypt_door", CryptDoor},
+          {"crypt_bay", CryptBay},
+          {"crypt_wall", CryptWall},
+          {"crypt_passage", CryptPassage}};
 }
 
 }  // namespace valley::art

@@ -14,7 +14,10 @@ constexpr Color kTomes[] = {kRed, kPlum, kTeal, kLeather, kOchre, kCharcoal};
 // A knight who lies along z with his hands on his sword.
 Shape Effigy(MeshBuilder& b) {
   return b.Group([&] {
-    b.Lathe({{0.15f, -0.85f}, {0.24f, 0}, {0.31f, 0.42f}, {0.1f, 0.55f}}, 6, kOldMarble).Scale({1, 1, 0.65f}).Turn({-90, 0, 0}).Move(kUp * 0.08f);
+    b.Lathe({{0.15f, -0.85f}, {0.24f, 0}, {0.31f, 0.42f}, {0.1f, 0.55f}}, 6, kOldMarble)
+        .Scale({1, 1, 0.65f})
+        .Turn({-90, 0, 0})
+        .Move(kUp * 0.08f);
     b.Blob({0, 0.15f, -0.68f}, Vec3(0.16f), kOldMarble);
     b.Box({0.1f, 0.24f, 0.1f}, kOldMarble, {0.08f, 0.14f, 0.85f}).Mirror();
     Strut(b, {0.3f, 0.12f, -0.1f}, {0, 0.29f, -0.25f}, 0.1f, kOldMarble).Mirror();
@@ -47,17 +50,22 @@ Prop BoneShelves(int variant) {
   constexpr float kWidth = 3.4f, kDepth = 0.55f, kShelf = 0.62f;
   MeshBuilder b(variant);
   Panel(b, {kWidth, 4 * kShelf}, kCharcoal, {0, 2 * kShelf, 0.13f});
-  for (const float x : {-kWidth / 2, 0.f, kWidth / 2}) Masonry(b, {0.22f, 4 * kShelf + 0.16f, kDepth + 0.04f}, {9, 1.3f}, kStone).Move({x, 0, kDepth / 2});
+  for (const float x : {-kWidth / 2, 0.f, kWidth / 2})
+    Masonry(b, {0.22f, 4 * kShelf + 0.16f, kDepth + 0.04f}, {9, 1.3f}, kStone).Move({x, 0, kDepth / 2});
   for (int shelf = 0; shelf <= 4; ++shelf) {
     const float y = shelf * kShelf + 0.12f;
     b.Box({kWidth, 0.12f, kDepth}, kStone, {0, y - 0.06f, kDepth / 2});
     for (const float x : {-1.3f, -0.85f, -0.4f, 0.4f, 0.85f, 1.3f}) {
       if (shelf == 4 || b.random.Chance(0.25f)) continue;
       const float turn = b.random.Real(-30, 30);
-      (b.random.Chance(0.65f) ? Skull(b).Scale(Vec3(1.2f)) : Bones(b, 0.08f, 2)).Turn({0, turn, 0}).Move({x, y, 0.36f});
+      (b.random.Chance(0.65f) ? Skull(b).Scale(Vec3(1.2f)) : Bones(b, 0.08f, 2))
+          .Turn({0, turn, 0})
+          .Move({x, y, 0.36f});
     }
   }
-  return {.model = Grounded(b, kIndoorRange), .isStone = true, .solids = {Block({kWidth + 0.2f, 2.6f, kDepth}, kForward * kDepth * 0.5f)}};
+  return {.model = Grounded(b, kIndoorRange),
+          .isStone = true,
+          .solids = {Block({kWidth + 0.2f, 2.6f, kDepth}, kForward * kDepth * 0.5f)}};
 }
 
 Prop StrewnBones(int variant) {
@@ -72,7 +80,10 @@ Prop Urns(int variant) {
   MeshBuilder b(variant);
   float size = 1.1f;
   for (const Vec3 at : Ring(Vec3(0), Vec2(0.33f), 3)) {
-    Vessel(b, {{0.14f, 0}, {0.29f, 0.45f}, {0.13f, 0.75f}, {0.19f, 0.85f}}, 7, Weathered(b, Mix(kTile, kStone, 0.35f), 0.2f), kCharcoal).Scale(Vec3(size)).Move(at);
+    Vessel(b, {{0.14f, 0}, {0.29f, 0.45f}, {0.13f, 0.75f}, {0.19f, 0.85f}}, 7,
+           Weathered(b, Mix(kTile, kStone, 0.35f), 0.2f), kCharcoal)
+        .Scale(Vec3(size))
+        .Move(at);
     size *= 0.75f;
   }
   return {.model = Grounded(b, kIndoorRange), .solids = {Block({0.95f, 0.8f, 0.95f})}};
@@ -95,8 +106,12 @@ Prop GraveLamp(int variant) {
   MeshBuilder b(variant);
   b.Lathe({{0.36f, 0}, {0.18f, 0.25f}, {0.14f, 1}, {0.38f, 1.25f}}, 6, kStoneDark);
   Nugget(b, kUp * 1.55f, {0.13f, 0.33f, 0.13f}, Mix(light, kSnow, 0.3f)).Glow();
-  for (const Vec3 at : Ring(kUp * 1.33f, Vec2(0.2f), 4)) Nugget(b, at, {0.07f, 0.16f, 0.07f}, light).Glow(0.9f);
-  return {.model = {b.Finish(), kIndoorRange}, .isStone = true, .solids = {Pillar(0.34f, 1.4f)}, .gleams = {{kUp * 1.9f, light.Shaded(0.45f), 9}}};
+  for (const Vec3 at : Ring(kUp * 1.33f, Vec2(0.2f), 4))
+    Nugget(b, at, {0.07f, 0.16f, 0.07f}, light).Glow(0.9f);
+  return {.model = {b.Finish(), kIndoorRange},
+          .isStone = true,
+          .solids = {Pillar(0.34f, 1.4f)},
+          .gleams = {{kUp * 1.9f, light.Shaded(0.45f), 9}}};
 }
 
 // The mage's work, between two candles.
@@ -105,10 +120,18 @@ Prop MageDesk(int variant) {
   MeshBuilder b(variant);
   Trestle(b, size, Mix(kWoodDark, kWood, 0.4f));
   b.Box({0.8f, 0.02f, 1.14f}, kPlum, top);
-  b.Box({0.3f, 0.04f, 0.42f}, kParchment, kRight * 0.15f).Turn({0, 0, 8}).Move(top + Vec3(0, 0.03f, 0.15f)).Mirror();
+  b.Box({0.3f, 0.04f, 0.42f}, kParchment, kRight * 0.15f)
+      .Turn({0, 0, 8})
+      .Move(top + Vec3(0, 0.03f, 0.15f))
+      .Mirror();
   Skull(b).Turn({0, -25, 0}).Move(top + Vec3(0.6f, 0, -0.2f));
-  for (int i = 0; i < 3; ++i) b.Box({0.32f, 0.08f, 0.42f}, kTomes[i]).Turn({0, 20.f * i, 0}).Move(top + Vec3(-0.65f, 0.04f + 0.08f * i, -0.2f));
-  b.Lathe({{0.07f, 0}, {0.11f, 0.1f}, {0.03f, 0.22f}, {0.035f, 0.32f}}, 6, kGraveLight).Move(top + Vec3(0.6f, 0, 0.3f)).Glow(0.8f);
+  for (int i = 0; i < 3; ++i)
+    b.Box({0.32f, 0.08f, 0.42f}, kTomes[i])
+        .Turn({0, 20.f * i, 0})
+        .Move(top + Vec3(-0.65f, 0.04f + 0.08f * i, -0.2f));
+  b.Lathe({{0.07f, 0}, {0.11f, 0.1f}, {0.03f, 0.22f}, {0.035f, 0.32f}}, 6, kGraveLight)
+      .Move(top + Vec3(0.6f, 0, 0.3f))
+      .Glow(0.8f);
   Prop prop{.solids = {Block(size)}};
   for (const Vec3 foot : {top + Vec3(-1, 0, 0.3f), top + Vec3(1, 0, -0.1f)}) {
     Taper(b, foot, 0.35f).Glow(0.35f);
@@ -142,7 +165,8 @@ Prop RitualCircle(int variant) {
   for (const float radius : {1.85f, 1.35f}) Gores(b, {{radius, 0.02f}, {radius - 0.06f, 0.02f}}, 18, {light});
   const auto points = Ring(kUp * 0.01f, Vec2(1.3f), 7);
   for (int i = 0; i < 7; ++i) Strut(b, points[i], points[(i + 3) % 7], 0.035f, light);
-  for (int i = 0; i < 12; ++i) Runes(b, 1, 0.3f, light).Turn({-90, 0, 0}).Move({0, 0.02f, 1.72f}).Turn({0, 30.f * i, 0});
+  for (int i = 0; i < 12; ++i)
+    Runes(b, 1, 0.3f, light).Turn({-90, 0, 0}).Move({0, 0.02f, 1.72f}).Turn({0, 30.f * i, 0});
   b.All().Glow();
   return {.model = {b.Finish(), kIndoorRange}, .gleams = {{kUp * 1.2f, light.Shaded(0.8f), 8}}};
 }
@@ -153,9 +177,17 @@ Prop Headstone(int variant) {
   MeshBuilder b(variant);
   const Vec3 lean{b.random.Real(-10, 6), 0, b.random.Real(-9, 9)};
   Mossy(b.Group([&] {
-          b.Extrude({{-0.35f, -0.3f}, {0.35f, -0.3f}, {0.35f, 0.8f}, {0.2f, 0.97f}, {0, peak}, {-0.2f, 0.97f}, {-0.35f, 0.8f}}, 0.16f, kStone);
-          for (const float y : {0.45f, 0.58f, 0.71f}) Panel(b, {0.7f - y * 0.5f, 0.04f}, kStoneDark, {0, y, 0.085f});
-        }).Turn(lean));
+           b.Extrude({{-0.35f, -0.3f},
+                      {0.35f, -0.3f},
+                      {0.35f, 0.8f},
+                      {0.2f, 0.97f},
+                      {0, peak},
+                      {-0.2f, 0.97f},
+                      {-0.35f, 0.8f}},
+                     0.16f, kStone);
+           for (const float y : {0.45f, 0.58f, 0.71f})
+             Panel(b, {0.7f - y * 0.5f, 0.04f}, kStoneDark, {0, y, 0.085f});
+         }).Turn(lean));
   b.Blob({0, -0.03f, 0.9f}, {0.45f, 0.2f, 0.9f}, Mix(kMud, kMoss, 0.4f));
   return {.model = Grounded(b, kFurnitureRange), .isStone = true, .solids = {Block({0.7f, 1, 0.25f})}};
 }
@@ -163,8 +195,10 @@ Prop Headstone(int variant) {
 }  // namespace
 
 std::vector<PropKind> CryptFurnishingKinds() {
-  return {{"sarcophagus", Sarcophagus}, {"bone_shelves", BoneShelves}, {"strewn_bones", StrewnBones}, {"urns", Urns},
-          {"wall_candle", WallCandle}, {"grave_lamp", GraveLamp}, {"mage_desk", MageDesk}, {"tome_shelves", TomeShelves},
+  return {{"sarcophagus", Sarcophagus},    {"bone_shelves", BoneShelves},
+          {"strewn_bones", StrewnBones},   {"urns", Urns},
+          {"wall_candle", WallCandle},     {"grave_lamp", GraveLamp},
+          {"mage_desk", MageDesk},         {"tome_shelves", TomeShelves},
           {"ritual_circle", RitualCircle}, {"headstone", Headstone}};
 }
 

@@ -8,7 +8,8 @@ namespace {
 using namespace palette;
 
 constexpr Color kPaints[] = {kTeal, kRed, Mix(kBlue, kSlate, 0.3f), kGreen, kOchre};
-constexpr Color kWashes[] = {kPlaster, Mix(kPlaster, kOchre, 0.35f), Mix(kPlaster, kSnow, 0.5f), Mix(kPlaster, kTile, 0.2f)};
+constexpr Color kWashes[] = {kPlaster, Mix(kPlaster, kOchre, 0.35f), Mix(kPlaster, kSnow, 0.5f),
+                             Mix(kPlaster, kTile, 0.2f)};
 constexpr Roofing kOldTiles{Roofing::Kind::Tiles, Mix(kTile, kOchre, 0.35f)};
 
 template <typename T, size_t N>
@@ -16,7 +17,9 @@ const T& Cycle(const T (&choices)[N], int variant) {
   return choices[variant % N];
 }
 
-WallStyle Timbered(int variant) { return {Walling::Timber, Cycle(kWashes, variant), Cycle(kPaints, variant)}; }
+WallStyle Timbered(int variant) {
+  return {Walling::Timber, Cycle(kWashes, variant), Cycle(kPaints, variant)};
+}
 WallStyle Masonry(Color paint) { return {Walling::Stone, kStone.Shaded(1.08f), paint}; }
 
 // One storey, 7 by 5.4.
@@ -39,7 +42,8 @@ Prop Townhouse(int variant) {
   const WallStyle timbered = Timbered(variant);
   const WallStyle ground = variant % 3 == 2 ? timbered : Masonry(timbered.paint);
   House house{.size = {6, 6.6f},
-              .storeys = {{ground, {variant % 2 ? "Dww" : "wDw", "<w>", "<.>"}, 2.8f}, {timbered, Cycle(kUpper, variant), 2.6f}},
+              .storeys = {{ground, {variant % 2 ? "Dww" : "wDw", "<w>", "<.>"}, 2.8f},
+                          {timbered, Cycle(kUpper, variant), 2.6f}},
               .roofing = Cycle(kRoofs, variant),
               .rise = 3.6f,
               .gableToStreet = variant % 4 != 3,
@@ -67,7 +71,8 @@ Prop Hall(int variant) {
     HangingLantern(b).Move({1.65f, 3.1f, 4.1f}).Mirror();
   };
   return Build({.size = {12, 7.6f},
-                .storeys = {{Masonry(kVillage), {"wwGww", "ww", "w.w"}, 3.3f}, {timbered, {"xf.f.fx", "<ww>", "xw.wx"}, 3.1f}},
+                .storeys = {{Masonry(kVillage), {"wwGww", "ww", "w.w"}, 3.3f},
+                            {timbered, {"xf.f.fx", "<ww>", "xw.wx"}, 3.1f}},
                 .rise = 4,
                 .dormers = {-3.4f, 3.4f},
                 .chimneys = {-5, 5},
@@ -98,7 +103,8 @@ Prop Tavern(int variant) {
     HangingLantern(b).Move({1.5f, 2.45f, 5.3f}).Mirror();
   };
   return Build({.size = {11, 7},
-                .storeys = {{Masonry(kRed), {"wwDww", "ww", "w.w"}, 3}, {timbered, {"xfxfxfx", "<ff>", "<w.w>"}, 2.8f}},
+                .storeys = {{Masonry(kRed), {"wwDww", "ww", "w.w"}, 3},
+                            {timbered, {"xfxfxfx", "<ff>", "<w.w>"}, 2.8f}},
                 .roofing = kSlated,
                 .rise = 3.8f,
                 .dormers = {-3.2f, 0, 3.2f},
@@ -116,7 +122,8 @@ Prop Guardhouse(int variant) {
     RoundShield(b, kVillage).Move({1.25f, 2.2f, 3.1f}).Mirror();
   };
   return Build({.size = {7, 6},
-                .storeys = {{Masonry(kVillage), {"sDs", "ss", "s.s"}, 3.4f}, {{Walling::Planks, kWood}, {"s.s", "sxs", "sxs"}, 2.4f}},
+                .storeys = {{Masonry(kVillage), {"sDs", "ss", "s.s"}, 3.4f},
+                            {{Walling::Planks, kWood}, {"s.s", "sxs", "sxs"}, 2.4f}},
                 .roofing = kSlated,
                 .gableToStreet = true,
                 .chimneys = {1.6f},
@@ -171,22 +178,29 @@ Prop NeglectedCottage(int variant) {
     Ivy(b, 2.4f).Move({1.2f, 0, 3}).Turn({0, -90, 0});
     Ivy(b, 1.6f).Move({-2.4f, 0, 3.75f});
   };
-  return Build({.size = {6, 7.4f},
-                .storeys = {{{Walling::Timber, Mix(kPlaster, kStone, 0.5f), kSlate}, {"bDw", "<b.>", "<x>"}, 2.9f}},
-                .roofing = {Roofing::Kind::Thatch, Mix(kThatch, kRock, 0.45f)},
-                .gableToStreet = true,
-                .chimneys = {2},
-                .smokes = false,
-                .porchWidth = 6,
-                .trimmings = trimmings},
-               variant);
+  return Build(
+      {.size = {6, 7.4f},
+       .storeys = {{{Walling::Timber, Mix(kPlaster, kStone, 0.5f), kSlate}, {"bDw", "<b.>", "<x>"}, 2.9f}},
+       .roofing = {Roofing::Kind::Thatch, Mix(kThatch, kRock, 0.45f)},
+       .gableToStreet = true,
+       .chimneys = {2},
+       .smokes = false,
+       .porchWidth = 6,
+       .trimmings = trimmings},
+      variant);
 }
 
 }  // namespace
 
 std::vector<PropKind> DwellingKinds() {
-  return {{"cottage", Cottage},       {"townhouse", Townhouse}, {"hall", Hall},   {"tavern", Tavern},
-          {"guardhouse", Guardhouse}, {"barn", Barn},           {"cabin", Cabin}, {"neglected_cottage", NeglectedCottage}};
+  return {{"cottage", Cottage},
+          {"townhouse", Townhouse},
+          {"hall", Hall},
+          {"tavern", Tavern},
+          {"guardhouse", Guardhouse},
+          {"barn", Barn},
+          {"cabin", Cabin},
+          {"neglected_cottage", NeglectedCottage}};
 }
 
 }  // namespace valley::art

@@ -48,7 +48,8 @@ Prop Table(int variant) {
   if (variant % 2) {
     Mug(b).Move({0.7f, size.y, 0.25f});
     Mug(b).Turn({0, 140, 0}).Move({0.45f, size.y, -0.28f});
-    b.Lathe({{0.07f, 0}, {0.12f, 0.12f}, {0.045f, 0.26f}, {0.065f, 0.32f}}, 6, kTile).Move({0.75f, size.y, -0.08f});
+    b.Lathe({{0.07f, 0}, {0.12f, 0.12f}, {0.045f, 0.26f}, {0.065f, 0.32f}}, 6, kTile)
+        .Move({0.75f, size.y, -0.08f});
   }
   return {.model = Grounded(b, kFurnitureRange), .solids = {Block(size)}};
 }
@@ -68,7 +69,8 @@ Prop Bench(int variant) {
 Prop Stool(int variant) {
   MeshBuilder b(variant);
   b.Lathe({{0.22f, 0.41f}, {0.22f, 0.47f}}, 7, kWoodPale);
-  for (const Vec3 foot : Ring(Vec3(0), Vec2(0.22f), 3)) Strut(b, foot, foot * 0.5f + kUp * 0.42f, 0.05f, kWood);
+  for (const Vec3 foot : Ring(Vec3(0), Vec2(0.22f), 3))
+    Strut(b, foot, foot * 0.5f + kUp * 0.42f, 0.05f, kWood);
   return {.model = Grounded(b, kClutterRange), .solids = {Block({0.38f, 0.47f, 0.38f})}};
 }
 
@@ -96,7 +98,8 @@ Prop Cart(int variant) {
     b.Box({0.05f, 0.18f, 2.1f}, Weathered(b, kWood), {0.65f, y, 0}).Mirror();
     b.Box({1.3f, 0.18f, 0.05f}, Weathered(b, kWood), {0, y, 1.02f});
   }
-  for (const float z : {-0.95f, 0.95f}) b.Beam({0.69f, 0.55f, z}, {0.69f, 1.25f, z}, Vec2(0.07f), kWoodDark).Mirror();
+  for (const float z : {-0.95f, 0.95f})
+    b.Beam({0.69f, 0.55f, z}, {0.69f, 1.25f, z}, Vec2(0.07f), kWoodDark).Mirror();
   b.Beam({0.5f, 0.6f, -1}, {0.42f, 0.62f, 2}, Vec2(0.08f), kWoodDark).Mirror();
   Strut(b, {0.47f, 0, 0.95f}, {0.47f, 0.6f, 0.9f}, 0.07f, kWoodDark).Mirror();
   Wheel(b, 0.58f).Move({0.8f, 0.55f, -0.25f}).Mirror();
@@ -126,7 +129,8 @@ Prop Hay(int variant) {
   MeshBuilder b(variant);
   b.mottle = 0.07f;
   if (variant % 2 == 0) {
-    b.Lathe({{1, -0.1f}, {1.15f, 0.6f}, {0.98f, 1.2f}, {1.04f, 1.2f}, {0.6f, 1.9f}, {0.08f, 2.3f}}, 9, kThatch);
+    b.Lathe({{1, -0.1f}, {1.15f, 0.6f}, {0.98f, 1.2f}, {1.04f, 1.2f}, {0.6f, 1.9f}, {0.08f, 2.3f}}, 9,
+            kThatch);
     b.Rod({0, 2.2f, 0}, {0.05f, 2.9f, 0}, Vec2(0.05f), 4, kWoodDark);
     return {.model = Grounded(b, kStructureRange), .solids = {Pillar(1.05f, 2.2f)}};
   }
@@ -156,11 +160,15 @@ Prop Cauldron(int variant) {
   Vessel(b, {{0.2f, 0}, {0.46f, 0.16f}, {0.52f, 0.4f}, {0.41f, 0.62f}, {0.47f, 0.68f}}, 10, kIronDark, kGreen)
       .Move(kUp * 0.36f);
   Disc(b, {0, 0.96f, 0}, 0.39f, 10, Mix(kGraveLight, kGreen, 0.35f)).Glow(0.8f);
-  for (const Vec3 at : Ring({0.04f, 0.97f, 0}, {0.2f, 0.13f}, 3)) Nugget(b, at, Vec3(0.05f), kGraveLight).Glow();
-  for (const Vec3 foot : Ring(Vec3(0), Vec2(0.75f), 3)) Strut(b, foot, kUp * 2.2f - foot * 0.12f, 0.06f, kWoodDark);
+  for (const Vec3 at : Ring({0.04f, 0.97f, 0}, {0.2f, 0.13f}, 3))
+    Nugget(b, at, Vec3(0.05f), kGraveLight).Glow();
+  for (const Vec3 foot : Ring(Vec3(0), Vec2(0.75f), 3))
+    Strut(b, foot, kUp * 2.2f - foot * 0.12f, 0.06f, kWoodDark);
   Strut(b, {0.44f, 1.02f, 0}, {0, 1.5f, 0}, 0.025f, kIron).Mirror();
   Strut(b, {0, 1.5f, 0}, {0, 1.95f, 0}, 0.025f, kIron);
-  return {.model = {b.Finish(), kFurnitureRange}, .solids = {Block({1.05f, 1.3f, 1.05f})}, .flames = {{{0, 0.08f, 0}, 0.3f}}};
+  return {.model = {b.Finish(), kFurnitureRange},
+          .solids = {Block({1.05f, 1.3f, 1.05f})},
+          .flames = {{{0, 0.08f, 0}, 0.3f}}};
 }
 
 Prop TorchPost(int variant) {
@@ -168,7 +176,9 @@ Prop TorchPost(int variant) {
   b.Rod({0, -0.2f, 0}, {0, 2, 0}, {0.08f, 0.055f}, 5, kWoodDark);
   b.Lathe({{0.06f, 1.9f}, {0.17f, 2.15f}}, 6, kIronDark);
   b.Lathe({{0.14f, 2.15f}, {0, 2.24f}}, 6, kEmber).Glow();
-  return {.model = Grounded(b, kFurnitureRange), .solids = {Pillar(0.1f, 2.1f)}, .flames = {{{0, 2.2f, 0}, 0.3f, 5}}};
+  return {.model = Grounded(b, kFurnitureRange),
+          .solids = {Pillar(0.1f, 2.1f)},
+          .flames = {{{0, 2.2f, 0}, 0.3f, 5}}};
 }
 
 Prop Signpost(int variant) {
@@ -177,7 +187,8 @@ Prop Signpost(int variant) {
   for (int i = 0; i < 3; ++i) {
     const float yaw = i * 110 + b.random.Real(-15, 15);
     b.Group([&] {
-       b.Extrude({{-0.15f, -0.1f}, {0.7f, -0.1f}, {0.88f, 0}, {0.7f, 0.1f}, {-0.15f, 0.1f}}, 0.05f, kWoodPale);
+       b.Extrude({{-0.15f, -0.1f}, {0.7f, -0.1f}, {0.88f, 0}, {0.7f, 0.1f}, {-0.15f, 0.1f}}, 0.05f,
+                 kWoodPale);
        for (const float x : {0.18f, 0.38f, 0.58f}) b.Box({0.15f, 0.045f, 0.06f}, kWoodDark, {x, 0, 0});
      })
         .Move({0, 2.15f - 0.27f * i, 0.08f})
@@ -190,7 +201,8 @@ Prop Signpost(int variant) {
 Prop WeaponRack(int variant) {
   constexpr Color kSides[] = {kVillage, kRoyalist, kRepublican, kBandit};
   MeshBuilder b(variant);
-  for (const float z : {-0.3f, 0.3f}) b.Beam({0.85f, 0, z}, {0.85f, 1.35f, -0.1f}, Vec2(0.08f), kWoodDark).Mirror();
+  for (const float z : {-0.3f, 0.3f})
+    b.Beam({0.85f, 0, z}, {0.85f, 1.35f, -0.1f}, Vec2(0.08f), kWoodDark).Mirror();
   b.Box({1.9f, 0.08f, 0.08f}, kWood, {0, 1.2f, -0.1f});
   b.Box({1.7f, 0.2f, 0.25f}, kWood, {0, 0.2f, 0.1f});
   for (const float x : {-0.65f, -0.42f, -0.19f}) Spear(b).Turn({-9, 0, 0}).Move({x, 0.1f, 0.14f});
@@ -206,8 +218,17 @@ Prop Chest(bool locked) {
   MeshBuilder b(locked);
   const auto arch = [&](float grow, float length, Color color) {
     const float x = 0.32f + grow, y = 0.72f + grow;
-    return b.Extrude({{-x, 0}, {x, 0}, {x, 0.5f}, {x * 0.75f, y - 0.08f}, {x * 0.3f, y}, {-x * 0.3f, y},
-                      {-x * 0.75f, y - 0.08f}, {-x, 0.5f}}, length, color).Turn({0, 90, 0});
+    return b
+        .Extrude({{-x, 0},
+                  {x, 0},
+                  {x, 0.5f},
+                  {x * 0.75f, y - 0.08f},
+                  {x * 0.3f, y},
+                  {-x * 0.3f, y},
+                  {-x * 0.75f, y - 0.08f},
+                  {-x, 0.5f}},
+                 length, color)
+        .Turn({0, 90, 0});
   };
   arch(0, 1.04f, wood);
   arch(0.02f, 0.09f, locked ? kIron : kIronDark).Move({0.36f, 0, 0}).Mirror();
@@ -222,11 +243,21 @@ Prop Chest(bool locked) {
 }
 
 std::vector<PropKind> EverydayKinds() {
-  return {{"barrel", OneBarrel},   {"boxes", Boxes},       {"sacks", Sacks},
-          {"table", Table},        {"bench", Bench},       {"stool", Stool},
-          {"fence", Fence},        {"cart", Cart},         {"woodpile", Woodpile},
-          {"hay", Hay},            {"campfire", Campfire}, {"cauldron", Cauldron},
-          {"torch_post", TorchPost}, {"signpost", Signpost}, {"weapon_rack", WeaponRack},
+  return {{"barrel", OneBarrel},
+          {"boxes", Boxes},
+          {"sacks", Sacks},
+          {"table", Table},
+          {"bench", Bench},
+          {"stool", Stool},
+          {"fence", Fence},
+          {"cart", Cart},
+          {"woodpile", Woodpile},
+          {"hay", Hay},
+          {"campfire", Campfire},
+          {"cauldron", Cauldron},
+          {"torch_post", TorchPost},
+          {"signpost", Signpost},
+          {"weapon_rack", WeaponRack},
           {"chest", [](int variant) { return Chest(variant % 2); }}};
 }
 

@@ -18,7 +18,9 @@ float EavesHeight(const House& house) {
 }
 
 // Takes the roof, whose ridge runs along x, to the top of the walls.
-Transform RoofPlace(const House& house) { return {kUp * EavesHeight(house), Yaw(house.gableToStreet ? 90 : 0)}; }
+Transform RoofPlace(const House& house) {
+  return {kUp * EavesHeight(house), Yaw(house.gableToStreet ? 90 : 0)};
+}
 
 Vec3 ChimneyTop(const House& house, float along) { return {along, house.rise + 1.3f, -0.7f}; }
 
@@ -67,7 +69,9 @@ void Roof(MeshBuilder& b, Detail detail, const House& house) {
   const Vec2 size = house.gableToStreet ? Vec2(floor.y, floor.x) : floor;
   PitchedRoof(b, detail, {size.x, house.rise, size.y}, house.roofing);
   for (const float yaw : {90, 270}) {
-    Gable(b, detail, {size.y, house.rise}, house.storeys.back().style).Move(kForward * size.x * 0.5f).Turn({0, yaw, 0});
+    Gable(b, detail, {size.y, house.rise}, house.storeys.back().style)
+        .Move(kForward * size.x * 0.5f)
+        .Turn({0, yaw, 0});
   }
   for (const float along : house.chimneys) Chimney(b, detail, ChimneyTop(house, along), 2.2f);
   if (detail == Detail::Far) return;
@@ -103,9 +107,10 @@ void Raise(MeshBuilder& b, Detail detail, const House& house) {
 }  // namespace
 
 Prop Build(const House& house, int seed) {
-  Prop prop{.model = AtEachDistance([&](MeshBuilder& b, Detail detail) { Raise(b, detail, house); }, seed),
-            .isStone = house.storeys.front().style.walling == Walling::Stone,
-            .solids = {Block({house.size.x + 0.4f, EavesHeight(house) + house.rise / 3, house.size.y + 0.4f})}};
+  Prop prop{
+      .model = AtEachDistance([&](MeshBuilder& b, Detail detail) { Raise(b, detail, house); }, seed),
+      .isStone = house.storeys.front().style.walling == Walling::Stone,
+      .solids = {Block({house.size.x + 0.4f, EavesHeight(house) + house.rise / 3, house.size.y + 0.4f})}};
   if (house.porchWidth > 0) {
     for (const float side : {-1, 1}) prop.solids.push_back(Pillar(0.12f, 2.5f, PorchPost(house, side)));
   }

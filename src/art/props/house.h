@@ -22,7 +22,7 @@ struct House {
   std::vector<float> dormers;   // where they are along the front slope
   std::vector<float> chimneys;  // where they are along the ridge
   bool smokes = true;
-  float porchWidth = 0;                               // of a roof on posts before the door
+  float porchWidth = 0;                                 // of a roof on posts before the door
   std::function<void(MeshBuilder&, Detail)> trimmings;  // whatever else is fixed to it
 };
 

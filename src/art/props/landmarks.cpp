@@ -12,13 +12,17 @@ constexpr WallStyle kRubble{Walling::Stone, kStone.Shaded(1.05f)};
 void BellTower(MeshBuilder& b, Detail detail, const WallStyle& style) {
   constexpr float kWidth = 3.8f, kLower = 5, kShaft = 10.5f, kBelfry = 2.5f;
   Walls(b, detail, {kWidth, kLower, kWidth}, style, {.front = "G"});
-  Walls(b, detail, {kWidth - 0.3f, kShaft - kLower, kWidth - 0.3f}, style, {"a", "s", "."}).Move(kUp * kLower);
-  for (const float y : {kLower, kShaft, kShaft + kBelfry}) b.Box({kWidth + 0.2f, 0.25f, kWidth + 0.2f}, kMarble, kUp * y);
+  Walls(b, detail, {kWidth - 0.3f, kShaft - kLower, kWidth - 0.3f}, style, {"a", "s", "."})
+      .Move(kUp * kLower);
+  for (const float y : {kLower, kShaft, kShaft + kBelfry})
+    b.Box({kWidth + 0.2f, 0.25f, kWidth + 0.2f}, kMarble, kUp * y);
   for (const float z : {-1.4f, 1.4f}) {
     Strut(b, {1.4f, kShaft, z}, {1.4f, kShaft + kBelfry, z}, 0.62f, style.color).Mirror();
-    if (detail != Detail::Far) Strut(b, {1.3f, kShaft + 1.6f, z}, {0.3f, kShaft + kBelfry, z}, 0.3f, style.color).Mirror();
+    if (detail != Detail::Far)
+      Strut(b, {1.3f, kShaft + 1.6f, z}, {0.3f, kShaft + kBelfry, z}, 0.3f, style.color).Mirror();
   }
-  b.Lathe({{0.7f, 0}, {0.48f, 0.3f}, {0.38f, 0.9f}, {0.08f, 1.15f}, {0.08f, 1.7f}}, detail == Detail::Near ? 8 : 5, kGold)
+  b.Lathe({{0.7f, 0}, {0.48f, 0.3f}, {0.38f, 0.9f}, {0.08f, 1.15f}, {0.08f, 1.7f}},
+          detail == Detail::Near ? 8 : 5, kGold)
       .Move(kUp * (kShaft + 0.75f));
   Spire(b, detail, {3.2f, 6}, 4, kSlated.color).Move(kUp * (kShaft + kBelfry + 0.1f));
   const Vec3 finial = kUp * (kShaft + kBelfry + 6.7f);
@@ -52,7 +56,9 @@ Shape Sail(MeshBuilder& b, Detail detail) {
   constexpr float kLength = 7, kRoot = 1.4f, kWidth = 1.6f;
   return b.Group([&] {
     Strut(b, Vec3(0), kUp * kLength, 0.2f, kWoodDark);
-    Panel(b, {kWidth - 0.2f, kLength - kRoot}, kLinen, {kWidth / 2, (kLength + kRoot) / 2, -0.05f}).TwoSided().Glow(0.25f);
+    Panel(b, {kWidth - 0.2f, kLength - kRoot}, kLinen, {kWidth / 2, (kLength + kRoot) / 2, -0.05f})
+        .TwoSided()
+        .Glow(0.25f);
     if (detail == Detail::Far) return;
     Panel(b, {0.09f, kLength - kRoot}, kWood, {kWidth, (kLength + kRoot) / 2, 0.02f}).TwoSided();
     for (float y = kRoot; y < kLength + 0.1f; y += 0.8f)
@@ -98,7 +104,8 @@ Prop Well(int variant) {
     for (int side = 0; side < 8; ++side) {
       b.Group([&] {
          Wall(b, detail, {0.9f, kKerb}, kRubble).Move(kForward * 1.08f);
-         b.Box({0.94f, 0.14f + side % 2 * 0.03f, 0.32f}, Weathered(b, kStone.Shaded(1.15f), 0.06f), {0, kKerb + 0.05f, 1});
+         b.Box({0.94f, 0.14f + side % 2 * 0.03f, 0.32f}, Weathered(b, kStone.Shaded(1.15f), 0.06f),
+               {0, kKerb + 0.05f, 1});
        }).Turn({0, 45.f * side, 0});
     }
     b.Box({0.12f, 0.12f, 1.7f}, kWoodDark, {1.02f, kEaves - 0.05f, 0}).Mirror();
@@ -108,7 +115,8 @@ Prop Well(int variant) {
     Strut(b, {0, 1.9f, 0.1f}, {0, 1.3f, 0.1f}, 0.03f, kRope);
     Bucket(b).Move({0, 1.1f, 0.1f});
   };
-  return {.model = AtEachDistance(build, variant), .isStone = true, .solids = {Pillar(kRadius + 0.05f, 3.2f)}};
+  return {
+      .model = AtEachDistance(build, variant), .isStone = true, .solids = {Pillar(kRadius + 0.05f, 3.2f)}};
 }
 
 // Flagstones in rings, out to a radius of 7, with a gap for the well.
@@ -124,8 +132,10 @@ Prop Paving(int variant) {
     for (int i = 0; i < stones; ++i) {
       if (ring >= kWholeRings && b.random.Chance(0.35f * (ring - kWholeRings + 1))) continue;
       const float from = (i + 0.4f * ring) * step + gap, to = from + step - 2 * gap;
-      const Color stone = Mix(ring == 3 ? Mix(kStone, kTile, 0.3f) : kStone, kDirt, b.random.Real(0.1f, 0.45f));
-      b.Face({corner(inner, from), corner(outer, from), corner(outer, to), corner(inner, to)}, Weathered(b, stone, 0.06f));
+      const Color stone =
+          Mix(ring == 3 ? Mix(kStone, kTile, 0.3f) : kStone, kDirt, b.random.Real(0.1f, 0.45f));
+      b.Face({corner(inner, from), corner(outer, from), corner(outer, to), corner(inner, to)},
+             Weathered(b, stone, 0.06f));
     }
   }
   return {.model = {b.Finish(), kFurnitureRange}};
@@ -150,13 +160,14 @@ Prop VillageGate(int variant) {
     if (detail == Detail::Near) HangingLantern(b).Move({1.6f, kLintel - 0.15f, 0}).Mirror();
   };
   return {.model = AtEachDistance(build, variant),
-          .solids = {Block({1.05f, kLintel, 1.05f}, kRight * kPost), Block({1.05f, kLintel, 1.05f}, -kRight * kPost)}};
+          .solids = {Block({1.05f, kLintel, 1.05f}, kRight * kPost),
+                     Block({1.05f, kLintel, 1.05f}, -kRight * kPost)}};
 }
 
 constexpr float kCageFloor = 0.57f, kCageHalf = 1.2f, kCageHeight = 2.4f, kDoorHalf = 0.6f;
 
-// Bars between two points of the cage's floor. Their solids are as thin as they look, so that a prisoner can be
-// aimed at between them.
+// Bars between two points of the cage's floor. Their solids are as thin as they look, so that a prisoner can
+// be aimed at between them.
 void Bars(MeshBuilder& b, std::vector<Prop::Solid>& solids, Vec3 from, Vec3 to) {
   constexpr float kSpacing = 0.3f, kBar = 0.045f;
   const int gaps = static_cast<int>(Distance(from, to) / kSpacing + 0.5f);
@@ -190,7 +201,8 @@ Prop PrisonCage(int variant) {
   const Vec3 plinth{2 * kCageHalf + 0.4f, kCageFloor, 2 * kCageHalf + 0.4f};
   const float eaves = kCageFloor + kCageHeight;
   MeshBuilder b(variant);
-  Prop cage{.solids = {Block(plinth), Block({plinth.x, 0.3f, plinth.z}, kUp * eaves)}, .parts = {CageBedding(), CageDoor()}};
+  Prop cage{.solids = {Block(plinth), Block({plinth.x, 0.3f, plinth.z}, kUp * eaves)},
+            .parts = {CageBedding(), CageDoor()}};
   Walls(b, Detail::Near, plinth, kRubble);
   b.Box(plinth - Vec3(0.02f, 0, 0.02f), kRock, kUp * (kCageFloor / 2));
   const auto corners = Ring(Vec3(0), Vec2(kCageHalf * 1.414f), 4);
@@ -198,7 +210,8 @@ Prop PrisonCage(int variant) {
     Strut(b, corners[i] + kUp * kCageFloor, corners[i] + kUp * eaves, 0.18f, kWoodDark);
     if (i > 0) Bars(b, cage.solids, corners[i - 1], corners[i]);
   }
-  for (const float side : {-1, 1}) Bars(b, cage.solids, {side * kDoorHalf, 0, kCageHalf}, {side * kCageHalf, 0, kCageHalf});
+  for (const float side : {-1, 1})
+    Bars(b, cage.solids, {side * kDoorHalf, 0, kCageHalf}, {side * kCageHalf, 0, kCageHalf});
   b.Box({plinth.x, 0.16f, plinth.z}, kWoodDark, kUp * eaves);
   Spire(b, Detail::Near, {2.3f, 1.2f}, 4, kShingled.color).Move(kUp * (eaves + 0.08f));
   cage.model = Grounded(b, kStructureRange);

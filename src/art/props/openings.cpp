@@ -25,7 +25,13 @@ Shape Ledge(MeshBuilder& b, Vec3 size, Color color, Vec2 at) {
 Shape Arch(MeshBuilder& b, Vec2 size, Color color, Vec3 foot) {
   const float x = size.x / 2, spring = size.y - size.x * 0.6f, haunch = size.y - size.x * 0.22f;
   return b
-      .Face({{-x, 0, 0}, {x, 0, 0}, {x, spring, 0}, {x * 0.66f, haunch, 0}, {0, size.y, 0}, {-x * 0.66f, haunch, 0}, {-x, spring, 0}},
+      .Face({{-x, 0, 0},
+             {x, 0, 0},
+             {x, spring, 0},
+             {x * 0.66f, haunch, 0},
+             {0, size.y, 0},
+             {-x * 0.66f, haunch, 0},
+             {-x, spring, 0}},
             color)
       .Move(foot);
 }
@@ -33,7 +39,8 @@ Shape Arch(MeshBuilder& b, Vec2 size, Color color, Vec3 foot) {
 // Dark glass with the glow of a hearth low down in it.
 void Glaze(Shape pane, float sill, float height) {
   pane.Paint([=](Vec3 corner, Color) {
-        return Mix(Mix(kFlame, kEmber, 0.25f).Shaded(0.85f), Mix(kSlate, kCharcoal, 0.5f), (corner.y - sill) / height);
+        return Mix(Mix(kFlame, kEmber, 0.25f).Shaded(0.85f), Mix(kSlate, kCharcoal, 0.5f),
+                   (corner.y - sill) / height);
       })
       .Glow(0.6f);
 }
@@ -122,7 +129,8 @@ void BarnDoors(MeshBuilder& b, Color paint) {
   constexpr float kLeaf = 1.4f, kHeight = 2.9f;
   b.Group([&] {
      Panel(b, {kLeaf - 0.04f, kHeight}, paint, {0, 0, 0.07f});
-     for (const float turn : {-24, 24}) Panel(b, {0.13f, kHeight}, kWoodPale, {0, 0, 0.1f + turn / 3000}).Turn({0, 0, turn});
+     for (const float turn : {-24, 24})
+       Panel(b, {0.13f, kHeight}, kWoodPale, {0, 0, 0.1f + turn / 3000}).Turn({0, 0, turn});
      for (const float y : {-1.37f, 1.37f}) Panel(b, {kLeaf - 0.04f, 0.16f}, kWoodPale, {0, y, 0.12f});
    })
       .Move({kLeaf / 2, kHeight / 2, 0})

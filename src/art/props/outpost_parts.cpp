@@ -19,7 +19,8 @@ Vec3 Scattered(MeshBuilder& b, float radius) {
 // Lit from the upper left, as a painter would show one stone among others.
 void DressedStone(MeshBuilder& b, Rect face, Color color) {
   Panel(b, face.Size(), Weathered(b, color, 0.09f), {face.Center(), 0}).Paint([&](Vec3 corner, Color own) {
-    return own.Shaded((corner.y > face.Center().y ? 1.05f : 0.88f) * (corner.x > face.Center().x ? 1.03f : 0.94f));
+    return own.Shaded((corner.y > face.Center().y ? 1.05f : 0.88f) *
+                      (corner.x > face.Center().x ? 1.03f : 0.94f));
   });
 }
 
@@ -42,7 +43,10 @@ Shape Ashlar(MeshBuilder& b, Vec2 size, Vec2 block, Color color) {
         for (int row = 0; row < count.y; ++row) {
           for (int i = 0; i < count.x + row % 2; ++i) {
             const float left = (i - row % 2 * 0.5f) * step.x;
-            DressedStone(b, {{std::max(left, 0.f), row * step.y}, {std::min(left + step.x, size.x), (row + 1) * step.y}}, color);
+            DressedStone(
+                b,
+                {{std::max(left, 0.f), row * step.y}, {std::min(left + step.x, size.x), (row + 1) * step.y}},
+                color);
           }
         }
       })
@@ -69,8 +73,8 @@ Shape Voussoirs(MeshBuilder& b, Vec2 radii, float depth, int count, Color color)
     for (int i = 0; i < count; ++i) {
       const float proud = i == count / 2 ? 1.12f : 1;  // the keystone
       const Vec2 from = spoke(i), to = spoke(i + 1);
-      b.Extrude({from * radii[0], from * radii[1] * proud, to * radii[1] * proud, to * radii[0]}, depth * proud,
-                Weathered(b, color.Shaded(i % 2 ? 0.92f : 1), 0.06f));
+      b.Extrude({from * radii[0], from * radii[1] * proud, to * radii[1] * proud, to * radii[0]},
+                depth * proud, Weathered(b, color.Shaded(i % 2 ? 0.92f : 1), 0.06f));
     }
   });
 }
@@ -78,7 +82,9 @@ Shape Voussoirs(MeshBuilder& b, Vec2 radii, float depth, int count, Color color)
 Shape Megalith(MeshBuilder& b, Vec3 size, Color color) {
   const int seed = b.random.Int(0, 1000);
   return b.Lathe({{0.5f, -0.15f}, {0.57f, 0.3f}, {0.5f, 0.72f}, {0.33f, 0.97f}}, 6, Weathered(b, color))
-      .Warp([&](Vec3 p) { return p + 0.06f * Vec3(Speckle(p, seed), Speckle(p, seed + 1), Speckle(p, seed + 2)); })
+      .Warp([&](Vec3 p) {
+        return p + 0.06f * Vec3(Speckle(p, seed), Speckle(p, seed + 1), Speckle(p, seed + 2));
+      })
       .Scale(size);
 }
 
@@ -119,7 +125,8 @@ Shape Runes(MeshBuilder& b, int count, float size, Color color) {
       .Glow();
 }
 
-Shape Canvas(MeshBuilder& b, const std::vector<Vec2>& section, float length, const std::vector<Color>& strips) {
+Shape Canvas(MeshBuilder& b, const std::vector<Vec2>& section, float length,
+             const std::vector<Color>& strips) {
   // It sags between its ends.
   const auto at = [&](Vec2 point, size_t seam) {
     const float along = 2.f * seam / strips.size() - 1;
@@ -158,7 +165,8 @@ Shape Pennant(MeshBuilder& b, float length, Color color) {
   };
   return b
       .Group([&] {
-        for (int i = 0; i < kFolds; ++i) b.Face({edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), edge(i, 1)}, color);
+        for (int i = 0; i < kFolds; ++i)
+          b.Face({edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), edge(i, 1)}, color);
       })
       .TwoSided();
 }
@@ -176,14 +184,6 @@ Shape Stake(MeshBuilder& b, Vec3 from, Vec3 to, float radius) {
       .Place({from, LookRotation(to - from, kRight + kForward * 0.37f)});
 }
 
-Shape HangingLamp(MeshBuilder& b) {
-  return b.Group([&] {
-    b.Lathe({{0.17f, -0.2f}, {0.02f, -0.08f}, {0.015f, 0}}, 4, kIronDark);
-    b.Lathe({{0.1f, -0.45f}, {0.13f, -0.2f}}, 4, kFlame).Glow();
-    b.Box({0.18f, 0.04f, 0.18f}, kIronDark, {0, -0.47f, 0});
-  });
-}
-
 Shape Skull(MeshBuilder& b) {
   const Color bone = Weathered(b, kBone, 0.08f);
   return b.Group([&] {
@@ -199,7 +199,9 @@ Shape Bones(MeshBuilder& b, float radius, int count) {
   return b.Group([&] {
     for (int i = 0; i < count; ++i) {
       const Vec3 at = Scattered(b, radius), tumble{b.random.Real(78, 92), b.random.Real(0, 360), 0};
-      b.Lathe({{0.055f, -0.24f}, {0.02f, -0.1f}, {0.05f, 0.24f}}, 3, Weathered(b, kBone)).Turn(tumble).Move(at + kUp * 0.05f);
+      b.Lathe({{0.055f, -0.24f}, {0.02f, -0.1f}, {0.05f, 0.24f}}, 3, Weathered(b, kBone))
+          .Turn(tumble)
+          .Move(at + kUp * 0.05f);
     }
   });
 }

@@ -35,15 +35,14 @@ Shape Mossy(Shape stone);
 Shape Runes(MeshBuilder& b, int count, float size, Color color);
 
 // Cloth that follows `section` (from +x over to -x) for `length` along z, a strip for each colour.
-Shape Canvas(MeshBuilder& b, const std::vector<Vec2>& section, float length, const std::vector<Color>& strips);
+Shape Canvas(MeshBuilder& b, const std::vector<Vec2>& section, float length,
+             const std::vector<Color>& strips);
 // Cloth over (radius, height) points about the y axis, whose gores take the colours in turn.
 Shape Gores(MeshBuilder& b, const std::vector<Vec2>& profile, int sides, const std::vector<Color>& colors);
 // A long flag that streams from the origin along +x.
 Shape Pennant(MeshBuilder& b, float length, Color color);
 // A trunk sharpened at its far end.
 Shape Stake(MeshBuilder& b, Vec3 from, Vec3 to, float radius);
-// Hangs from the origin.
-Shape HangingLamp(MeshBuilder& b);
 
 // Life size, resting on its jaw and looking along +z.
 Shape Skull(MeshBuilder& b);

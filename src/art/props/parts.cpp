@@ -10,7 +10,9 @@ Prop::Solid Block(Vec3 size, Vec3 foot) { return {.size = size, .center = foot +
 
 Prop::Solid Pillar(float radius, float height, Vec3 foot) {
   // Its lower round end is buried, so that nobody is wedged under it.
-  return {Prop::Solid::Form::Capsule, {2 * radius, height + radius, 2 * radius}, foot + kUp * (height - radius) * 0.5f};
+  return {Prop::Solid::Form::Capsule,
+          {2 * radius, height + radius, 2 * radius},
+          foot + kUp * (height - radius) * 0.5f};
 }
 
 Model Grounded(MeshBuilder& b, float range) {
@@ -65,8 +67,11 @@ Shape Barrel(MeshBuilder& b, Color wood) {
   const struct {
     Vec2 top;
     Color color;
-  } bands[] = {{{0.38f, 0.2f}, wood}, {{0.4f, 0.28f}, kIronDark}, {{0.4f, 0.7f}, wood},
-               {{0.38f, 0.78f}, kIronDark}, {{0.32f, 0.98f}, wood}};
+  } bands[] = {{{0.38f, 0.2f}, wood},
+               {{0.4f, 0.28f}, kIronDark},
+               {{0.4f, 0.7f}, wood},
+               {{0.38f, 0.78f}, kIronDark},
+               {{0.32f, 0.98f}, wood}};
   return b.Group([&] {
     auto low = Ring(Vec3(0), Vec2(0.32f), kStaves);
     b.Face({low.rbegin(), low.rend()}, wood);
@@ -102,7 +107,9 @@ Shape Crate(MeshBuilder& b, float size) {
 }
 
 Shape Sack(MeshBuilder& b, Color cloth) {
-  return b.Lathe({{0.22f, 0}, {0.31f, 0.18f}, {0.25f, 0.5f}, {0.06f, 0.64f}, {0.13f, 0.75f}}, 6, Weathered(b, cloth))
+  return b
+      .Lathe({{0.22f, 0}, {0.31f, 0.18f}, {0.25f, 0.5f}, {0.06f, 0.64f}, {0.13f, 0.75f}}, 6,
+             Weathered(b, cloth))
       .Scale({1, 1, 0.85f});
 }
 
@@ -125,7 +132,8 @@ Shape Log(MeshBuilder& b, Vec3 from, Vec3 to, float radius, int sides) {
       .Group([&] {
         b.Face({low.rbegin(), low.rend()}, heart);
         b.Face(high, heart);
-        for (int i = 0; i < sides; ++i) b.Face({low[i], low[(i + 1) % sides], high[(i + 1) % sides], high[i]}, bark);
+        for (int i = 0; i < sides; ++i)
+          b.Face({low[i], low[(i + 1) % sides], high[(i + 1) % sides], high[i]}, bark);
       })
       .Place({from, LookRotation(axis, std::abs(axis.y) > 0.99f ? kForward : kUp) * FromEuler({90, 0, 0})});
 }
@@ -159,7 +167,8 @@ Shape Trestle(MeshBuilder& b, Vec3 size, Color wood) {
             {0, size.y - kThickness / 2, (i + 0.5f) * width - size.z / 2});
     }
     for (const float side : {-z, z})
-      Strut(b, {x + 0.05f, 0, side * 1.3f}, {x, size.y - kThickness, side}, 0.09f, wood.Shaded(0.7f)).Mirror();
+      Strut(b, {x + 0.05f, 0, side * 1.3f}, {x, size.y - kThickness, side}, 0.09f, wood.Shaded(0.7f))
+          .Mirror();
   });
 }
 
@@ -184,7 +193,8 @@ Shape RoundShield(MeshBuilder& b, Color paint) {
       .Group([&] {
         b.Lathe({{0.36f, -0.04f}, {0.36f, 0}}, kSides, kIronDark);
         const auto rim = Ring({0, 0.005f, 0}, Vec2(0.32f), kSides);
-        for (int i = 0; i < kSides; ++i) b.Triangle(rim[i], rim[(i + 1) % kSides], kUp * 0.05f, i / 2 % 2 ? paint : kLinen);
+        for (int i = 0; i < kSides; ++i)
+          b.Triangle(rim[i], rim[(i + 1) % kSides], kUp * 0.05f, i / 2 % 2 ? paint : kLinen);
         b.Lathe({{0.09f, 0.03f}, {0, 0.11f}}, 5, kSteel);
       })
       .Turn({90, 0, 0});
@@ -200,7 +210,8 @@ Shape VillageColors(MeshBuilder& b, Vec2 size) {
     b.Group([&] {
        Panel(b, {0.05f, 1.1f}, kGold, {0, -0.1f, 0});
        for (const float up : {-0.25f, 0.02f, 0.29f})
-         b.Face({{0, up, 0}, {0.24f, up + 0.08f, 0}, {0.32f, up + 0.32f, 0}, {0.08f, up + 0.22f, 0}}, kGold).Mirror();
+         b.Face({{0, up, 0}, {0.24f, up + 0.08f, 0}, {0.32f, up + 0.32f, 0}, {0.08f, up + 0.22f, 0}}, kGold)
+             .Mirror();
      })
         .Scale(Vec3(size.x * 0.8f))
         .Move({0, -y * 0.45f, 0.025f})
@@ -218,7 +229,8 @@ Shape HangingLantern(MeshBuilder& b) {
 }
 
 Shape Antlers(MeshBuilder& b) {
-  const Vec3 beam[] = {{0.06f, 0.1f, 0.08f}, {0.36f, 0.3f, 0.16f}, {0.55f, 0.62f, 0.2f}, {0.46f, 0.98f, 0.26f}};
+  const Vec3 beam[] = {
+      {0.06f, 0.1f, 0.08f}, {0.36f, 0.3f, 0.16f}, {0.55f, 0.62f, 0.2f}, {0.46f, 0.98f, 0.26f}};
   return b.Group([&] {
     b.Rod({0, 0.12f, 0.06f}, {0, -0.3f, 0.2f}, {0.14f, 0.05f}, 5, kBone);
     b.Group([&] {

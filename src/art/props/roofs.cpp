@@ -35,18 +35,21 @@ void Course(MeshBuilder& b, Detail detail, float length, Vec2 span, const Roofin
   };
   for (int i = 0; i < pieces; ++i) {
     const Color mossy = Mix(roofing.color, kMoss, near && b.random.Chance(0.08f) ? 0.22f : 0);
-    b.Face({edge(i, span[1], lay.lip), edge(i + 1, span[1], lay.lip), edge(i + 1, span[0], 0), edge(i, span[0], 0)},
+    b.Face({edge(i, span[1], lay.lip), edge(i + 1, span[1], lay.lip), edge(i + 1, span[0], 0),
+            edge(i, span[0], 0)},
            Weathered(b, mossy, near ? 0.06f : 0.02f))
         .Paint([&](Vec3 corner, Color color) { return color.Shaded(corner.z > span[0] ? 1.05f : 0.88f); });
     if (near && roofing.kind == Roofing::Kind::Thatch) {
-      b.Face({edge(i, span[1], 0), edge(i + 1, span[1], 0), edge(i + 1, span[1], lay.lip), edge(i, span[1], lay.lip)},
+      b.Face({edge(i, span[1], 0), edge(i + 1, span[1], 0), edge(i + 1, span[1], lay.lip),
+              edge(i, span[1], lay.lip)},
              roofing.color.Shaded(0.76f));
     }
   }
   if (!near || roofing.kind != Roofing::Kind::Thatch)
     Panel(b, {length, lay.lip}, roofing.color.Shaded(0.66f), {0, lay.thickness + lay.lip / 2, span[1]});
   if (near) {
-    b.Triangle(edge(0, span[0], 0), edge(0, span[1], 0), edge(0, span[1], lay.lip), roofing.color.Shaded(0.8f))
+    b.Triangle(edge(0, span[0], 0), edge(0, span[1], 0), edge(0, span[1], lay.lip),
+               roofing.color.Shaded(0.8f))
         .Mirror();
   }
 }
@@ -71,15 +74,18 @@ void Ridge(MeshBuilder& b, Detail detail, float length, float height, const Roof
 Shape RoofSlope(MeshBuilder& b, Detail detail, Vec3 size, const Roofing& roofing) {
   const Lay lay = LayOf(roofing);
   const float fall = std::hypot(size.y, size.z);
-  const int courses = detail == Detail::Far ? 1 : std::max(2, static_cast<int>(std::round(fall / lay.course)));
-  const Color slab = roofing.kind == Roofing::Kind::Thatch ? roofing.color.Shaded(0.78f) : kWoodDark.Shaded(1.15f);
+  const int courses =
+      detail == Detail::Far ? 1 : std::max(2, static_cast<int>(std::round(fall / lay.course)));
+  const Color slab =
+      roofing.kind == Roofing::Kind::Thatch ? roofing.color.Shaded(0.78f) : kWoodDark.Shaded(1.15f);
   return b
       .Group([&] {
         const float x = size.x / 2, y = lay.thickness;
         b.Face({{-x, 0, 0}, {x, 0, 0}, {x, 0, fall}, {-x, 0, fall}}, Mix(slab, kWood, 0.5f));
         b.Face({{x, 0, fall}, {x, 0, 0}, {x, y, 0}, {x, y, fall}}, slab).Mirror();
         Panel(b, {size.x, y}, slab, {0, y / 2, fall});
-        for (int i = 0; i < courses; ++i) Course(b, detail, size.x, Vec2(i, i + 1) * (fall / courses), roofing);
+        for (int i = 0; i < courses; ++i)
+          Course(b, detail, size.x, Vec2(i, i + 1) * (fall / courses), roofing);
       })
       .Turn({glm::degrees(std::atan2(size.y, size.z)), 0, 0})
       .Move(kUp * size.y);
@@ -94,7 +100,8 @@ Shape PitchedRoof(MeshBuilder& b, Detail detail, Vec3 size, const Roofing& roofi
     if (detail != Detail::Near || roofing.kind == Roofing::Kind::Thatch) return;
     // The boards along the verges cross at the peak.
     for (const float side : {-1, 1}) {
-      const Vec3 eave{slope.x / 2 + side * 0.01f, 0.04f - drop, side * slope.z}, peak{eave.x, size.y + 0.04f, 0};
+      const Vec3 eave{slope.x / 2 + side * 0.01f, 0.04f - drop, side * slope.z},
+          peak{eave.x, size.y + 0.04f, 0};
       b.Beam(eave, peak + Normalized(peak - eave) * overhang, {0.08f, 0.24f}, kWoodDark).Mirror();
     }
   });
@@ -106,7 +113,8 @@ Shape Spire(MeshBuilder& b, Detail detail, Vec2 size, int sides, Color color) {
   return b.Group([&] {
     for (int i = 0; i < tiers; ++i) {
       const float low = 1.f * i / tiers, high = (i + 1.f) / tiers;
-      b.Lathe({{radius(low) + 0.07f, low * size.y}, {radius(high), high * size.y}}, sides, Weathered(b, color, 0.06f));
+      b.Lathe({{radius(low) + 0.07f, low * size.y}, {radius(high), high * size.y}}, sides,
+              Weathered(b, color, 0.06f));
     }
   });
 }
@@ -114,7 +122,8 @@ Shape Spire(MeshBuilder& b, Detail detail, Vec2 size, int sides, Color color) {
 Shape Chimney(MeshBuilder& b, Detail detail, Vec3 top, float height) {
   return b
       .Group([&] {
-        Walls(b, detail == Detail::Near ? detail : Detail::Far, {0.8f, height, 0.8f}, {Walling::Stone, kStone});
+        Walls(b, detail == Detail::Near ? detail : Detail::Far, {0.8f, height, 0.8f},
+              {Walling::Stone, kStone});
         b.Box({1, 0.18f, 1}, kStoneDark.Shaded(1.2f), kUp * height);
         if (detail != Detail::Far) b.Lathe({{0.26f, height}, {0.2f, height + 0.45f}}, 5, kTile);
       })

@@ -30,11 +30,13 @@ Prop OpenShed(Vec2 size, const WallStyle& style, const Roofing& roofing,
         .Mirror();
     if (detail == Detail::Far) return;
     b.Box({size.x, 0.26f, 0.22f}, kWoodDark, {0, top.y - 0.1f, top.z});
-    for (const Vec3 way : {kRight, kForward}) Strut(b, top - kUp, top - way - kUp * 0.1f, 0.15f, kWoodDark).Mirror();
+    for (const Vec3 way : {kRight, kForward})
+      Strut(b, top - kUp, top - way - kUp * 0.1f, 0.15f, kWoodDark).Mirror();
     furnish(b, detail);
   };
   return {.model = AtEachDistance(build),
-          .solids = {Block(wall, back), Pillar(0.16f, kShedEaves, post), Pillar(0.16f, kShedEaves, post * Vec3(-1, 1, 1))}};
+          .solids = {Block(wall, back), Pillar(0.16f, kShedEaves, post),
+                     Pillar(0.16f, kShedEaves, post * Vec3(-1, 1, 1))}};
 }
 
 Shape Hammer(MeshBuilder& b) {
@@ -49,7 +51,8 @@ void Forge(MeshBuilder& b, Detail detail) {
   Walls(b, detail, {2, 0.9f, 1.5f}, brick);
   b.Box({2.1f, 0.12f, 1.6f}, kStoneDark, kUp * 0.9f);
   b.Blob({0, 0.95f, 0.1f}, {0.65f, 0.16f, 0.48f}, kEmber, 0, 0.2f).Glow();
-  b.Loft({Ring({0, 1.95f, 0}, {1.45f, 1.1f}, 4), Ring({0, 2.15f, 0}, {1.45f, 1.1f}, 4), Ring({0, 3.2f, -0.3f}, Vec2(0.56f), 4)},
+  b.Loft({Ring({0, 1.95f, 0}, {1.45f, 1.1f}, 4), Ring({0, 2.15f, 0}, {1.45f, 1.1f}, 4),
+          Ring({0, 3.2f, -0.3f}, Vec2(0.56f), 4)},
          brick.color.Shaded(0.85f));
   b.Box({0.22f, 1, 0.9f}, brick.color, {0.88f, 1.45f, -0.3f}).Mirror();
   Panel(b, {1.6f, 1}, kCharcoal, {0, 1.45f, -0.7f});
@@ -76,8 +79,17 @@ Prop Smithy(int) {
 Prop Anvil(int variant) {
   MeshBuilder b(variant);
   Log(b, Vec3(0), kUp * 0.45f, 0.33f, 7);
-  b.Extrude({{-0.22f, 0.45f}, {0.2f, 0.45f}, {0.08f, 0.56f}, {0.12f, 0.66f}, {0.24f, 0.68f}, {0.24f, 0.8f}, {-0.36f, 0.8f},
-             {-0.36f, 0.73f}, {-0.14f, 0.66f}, {-0.1f, 0.56f}}, 0.2f, kIron.Shaded(0.8f));
+  b.Extrude({{-0.22f, 0.45f},
+             {0.2f, 0.45f},
+             {0.08f, 0.56f},
+             {0.12f, 0.66f},
+             {0.24f, 0.68f},
+             {0.24f, 0.8f},
+             {-0.36f, 0.8f},
+             {-0.36f, 0.73f},
+             {-0.14f, 0.66f},
+             {-0.1f, 0.56f}},
+            0.2f, kIron.Shaded(0.8f));
   b.Rod({0.24f, 0.735f, 0}, {0.52f, 0.78f, 0}, {0.075f, 0}, 5, kIron);
   b.Box({0.3f, 0.025f, 0.06f}, kEmber, {-0.05f, 0.81f, 0}).Glow();
   return {.model = Grounded(b, kFurnitureRange), .solids = {Block({0.7f, 0.8f, 0.5f})}};
@@ -118,7 +130,9 @@ void Books(MeshBuilder& b, float length, Vec3 shelf) {
     const float height = b.random.Real(0.26f, 0.4f), lean = b.random.Chance(0.1f) ? 9 : 0;
     const Color binding = Mix(b.random.Pick(kBindings), kLeather, 0.25f);
     if (b.random.Chance(0.1f)) continue;
-    Panel(b, {width, height}, binding, {width / 2, height / 2, 0}).Turn({0, 0, lean}).Move(shelf + kRight * x);
+    Panel(b, {width, height}, binding, {width / 2, height / 2, 0})
+        .Turn({0, 0, lean})
+        .Move(shelf + kRight * x);
   }
 }
 
@@ -153,7 +167,9 @@ Prop ReadingTable(int variant) {
   MeshBuilder b(variant);
   Trestle(b, size, kWood);
   b.Lathe({{0.08f, 0}, {0.03f, 0.04f}, {0.03f, 0.22f}}, 5, kLinen).Move(candle);
-  return {.model = Grounded(b, kFurnitureRange), .solids = {Block(size)}, .flames = {{candle + kUp * 0.24f, 0.06f, 4}}};
+  return {.model = Grounded(b, kFurnitureRange),
+          .solids = {Block(size)},
+          .flames = {{candle + kUp * 0.24f, 0.06f, 4}}};
 }
 
 // Striped cloth that sags from z = -1.1 to 1.2 and ends in scallops.
@@ -167,7 +183,8 @@ void Awning(MeshBuilder& b, Color color) {
     b.Group([&] {
        for (size_t k = 1; k < std::size(fall); ++k)
          b.Face({left + fall[k], right + fall[k], right + fall[k - 1], left + fall[k - 1]}, stripe);
-       b.Face({right + hem, left + hem, left + hem - kUp * 0.17f, (left + right) / 2.f + hem - kUp * 0.3f, right + hem - kUp * 0.17f},
+       b.Face({right + hem, left + hem, left + hem - kUp * 0.17f, (left + right) / 2.f + hem - kUp * 0.3f,
+               right + hem - kUp * 0.17f},
               stripe);
      })
         .TwoSided()
@@ -177,7 +194,8 @@ void Awning(MeshBuilder& b, Color color) {
 
 void Produce(MeshBuilder& b, Vec3 at, Color color) {
   Vessel(b, {{0.2f, 0}, {0.29f, 0.16f}}, 6, kRope, color.Shaded(0.6f)).Move(at);
-  for (const Vec3 fruit : Ring(at + kUp * 0.19f, Vec2(0.14f), 4)) Nugget(b, fruit, Vec3(0.1f), Weathered(b, color));
+  for (const Vec3 fruit : Ring(at + kUp * 0.19f, Vec2(0.14f), 4))
+    Nugget(b, fruit, Vec3(0.1f), Weathered(b, color));
   Nugget(b, at + kUp * 0.28f, Vec3(0.1f), color);
 }
 
@@ -192,28 +210,37 @@ Prop Stall(int variant) {
     b.Box({counter.x, 0.07f, counter.z}, kWoodPale, middle + kUp * (counter.y - 0.035f));
     if (detail == Detail::Far) return;
     b.Box(counter - Vec3(0.15f, 0.07f, 0.15f), kWood, middle + kUp * 0.365f);
-    b.Extrude({{-0.55f, 0.79f}, {-0.55f, 0.4f}, {0, 0.2f}, {0.55f, 0.4f}, {0.55f, 0.79f}}, 0.02f, kCloths[trade]).Move(kForward * 0.96f);
+    b.Extrude({{-0.55f, 0.79f}, {-0.55f, 0.4f}, {0, 0.2f}, {0.55f, 0.4f}, {0.55f, 0.79f}}, 0.02f,
+              kCloths[trade])
+        .Move(kForward * 0.96f);
     if (detail != Detail::Near) return;
     constexpr float kPlaces[] = {-1.17f, -0.7f, 0.7f, 1.17f};
-    constexpr Color kWares[3][4] = {{kRed, kLeaf, kGold, kEmber}, {kPlum, kTeal, kRed, kOchre}, {kTile, kTeal, kMarble, kRust}};
+    constexpr Color kWares[3][4] = {
+        {kRed, kLeaf, kGold, kEmber}, {kPlum, kTeal, kRed, kOchre}, {kTile, kTeal, kMarble, kRust}};
     for (int i = 0; i < 4; ++i) {
       const Vec3 at = middle + Vec3(kPlaces[i], counter.y, i % 2 ? 0.12f : -0.12f);
       const Color color = kWares[trade][i];
       if (trade == 0) Produce(b, at, color);
       if (trade == 1) b.Rod(at + Vec3(0, 0.14f, -0.3f), at + Vec3(0, 0.14f, 0.3f), Vec2(0.16f), 6, color);
-      if (trade == 2) b.Lathe({{0.1f, 0}, {0.2f, 0.2f}, {0.07f, 0.36f + i % 2 * 0.12f}, {0.11f, 0.42f + i % 2 * 0.12f}}, 6, color).Move(at);
+      if (trade == 2)
+        b.Lathe({{0.1f, 0}, {0.2f, 0.2f}, {0.07f, 0.36f + i % 2 * 0.12f}, {0.11f, 0.42f + i % 2 * 0.12f}}, 6,
+                color)
+            .Move(at);
     }
   };
   return {.model = AtEachDistance(build, variant),
-          .solids = {Block(counter + kRight * 0.2f, middle), Pillar(0.07f, 2.5f, {1.5f, 0, -1.05f}), Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})}};
+          .solids = {Block(counter + kRight * 0.2f, middle), Pillar(0.07f, 2.5f, {1.5f, 0, -1.05f}),
+                     Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})}};
 }
 
 // Weapons are shown off above its top, which is 0.8 high.
 Prop DisplayPedestal(int variant) {
   MeshBuilder b(variant);
-  b.Lathe({{0.85f, 0}, {0.85f, 0.16f}, {0.6f, 0.24f}, {0.55f, 0.6f}, {0.8f, 0.7f}, {0.8f, 0.78f}}, 8, kStone.Shaded(1.1f));
+  b.Lathe({{0.85f, 0}, {0.85f, 0.16f}, {0.6f, 0.24f}, {0.55f, 0.6f}, {0.8f, 0.7f}, {0.8f, 0.78f}}, 8,
+          kStone.Shaded(1.1f));
   b.Lathe({{0.7f, 0.78f}, {0.68f, kTableHeight}}, 8, kRed);
-  return {.model = Grounded(b, kFurnitureRange), .isStone = true, .solids = {Block({1.4f, kTableHeight, 1.4f})}};
+  return {
+      .model = Grounded(b, kFurnitureRange), .isStone = true, .solids = {Block({1.4f, kTableHeight, 1.4f})}};
 }
 
 // Flasks, and herbs that dry on a rail above them.
@@ -226,7 +253,9 @@ Prop AlchemyTable(int variant) {
   float x = -0.7f;
   for (const Color brew : {kRed, kSpirit, kGraveLight, kPlum, kGold}) {
     const float girth = b.random.Real(0.07f, 0.13f), z = b.random.Real(-0.2f, 0.2f);
-    b.Lathe({{girth * 0.6f, 0}, {girth, 0.1f}, {0.025f, 0.2f}, {0.03f, 0.32f}}, 5, brew).Move({x, size.y, z}).Glow(0.4f);
+    b.Lathe({{girth * 0.6f, 0}, {girth, 0.1f}, {0.025f, 0.2f}, {0.03f, 0.32f}}, 5, brew)
+        .Move({x, size.y, z})
+        .Glow(0.4f);
     b.Lathe({{0, 1.45f}, {0.11f, 1.58f}, {0.01f, 2}}, 4, Mix(kMoss, brew, 0.2f)).Move({x, 0, -0.35f});
     x += 0.35f;
   }
@@ -236,8 +265,14 @@ Prop AlchemyTable(int variant) {
 }  // namespace
 
 std::vector<PropKind> TradeKinds() {
-  return {{"smithy", Smithy},   {"anvil", Anvil}, {"workbench", Workbench}, {"masons_stone", MasonsStone},
-          {"library", Library}, {"reading_table", ReadingTable}, {"stall", Stall}, {"display_pedestal", DisplayPedestal},
+  return {{"smithy", Smithy},
+          {"anvil", Anvil},
+          {"workbench", Workbench},
+          {"masons_stone", MasonsStone},
+          {"library", Library},
+          {"reading_table", ReadingTable},
+          {"stall", Stall},
+          {"display_pedestal", DisplayPedestal},
           {"alchemy_table", AlchemyTable}};
 }
 

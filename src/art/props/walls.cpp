@@ -25,13 +25,15 @@ void Timber(MeshBuilder& b, Detail detail, Vec2 from, Vec2 to, float proud, floa
 void Frame(MeshBuilder& b, Detail detail, Vec2 size, std::string_view bays) {
   constexpr float kPost = 0.07f, kPlate = 0.09f, kBrace = 0.035f, kRail = 0.05f, kRailHeight = 0.85f;
   const float half = size.x / 2, bay = size.x / bays.size();
-  for (const float y : {0.1f, size.y - 0.1f}) Timber(b, detail, {-half - kPlate, y}, {half + kPlate, y}, kPlate);
+  for (const float y : {0.1f, size.y - 0.1f})
+    Timber(b, detail, {-half - kPlate, y}, {half + kPlate, y}, kPlate);
   for (const float x : {0.06f - half, half - 0.06f}) Timber(b, detail, {x, 0}, {x, size.y}, kPost, 0.26f);
   for (size_t i = 0; i < bays.size(); ++i) {
     const float left = i * bay - half, right = left + bay;
     const char letter = bays[i];
     if (i > 0) Timber(b, detail, {left, 0}, {left, size.y}, kPost);
-    if (letter == '<' || letter == 'x') Timber(b, detail, {left, 0.1f}, {right, size.y - 0.1f}, kBrace, 0.16f);
+    if (letter == '<' || letter == 'x')
+      Timber(b, detail, {left, 0.1f}, {right, size.y - 0.1f}, kBrace, 0.16f);
     if (letter == '>' || letter == 'x') Timber(b, detail, {right, 0.1f}, {left, size.y - 0.1f}, kRail, 0.16f);
     if (std::string_view("wfb.").find(letter) != std::string_view::npos)
       Timber(b, detail, {left, kRailHeight}, {right, kRailHeight}, kRail, 0.15f);
@@ -51,7 +53,10 @@ void Stones(MeshBuilder& b, Detail detail, Vec2 size, Color color) {
       const Color warm = Mix(color, kDirt, b.random.Real(0, 0.22f)), stone = Weathered(b, warm, 0.09f);
       const float lean = b.random.Real(0, 0.035f), x0 = left + kJoint, x1 = right - kJoint;
       if (detail != Detail::Near && b.random.Chance(0.8f)) continue;
-      b.Face({{x0, low + lean, kProud}, {x1, low, kProud}, {x1 - lean, high, kProud}, {x0 + lean, high - lean, kProud}},
+      b.Face({{x0, low + lean, kProud},
+              {x1, low, kProud},
+              {x1 - lean, high, kProud},
+              {x0 + lean, high - lean, kProud}},
              stone);
     }
   }
@@ -70,7 +75,9 @@ void Logs(MeshBuilder& b, Vec2 size, float narrowing) {
 
 void Planks(MeshBuilder& b, Vec2 size, Color color, float narrowing) {
   const int count = 2 * static_cast<int>(size.x / 0.8f);
-  const auto top = [&](float x) { return Vec3(x, size.y * (1 - narrowing * std::abs(x) * 2 / size.x), 0.02f); };
+  const auto top = [&](float x) {
+    return Vec3(x, size.y * (1 - narrowing * std::abs(x) * 2 / size.x), 0.02f);
+  };
   for (int i = 0; i < count; ++i) {
     const float left = size.x * i / count - size.x / 2 + 0.015f, right = left + size.x / count - 0.03f;
     b.Face({{left, 0, 0.02f}, {right, 0, 0.02f}, top(right), top(left)}, Weathered(b, color));
@@ -79,7 +86,8 @@ void Planks(MeshBuilder& b, Vec2 size, Color color, float narrowing) {
 
 // Of what lies behind the stones or boards, or from afar stands in for them.
 Color Backing(const WallStyle& style, Detail detail) {
-  if (style.walling == Walling::Timber) return detail == Detail::Far ? Mix(style.color, kFrame, 0.2f) : style.color;
+  if (style.walling == Walling::Timber)
+    return detail == Detail::Far ? Mix(style.color, kFrame, 0.2f) : style.color;
   return style.color.Shaded(detail == Detail::Near ? 0.7f : 0.95f);
 }
 

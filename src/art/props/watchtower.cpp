@@ -25,22 +25,25 @@ struct Flight {
 // The stair winds up three sides and ends at a gap in the parapet.
 std::vector<Flight> Flights() {
   constexpr float w = kHalfWidth, s = kStairLine, edge = w + kStairWidth;
-  return {{{s, 0, 3.6f}, {s, 3.6f, -w}},   {{s, 3.6f, -w}, {s, 3.6f, -edge}, kStairWidth},
-          {{w, 3.6f, -s}, {-w, 6.8f, -s}}, {{-w, 6.8f, -s}, {-edge, 6.8f, -s}, kStairWidth},
+  return {{{s, 0, 3.6f}, {s, 3.6f, -w}},    {{s, 3.6f, -w}, {s, 3.6f, -edge}, kStairWidth},
+          {{w, 3.6f, -s}, {-w, 6.8f, -s}},  {{-w, 6.8f, -s}, {-edge, 6.8f, -s}, kStairWidth},
           {{-s, 6.8f, -w}, {-s, kDeck, 1}}, {{-s, kDeck, 1}, {-s, kDeck, w}, kStairWidth}};
 }
 
 // The corners of a flight's handrail, at the level of its treads.
 std::vector<Vec3> RailOf(const Flight& flight) {
   const Vec3 outward = Normalized(glm::cross(flight.to - flight.from, kUp));
-  std::vector<Vec3> corners{flight.from + outward * kStairWidth * 0.5f, flight.to + outward * kStairWidth * 0.5f};
+  std::vector<Vec3> corners{flight.from + outward * kStairWidth * 0.5f,
+                            flight.to + outward * kStairWidth * 0.5f};
   if (flight.railOverhang > 0) corners.push_back(corners.back() - outward * flight.railOverhang);
   return corners;
 }
 
 // A box from one point to another, with `section` as its width and height, and its middle `lift` above them.
 Prop::Solid Span(Vec3 from, Vec3 to, Vec2 section, float lift) {
-  return {.size = {section, Distance(from, to)}, .center = (from + to) * 0.5f + kUp * lift, .euler = ToEuler(LookRotation(to - from))};
+  return {.size = {section, Distance(from, to)},
+          .center = (from + to) * 0.5f + kUp * lift,
+          .euler = ToEuler(LookRotation(to - from))};
 }
 
 void DrawFlight(MeshBuilder& b, const Flight& flight, bool near) {
@@ -65,15 +68,15 @@ void DrawFlight(MeshBuilder& b, const Flight& flight, bool near) {
 // The shaft and its parapet, which are both drawn and solid.
 std::vector<Prop::Solid> Walls() {
   constexpr float kThick = 0.4f, kLine = kHalfWidth - kThick / 2, kSide = 2 * kHalfWidth;
-  return {Block({kSide, kDeck, kSide}),
-          Block({kSide, kParapet, kThick}, {0, kDeck, kLine}),
+  return {Block({kSide, kDeck, kSide}), Block({kSide, kParapet, kThick}, {0, kDeck, kLine}),
           Block({kSide, kParapet, kThick}, {0, kDeck, -kLine}),
           Block({kThick, kParapet, kSide - 2 * kThick}, {kLine, kDeck, 0}),
           Block({kThick, kParapet, 2.8f}, {-kLine, kDeck, -0.8f})};
 }
 
 void DrawRoof(MeshBuilder& b) {
-  for (const Vec3 foot : Ring(kUp * (kDeck + kParapet), Vec2(3.38f), 4)) Strut(b, foot, {foot.x, kEaves + 0.3f, foot.z}, 0.24f, kWoodDark);
+  for (const Vec3 foot : Ring(kUp * (kDeck + kParapet), Vec2(3.38f), 4))
+    Strut(b, foot, {foot.x, kEaves + 0.3f, foot.z}, 0.24f, kWoodDark);
   b.Box({5.1f, 0.22f, 5.1f}, kWoodDark, kUp * (kEaves + 0.1f));
   for (int i = 0; i < 5; ++i) {
     const auto radius = [](float course) { return 4.9f * std::pow(1 - course / 5, 1.25f); };
@@ -91,7 +94,8 @@ void DrawOpenings(MeshBuilder& b) {
   Voussoirs(b, {0.68f, 1.05f}, 0.3f, 7, kMarble).Move(front + kUp * 1.8f);
   b.Box({0.37f, 1.8f, 0.3f}, kMarble.Shaded(0.9f), front + Vec3(0.865f, 0.9f, 0)).Mirror();
   for (const float yaw : {0, 90, 180, 270}) {
-    for (const float y : {4.4f, 7.f}) Panel(b, {0.24f, 1}, kCharcoal, front * 1.02f + kUp * y).Turn({0, yaw, 0});
+    for (const float y : {4.4f, 7.f})
+      Panel(b, {0.24f, 1}, kCharcoal, front * 1.02f + kUp * y).Turn({0, yaw, 0});
   }
 }
 
@@ -101,7 +105,8 @@ Prop Watchtower(int variant) {
   const auto flights = Flights();
   const auto draw = [&](MeshBuilder& b, bool near) {
     for (const Prop::Solid& wall : walls)
-      Masonry(b, wall.size, near ? Vec2(0.9f, 0.5f) : Vec2(2.6f, 1.5f), kStone).Move(wall.center - kUp * wall.size.y * 0.5f);
+      Masonry(b, wall.size, near ? Vec2(0.9f, 0.5f) : Vec2(2.6f, 1.5f), kStone)
+          .Move(wall.center - kUp * wall.size.y * 0.5f);
     Mossy(b.All());
     b.Box({2 * kHalfWidth + 0.3f, 0.3f, 2 * kHalfWidth + 0.3f}, kStoneDark, kUp * (kDeck - 0.25f));
     DrawRoof(b);
@@ -112,7 +117,8 @@ Prop Watchtower(int variant) {
   for (const Flight& flight : flights) {
     prop.solids.push_back(Span(flight.from, flight.to, {kStairWidth, 0.2f}, -0.1f));
     const auto rail = RailOf(flight);
-    for (size_t i = 1; i < rail.size(); ++i) prop.solids.push_back(Span(rail[i - 1], rail[i], {0.1f, kRailHeight}, kRailHeight / 2));
+    for (size_t i = 1; i < rail.size(); ++i)
+      prop.solids.push_back(Span(rail[i - 1], rail[i], {0.1f, kRailHeight}, kRailHeight / 2));
     if (flight.railOverhang > 0) prop.solids.push_back(Pillar(0.14f, rail[1].y, rail[1] * Vec3(1, 0, 1)));
   }
   return prop;

@@ -38,9 +38,12 @@ Prop Bunting(int variant) {
   };
   MeshBuilder b(variant);
   for (int i = 0; i < kCount; ++i) {
-    const Vec3 from = string(i), to = string(i + 1), tip = string(i + 0.5f) + Vec3(0, -0.6f, b.random.Real(-0.15f, 0.15f));
+    const Vec3 from = string(i), to = string(i + 1),
+               tip = string(i + 0.5f) + Vec3(0, -0.6f, b.random.Real(-0.15f, 0.15f));
     b.Face({from, to, to + kUp * 0.025f, from + kUp * 0.025f}, kWoodDark).TwoSided();
-    b.Triangle(string(i + 0.18f), string(i + 0.82f), tip, kPennants[i % std::size(kPennants)]).TwoSided().Glow(0.3f);
+    b.Triangle(string(i + 0.18f), string(i + 0.82f), tip, kPennants[i % std::size(kPennants)])
+        .TwoSided()
+        .Glow(0.3f);
   }
   b.Rod(kRight * kHalf, string(kCount) + kUp * 0.2f, {0.09f, 0.06f}, 5, kWoodDark).Mirror();
   return {.model = Grounded(b, kFurnitureRange),
@@ -95,8 +98,10 @@ Prop VegetableBed(int variant) {
       const Vec3 at{x + b.random.Real(-0.15f, 0.15f), 0.12f, z};
       const float size = b.random.Real(0.17f, 0.28f);
       if (variant % 3 == 0) Nugget(b, at + kUp * 0.14f, Vec3(size), Mix(kLeaf, kLinen, 0.35f));
-      if (variant % 3 == 1 && size > 0.21f) b.Blob(at + kUp * 0.16f, {size * 1.2f, size, size * 1.2f}, Mix(kEmber, kOchre, 0.4f));
-      Leaves(b, at, variant % 3 == 2 ? Vec2(0.2f, size * 2.4f) : Vec2(0.36f, 0.2f), variant % 3 == 2 ? kGrassDry : kGrassDeep);
+      if (variant % 3 == 1 && size > 0.21f)
+        b.Blob(at + kUp * 0.16f, {size * 1.2f, size, size * 1.2f}, Mix(kEmber, kOchre, 0.4f));
+      Leaves(b, at, variant % 3 == 2 ? Vec2(0.2f, size * 2.4f) : Vec2(0.36f, 0.2f),
+             variant % 3 == 2 ? kGrassDry : kGrassDeep);
     }
   }
   return {.model = {b.Finish(), kClutterRange}};
@@ -110,7 +115,8 @@ Prop Wheat(int variant) {
     Slab(b, Vec2(2 * kHalf), Mix(kThatch, kMud, 0.45f), kUp * 0.04f);
     const float width = 1.2f * kHalf / stalks;
     for (int i = 0; i < rows * stalks; ++i) {
-      const Vec3 root{(i % stalks + b.random.Real()) / stalks * 2 - 1, 0, (i / stalks + b.random.Real(0.2f, 0.8f)) / rows * 2 - 1};
+      const Vec3 root{(i % stalks + b.random.Real()) / stalks * 2 - 1, 0,
+                      (i / stalks + b.random.Real(0.2f, 0.8f)) / rows * 2 - 1};
       const Vec3 tip{b.random.Real(-0.15f, 0.15f), b.random.Real(0.85f, 1.15f), 0};
       const float yaw = b.random.Real(0, 180);
       b.Triangle(-kRight * width, kRight * width, tip, Weathered(b, Mix(kThatch, kGold, 0.5f)))
@@ -153,7 +159,8 @@ Prop WashingLine(int variant) {
         .Move({i * 1.05f - 1.6f, kHeight, 0});
   }
   Vessel(b, {{0.32f, 0}, {0.42f, 0.35f}}, 7, kWood, kWater).Move({kHalf, 0, 0.5f});
-  return {.model = Grounded(b, kFurnitureRange), .solids = {Pillar(0.08f, 2, kRight * kHalf), Pillar(0.08f, 2, -kRight * kHalf)}};
+  return {.model = Grounded(b, kFurnitureRange),
+          .solids = {Pillar(0.08f, 2, kRight * kHalf), Pillar(0.08f, 2, -kRight * kHalf)}};
 }
 
 Prop Trough(int variant) {
@@ -167,7 +174,8 @@ Prop Beehives(int variant) {
   MeshBuilder b(variant);
   Trestle(b, {2.1f, 0.5f, 0.58f}, kWood);
   for (const float x : {-0.68f, 0.f, 0.68f}) {
-    b.Lathe({{0.28f, 0}, {0.28f, 0.2f}, {0.19f, 0.42f}, {0, 0.52f}}, 7, Weathered(b, kThatch)).Move({x, 0.5f, 0});
+    b.Lathe({{0.28f, 0}, {0.28f, 0.2f}, {0.19f, 0.42f}, {0, 0.52f}}, 7, Weathered(b, kThatch))
+        .Move({x, 0.5f, 0});
     Panel(b, Vec2(0.09f), kCharcoal, {x, 0.56f, 0.26f});
   }
   return {.model = Grounded(b, kClutterRange), .solids = {Block({2.1f, 0.95f, 0.6f})}};
@@ -195,10 +203,13 @@ Prop Grave(int variant) {
        b.Box({0.7f, 0.2f, 0.14f}, stone, kUp * 0.88f);
        return;
      }
-     b.Extrude({{-0.34f, -0.1f}, {0.34f, -0.1f}, {0.34f, 0.75f}, {0.17f, 0.97f}, {-0.17f, 0.97f}, {-0.34f, 0.75f}}, 0.16f, stone);
+     b.Extrude(
+         {{-0.34f, -0.1f}, {0.34f, -0.1f}, {0.34f, 0.75f}, {0.17f, 0.97f}, {-0.17f, 0.97f}, {-0.34f, 0.75f}},
+         0.16f, stone);
      for (const float y : {0.5f, 0.66f}) Panel(b, {y * 0.6f, 0.04f}, kStoneDark, {0, y, 0.09f});
    }).Turn({lean, 0, lean / 2});
-  b.Loft({Ring({0, 0, 1.05f}, {0.6f, 1}, 6), Ring({0, 0.17f, 1.05f}, {0.3f, 0.75f}, 6)}, variant % 3 == 2 ? kMud : kMoss);
+  b.Loft({Ring({0, 0, 1.05f}, {0.6f, 1}, 6), Ring({0, 0.17f, 1.05f}, {0.3f, 0.75f}, 6)},
+         variant % 3 == 2 ? kMud : kMoss);
   if (variant % 3 == 2) {
     for (const Vec3 at : Ring({0, 0.22f, 0.6f}, Vec2(0.12f), 4)) Nugget(b, at, Vec3(0.07f), kSnow);
   }
@@ -220,10 +231,20 @@ Prop FlowerBed(int variant) {
 }  // namespace
 
 std::vector<PropKind> YardKinds() {
-  return {{"lamp_post", LampPost}, {"village_banner", VillageBanner}, {"bunting", Bunting}, {"paling", Paling},
-          {"garden_wall", GardenWall}, {"vegetable_bed", VegetableBed}, {"wheat", Wheat}, {"scarecrow", Scarecrow},
-          {"washing_line", WashingLine}, {"trough", Trough}, {"beehives", Beehives}, {"chopping_block", ChoppingBlock},
-          {"grave", Grave}, {"flower_bed", FlowerBed}};
+  return {{"lamp_post", LampPost},
+          {"village_banner", VillageBanner},
+          {"bunting", Bunting},
+          {"paling", Paling},
+          {"garden_wall", GardenWall},
+          {"vegetable_bed", VegetableBed},
+          {"wheat", Wheat},
+          {"scarecrow", Scarecrow},
+          {"washing_line", WashingLine},
+          {"trough", Trough},
+          {"beehives", Beehives},
+          {"chopping_block", ChoppingBlock},
+          {"grave", Grave},
+          {"flower_bed", FlowerBed}};
 }
 
 }  // namespace valley::art

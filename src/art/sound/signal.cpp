@@ -72,7 +72,8 @@ SoundRef Signal::Finish(std::string name, float decibels) const {
 
 float LevellingGain(double meanSquare, float peak, float decibels) {
   if (peak == 0) return 0;
-  return std::min(std::pow(10.f, decibels / 20) / static_cast<float>(std::sqrt(meanSquare)), kHighestPeak / peak);
+  return std::min(std::pow(10.f, decibels / 20) / static_cast<float>(std::sqrt(meanSquare)),
+                  kHighestPeak / peak);
 }
 
 float DecayPerSample(float seconds) { return std::pow(0.001f, 1 / (seconds * kSampleRate)); }

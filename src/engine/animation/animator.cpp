@@ -111,6 +111,7 @@ bool Animator::Advance(float seconds) {
   if (fadeLeft_ > 0 || !finished_) skin_.clear();
   fadeLeft_ = std::max(0.f, fadeLeft_ - seconds);
   if (finished_) return true;
+  const RigRef held = rig_;  // a script that hears an event may change the rig
   const Clip& clip = *Current().clip;
   const float from = time_, until = time_ + seconds;
   const bool ended = until >= clip.length;

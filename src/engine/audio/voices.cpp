@@ -93,7 +93,8 @@ void Voices::Continue(Voice& voice, std::vector<Take>& unvoiced, GroupGains gain
 
 void Voices::Tune(const Voice& voice, GroupGains gains) {
   const Take& take = voice.take;
-  alSourcef(voice.source, AL_GAIN, voice.state == Voice::State::Fading ? 0 : std::min(gains.Apply(take), 1.f));
+  alSourcef(voice.source, AL_GAIN,
+            voice.state == Voice::State::Fading ? 0 : std::min(gains.Apply(take), 1.f));
   alSourcef(voice.source, AL_PITCH, take.pitch);
   alSourcei(voice.source, AL_LOOPING, take.loop);
   // OpenAL's space is right-handed: its listener looks along -z.
@@ -115,7 +116,8 @@ void Voices::Begin(Take take, GroupGains gains) {
   voice.state = Voice::State::Following;
   voice.take = std::move(take);
   alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(voice.buffer->name));
-  alSourcei(voice.source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstSample % voice.take.clip->samples.size()));
+  alSourcei(voice.source, AL_SAMPLE_OFFSET,
+            static_cast<ALint>(firstSample % voice.take.clip->samples.size()));
   Tune(voice, gains);
   alSourcePlay(voice.source);
 }

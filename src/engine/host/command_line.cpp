@@ -29,8 +29,8 @@ std::filesystem::path PrepareFolder(const std::string& name) {
 
 }  // namespace
 
-int RunProgram(int count, char** arguments, const std::string& description,
-               const std::vector<Argument>& own, const std::function<int(const CommonArguments&)>& run) {
+int RunProgram(int count, char** arguments, const std::string& description, const std::vector<Argument>& own,
+               const std::function<int(const CommonArguments&)>& run) {
   CLI::App app(description);
   std::string folder, size;
   const CLI::Option* folderOption = app.add_option("--data-dir", folder, "Where saves and settings are kept");

@@ -25,7 +25,7 @@ struct Argument {
 
 // The frame of a program: reads --data-dir, --size and its own arguments, then gives the exit status of
 // `run`. A wrong argument or an error ends it with one line on standard error.
-int RunProgram(int count, char** arguments, const std::string& description,
-               const std::vector<Argument>& own, const std::function<int(const CommonArguments&)>& run);
+int RunProgram(int count, char** arguments, const std::string& description, const std::vector<Argument>& own,
+               const std::function<int(const CommonArguments&)>& run);
 
 }  // namespace valley

@@ -15,8 +15,8 @@ struct WindowOptions {
   bool withoutDisplay = false;  // needs no display server, and is never seen
 };
 
-// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives. It starts SDL's video and
-// events. Edges are smoothed where a graphics card does the drawing.
+// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives. It starts SDL's video
+// and events. Edges are smoothed where a graphics card does the drawing.
 class GlWindow {
  public:
   explicit GlWindow(const WindowOptions& options);

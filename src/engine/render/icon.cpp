@@ -8,7 +8,7 @@
 namespace valley {
 namespace {
 
-constexpr int kSamples = 3;                 // along each side of a pixel
+constexpr int kSamples = 3;                // along each side of a pixel
 constexpr float kOutlineShare = 1.f / 80;  // of the picture's shorter side
 
 const Vec3 kToKeyLight = glm::normalize(Vec3(-0.5f, 0.7f, -0.6f));
@@ -45,22 +45,28 @@ std::vector<Corner> FitToPicture(const Mesh& mesh, const IconView& view) {
   const Vec2 size(view.size * kSamples);
   const Vec2 fits = size * (1 - 2 * view.margin) / glm::max(Vec2(bounds.Size()), 1e-6f);
   const Vec3 scale = Vec3(1, -1, 1) * std::min(fits.x, fits.y);
-  for (Corner& corner : corners) corner.position = (corner.position - bounds.Center()) * scale + Vec3(size / 2.f, 0);
+  for (Corner& corner : corners)
+    corner.position = (corner.position - bounds.Center()) * scale + Vec3(size / 2.f, 0);
   return corners;
 }
 
 // Twice the area of the triangle, positive when it runs clockwise in the picture.
 float Span(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-void FillTriangle(const Corner& a, const Corner& b, const Corner& c, PixelSize size, std::vector<Sample>& samples) {
+void FillTriangle(const Corner& a, const Corner& b, const Corner& c, PixelSize size,
+                  std::vector<Sample>& samples) {
   const float area = Span(a.position, b.position, c.position);
   if (!(area > 0)) return;
   const auto weightsAt = [&](Vec2 p) {
-    return Vec3(Span(b.position, c.position, p), Span(c.position, a.position, p), Span(a.position, b.position, p)) / area;
+    return Vec3(Span(b.position, c.position, p), Span(c.position, a.position, p),
+                Span(a.position, b.position, p)) /
+           area;
   };
   const PixelSize low = glm::max(PixelSize(glm::min(a.position, glm::min(b.position, c.position))), 0);
-  const PixelSize high = glm::min(PixelSize(glm::max(a.position, glm::max(b.position, c.position))), size - 1);
-  const Vec3 step = Vec3(b.position.y - c.position.y, c.position.y - a.position.y, a.position.y - b.position.y) / area;
+  const PixelSize high =
+      glm::min(PixelSize(glm::max(a.position, glm::max(b.position, c.position))), size - 1);
+  const Vec3 step =
+      Vec3(b.position.y - c.position.y, c.position.y - a.position.y, a.position.y - b.position.y) / area;
   const Vec3 depths(a.position.z, b.position.z, c.position.z);
   // Neighbours overlap by this much, so that rounding opens no cracks between them.
   constexpr float kSlack = -1e-4f;
@@ -86,7 +92,8 @@ Bitmap Resolve(const std::vector<Sample>& samples, PixelSize size) {
       glm::ivec4 sum(0);
       for (int row = y * kSamples; row < (y + 1) * kSamples; ++row) {
         const Sample* first = &samples[(static_cast<size_t>(row) * size.x + x) * kSamples];
-        for (const Sample* s = first; s < first + kSamples; ++s) sum += glm::ivec4(s->color.r, s->color.g, s->color.b, s->color.a);
+        for (const Sample* s = first; s < first + kSamples; ++s)
+          sum += glm::ivec4(s->color.r, s->color.g, s->color.b, s->color.a);
       }
       if (sum.a == 0) continue;
       const Vec4 mean = Vec4(sum) / static_cast<float>(sum.a);
@@ -132,7 +139,8 @@ Bitmap RenderIcon(const Mesh& mesh, const IconView& view) {
   const PixelSize size = view.size * kSamples;
   std::vector<Sample> samples(static_cast<size_t>(size.x) * size.y);
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    FillTriangle(corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]], size, samples);
+    FillTriangle(corners[mesh.indices[i]], corners[mesh.indices[i + 1]], corners[mesh.indices[i + 2]], size,
+                 samples);
   }
   Bitmap picture = Resolve(samples, view.size);
   if (view.outline.a > 0) AddOutline(picture, view.outline);

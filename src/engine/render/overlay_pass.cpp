@@ -70,7 +70,8 @@ OverlayPass::OverlayPass()
     const GLuint sampler = samplers_[sampling];
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, sampling & kRepeatsAcross ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, sampling & kRepeatsDown ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling & kShrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        sampling & kShrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
 }
 
@@ -113,7 +114,8 @@ void OverlayPass::Upload(const DrawList& list, PixelSize size) const {
     const Rgba8 color = Rgba8::From(quad.color);
     for (const Vec2 corner : kQuadCorners) {
       const Vec2 share = glm::mix(quad.area.min, quad.area.max, corner) / Vec2(size);
-      corners.push_back({{share.x * 2 - 1, 1 - share.y * 2}, glm::mix(quad.uv.min, quad.uv.max, corner), color});
+      corners.push_back(
+          {{share.x * 2 - 1, 1 - share.y * 2}, glm::mix(quad.uv.min, quad.uv.max, corner), color});
     }
   }
   glBindVertexArray(layout_);

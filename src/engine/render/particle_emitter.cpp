@@ -24,7 +24,8 @@ std::vector<Particle> ParticleEmitter::Particles(float secondsAgo) const {
   const double now = history.age - secondsAgo;
   // A fire has always been burning, but a missile leaves no puff where it set out.
   const double earliest = history.hasMoved ? std::max(now - style.life, 0.0) : now - style.life;
-  for (auto number = static_cast<int64_t>(std::ceil(earliest * style.rate)); number <= now * style.rate; ++number) {
+  for (auto number = static_cast<int64_t>(std::ceil(earliest * style.rate)); number <= now * style.rate;
+       ++number) {
     const double birth = number / double{style.rate};
     const Waypoint source = WaypointAt(style.carried ? now : birth);
     Random random((CreationOrder() << 32) + static_cast<uint64_t>(number));

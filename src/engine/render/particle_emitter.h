@@ -17,7 +17,7 @@ struct ParticleStyle {
   Vec3 acceleration{0};
   float startSize = 0.3f, endSize = 0.1f;
   Color startColor = kWhite, endColor = kClear;
-  bool glows = true;  // adds light, as fire does; smoke covers instead
+  bool glows = true;     // adds light, as fire does; smoke covers instead
   bool carried = false;  // the particles move with the object instead of being left behind
   float visibleUpTo = 90;
 };

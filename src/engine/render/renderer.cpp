@@ -119,8 +119,8 @@ void Renderer::Passes::DrawScene(const Scene& scene, const Camera& camera, const
   const QualityLevel& quality = kQualityLevels[static_cast<int>(display.quality)];
   View view = ViewThrough(camera, moment.PlaceOf(camera.Object()), display.size, quality.reachScale);
   const Lighting lighting = GatherLighting(scene, moment, view);
-  const Picture picture{scene, display.size, quality, view, lighting,
-                        GatherDrawables(scene, moment, view.layers, meshes_)};
+  const Picture picture{scene, display.size, quality,
+                        view,  lighting,     GatherDrawables(scene, moment, view.layers, meshes_)};
   if (quality.castsShadows && lighting.hasSun) {
     DrawShadowMap(picture);
   } else {
@@ -146,8 +146,11 @@ void Renderer::Passes::DrawShadowMap(const Picture& picture) {
   shadows_->Begin(picture.view, picture.lighting);
   const View& sunView = shadows_->SunView();
   std::vector<Sighting> casters = SightAll(picture, sunView);
-  std::erase_if(casters, [&](const Sighting& sighting) { return !sighting.drawable->castsShadow || !shadows_->Needs(sighting.drawable->bounds); });
-  meshPass_.Prepare(casters, {.view = &sunView, .lighting = &picture.lighting, .moment = &moment, .depthOnly = true});
+  std::erase_if(casters, [&](const Sighting& sighting) {
+    return !sighting.drawable->castsShadow || !shadows_->Needs(sighting.drawable->bounds);
+  });
+  meshPass_.Prepare(casters,
+                    {.view = &sunView, .lighting = &picture.lighting, .moment = &moment, .depthOnly = true});
   glDepthRangef(0, 1);
   meshPass_.Draw(Stage::World, stats_);
   meshPass_.Draw(Stage::Figures, stats_);

@@ -17,8 +17,8 @@ namespace {
 // while another one plays, hence the lock.
 struct Counters {
   std::mutex mutex;
-  std::deque<uint32_t> all;
-  std::vector<uint32_t*> unused;
+  std::deque<Generation> all;
+  std::vector<Generation*> unused;
 };
 
 Counters& TheCounters() {

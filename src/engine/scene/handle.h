@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,9 @@
 #include <typeinfo>
 
 namespace valley {
+
+// A counter that a stale handle still reads may by then be lent to the worker that builds a scene.
+using Generation = std::atomic<uint32_t>;
 
 // Base of whatever a Handle can refer to. It borrows a counter that outlives it and steps the counter as it
 // goes, which is how its handles know.
@@ -23,7 +27,7 @@ class Referable {
   template <class T>
   friend class Handle;
 
-  uint32_t* generation_;
+  Generation* generation_;
 };
 
 std::string TypeName(const std::type_info& type);
@@ -40,12 +44,12 @@ class Handle {
   Handle(T* target) : target_(target) {
     if (!target) return;
     current_ = static_cast<const Referable*>(target)->generation_;
-    generation_ = *current_;
+    generation_ = Current();
   }
   template <class Derived>
   Handle(const Handle<Derived>& other) requires std::derived_from<Derived, T> : Handle(other.Get()) {}
 
-  T* Get() const { return target_ && *current_ == generation_ ? target_ : nullptr; }
+  T* Get() const { return target_ && Current() == generation_ ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return &**this; }
   T& operator*() const {
@@ -57,8 +61,10 @@ class Handle {
   friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
 
  private:
+  uint32_t Current() const { return current_->load(std::memory_order_relaxed); }
+
   T* target_ = nullptr;
-  const uint32_t* current_ = nullptr;
+  const Generation* current_ = nullptr;
   uint32_t generation_ = 0;
 };
 

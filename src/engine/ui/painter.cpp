@@ -25,7 +25,7 @@ BitmapRef MakeShape(PixelSize size, const auto& depthAt) {
 // The corners of a rounded rectangle or of its rim, with a straight piece between them to stretch.
 BitmapRef MakeDisc(int radius, int rimWidth) {
   constexpr int kStraight = 4;
-  const Vec2 center(radius + kStraight / 2);
+  const Vec2 center(radius + kStraight / 2.f);
   return MakeShape(PixelSize(2 * radius + kStraight), [&](Vec2 point) {
     const float depth = radius - glm::length(glm::max(glm::abs(point - center) - kStraight / 2.f, 0.f));
     return rimWidth > 0 ? std::min(depth, rimWidth - depth) : depth;

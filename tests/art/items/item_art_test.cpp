@@ -18,7 +18,9 @@ TEST(ItemArt, EveryItemCanBeAimedAtAndHasAnIconOfItsOwn) {
 
     const std::vector<Rgba8>& pixels = item.icon->pixels;
     EXPECT_GT(std::ranges::count(pixels, 255, &Rgba8::a), std::ssize(pixels) / 50);
-    EXPECT_EQ(std::ranges::count_if(items, [&](const auto& other) { return other.second.icon->pixels == pixels; }), 1);
+    EXPECT_EQ(
+        std::ranges::count_if(items, [&](const auto& other) { return other.second.icon->pixels == pixels; }),
+        1);
   }
 }
 

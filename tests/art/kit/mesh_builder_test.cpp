@@ -21,12 +21,36 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutward) {
     void (*build)(MeshBuilder&);
     float volume;
   } cases[] = {
-      {"box", [](MeshBuilder& b) { b.Box({1, 2, 3}, kWhite); }, 6},
-      {"mirrored box", [](MeshBuilder& b) { b.Box({1, 2, 3}, kWhite, {2, 0, 0}).Mirror(); }, 12},
-      {"bevel box", [](MeshBuilder& b) { b.BevelBox({1, 2, 3}, 0.02f, kWhite); }, 6},
-      {"beam", [](MeshBuilder& b) { b.Beam({0, 0, 0}, {3, 4, 0}, {1, 0.5f}, kWhite); }, 2.5f},
-      {"cone", [](MeshBuilder& b) { b.Rod({0, 0, 0}, {0, -3, 0}, {1, 0}, 4, kWhite); }, 2},
-      {"concave", [](MeshBuilder& b) { b.Extrude({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}}, 1, kWhite); }, 3},
+      {"box",
+       [](MeshBuilder& b) {
+         b.Box({1, 2, 3}, kWhite);
+       },
+       6},
+      {"mirrored box",
+       [](MeshBuilder& b) {
+         b.Box({1, 2, 3}, kWhite, {2, 0, 0}).Mirror();
+       },
+       12},
+      {"bevel box",
+       [](MeshBuilder& b) {
+         b.BevelBox({1, 2, 3}, 0.02f, kWhite);
+       },
+       6},
+      {"beam",
+       [](MeshBuilder& b) {
+         b.Beam({0, 0, 0}, {3, 4, 0}, {1, 0.5f}, kWhite);
+       },
+       2.5f},
+      {"cone",
+       [](MeshBuilder& b) {
+         b.Rod({0, 0, 0}, {0, -3, 0}, {1, 0}, 4, kWhite);
+       },
+       2},
+      {"concave",
+       [](MeshBuilder& b) {
+         b.Extrude({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}}, 1, kWhite);
+       },
+       3},
       {"ball", [](MeshBuilder& b) { b.Blob(Vec3(0), Vec3(1), kWhite, 2); }, 4.05f},
   };
   for (const auto& [name, build, volume] : cases) {

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "art/land/terrain.h"
+#include "drive/temporary_folder.h"
 #include "engine/storage/content.h"
 #include "support/engine_test.h"
 #include "support/errors.h"
-#include "drive/temporary_folder.h"
 
 namespace valley::art {
 namespace {
@@ -21,14 +21,29 @@ float SlopeAt(const Terrain& terrain, Vec2 place) { return AngleBetween(terrain.
 // Of the posts at each site, the highest, the lowest and those nearest to other ground.
 TEST(Land, LiesAtTheHeightOfEveryPost) {
   const Vec3 posts[] = {
-      {78, 21.5f, 44},          {63.73f, 21.718f, 26.188f}, {25.82f, 21.33112f, -60.04f},
-      {24.36f, 21.42f, -57.78f}, {32.86f, 22.16f, -67.28f},  {37.94f, 22.16f, -61.46f},
-      {11.91f, 22.345f, -53.4f}, {50, 21.61f, -87.82f},      {52.2f, 21.7f, -79.3f},
-      {68.01f, 22.32f, -80.53f}, {152.4f, 22.32f, -48.69f},  {150, 21.95f, -43.1f},
-      {158.65f, 22.32f, -9.33f}, {154.47f, 22.09f, -9.1f},   {56.19f, 22.32f, 160.36f},
-      {51.47f, 21.95f, 161.92f}, {104.6f, 22.32f, 145.2f},   {98, 22.09f, 141.6f},
-      {-8, 22, 110},            {-44.2f, 21, 63.02f},       {-48.69f, 21, -23.67f},
-      {-1.73f, 21, 39.5f},      {6.29f, 21, 78.93f},
+      {78, 21.5f, 44},
+      {63.73f, 21.718f, 26.188f},
+      {25.82f, 21.33112f, -60.04f},
+      {24.36f, 21.42f, -57.78f},
+      {32.86f, 22.16f, -67.28f},
+      {37.94f, 22.16f, -61.46f},
+      {11.91f, 22.345f, -53.4f},
+      {50, 21.61f, -87.82f},
+      {52.2f, 21.7f, -79.3f},
+      {68.01f, 22.32f, -80.53f},
+      {152.4f, 22.32f, -48.69f},
+      {150, 21.95f, -43.1f},
+      {158.65f, 22.32f, -9.33f},
+      {154.47f, 22.09f, -9.1f},
+      {56.19f, 22.32f, 160.36f},
+      {51.47f, 21.95f, 161.92f},
+      {104.6f, 22.32f, 145.2f},
+      {98, 22.09f, 141.6f},
+      {-8, 22, 110},
+      {-44.2f, 21, 63.02f},
+      {-48.69f, 21, -23.67f},
+      {-1.73f, 21, 39.5f},
+      {6.29f, 21, 78.93f},
   };
   const Terrain terrain(Plan());
   for (const Vec3 post : posts) {
@@ -59,12 +74,14 @@ TEST(Land, ScattersNothingSolidOnRoadsOrSites) {
   std::vector<Vec3> solids;
   for (const Land::Trunk& trunk : land.trunks) solids.push_back(trunk.foot);
   for (const Land::Obstacle& obstacle : land.obstacles) {
-    for (const Vertex& corner : obstacle.hull->vertices) solids.push_back(obstacle.place.Apply(corner.position));
+    for (const Vertex& corner : obstacle.hull->vertices)
+      solids.push_back(obstacle.place.Apply(corner.position));
   }
   ASSERT_FALSE(solids.empty());
   for (const Vec3 solid : solids) {
     ASSERT_GT(terrain.FromBareEarth(Flat(solid)), 0) << testing::PrintToString(solid);
-    for (const LandPlan::Site& site : plan.sites) ASSERT_GT(site.area.DistanceTo(Flat(solid)), 0) << site.name;
+    for (const LandPlan::Site& site : plan.sites)
+      ASSERT_GT(site.area.DistanceTo(Flat(solid)), 0) << site.name;
   }
 }
 

@@ -78,7 +78,8 @@ TEST(Instruments, PlayInTune) {
     if (instrument.name == "drum") continue;
     for (const float pitch : {110.f, 440.f, 987.8f}) {
       const Signal note = instrument.play(pitch, 1, random);
-      EXPECT_GT(strengthAt(note, pitch), std::max(strengthAt(note, pitch * 0.992), strengthAt(note, pitch * 1.008)))
+      EXPECT_GT(strengthAt(note, pitch),
+                std::max(strengthAt(note, pitch * 0.992), strengthAt(note, pitch * 1.008)))
           << instrument.name << " at " << pitch;
     }
   }
@@ -96,7 +97,8 @@ class ScoreTest : public testing::Test {
     return ReadScore(file);
   }
 
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("{}air.toml", getpid());
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("{}air.toml", getpid());
 };
 
 TEST_F(ScoreTest, ReadsPitchesLengthsAndRests) {

@@ -27,7 +27,8 @@ float Level(const Mix& mix, float StereoSample::*side = &StereoSample::left) {
 
 float LargestStep(const Mix& mix) {
   float largest = 0;
-  for (size_t i = 1; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i].left - mix[i - 1].left));
+  for (size_t i = 1; i < mix.size(); ++i)
+    largest = std::max(largest, std::abs(mix[i].left - mix[i - 1].left));
   return largest;
 }
 

@@ -57,6 +57,19 @@ TEST_F(NavAgentTest, BrakesIntoItsGoalAndKeepsToTheRealGround) {
   }
 }
 
+TEST_F(NavAgentTest, StandsStillWithTimeAndThenWalksOn) {
+  BakeLevelGround();
+  const NavAgent& agent = AddAgent(Vec3(0), Vec3(8, 0, 0));
+  RunSeconds(1);
+  const Vec3 paused = agent.Position();
+  engine.GetTime().scale = 0;
+  RunSeconds(3);
+  EXPECT_EQ(agent.Position(), paused);
+  engine.GetTime().scale = 1;
+  RunSeconds(3);
+  EXPECT_TRUE(HasArrived(agent));
+}
+
 TEST_F(NavAgentTest, ClimbsSteps) {
   for (int step = 1; step <= 4; ++step) AddBlock({step * -0.25f, 0, 0}, {8 - step * 0.5f, step * 0.3f, 4});
   BakeLevelGround();

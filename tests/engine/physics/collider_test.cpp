@@ -96,6 +96,7 @@ TEST_F(Triggers, TellBothSidesOfEveryKindOfSolid) {
       SceneObject& visitor = GetScene().Create("Visitor", {2.1f, 0, 0});
       SCOPED_TRACE(add(visitor).CreationOrder());
       Listener &inner = zone.Add<Listener>(), &outer = visitor.Add<Listener>();
+      outer.SetEnabled(false);  // disabled scripts hear too
       RunFrames(2);
       EXPECT_THAT(inner.heard, IsEmpty());
       visitor.SetPosition({1.9f, 0, 0});

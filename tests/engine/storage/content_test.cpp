@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "drive/temporary_folder.h"
 #include "engine/storage/files.h"
 #include "support/errors.h"
-#include "drive/temporary_folder.h"
 
 namespace valley {
 namespace {

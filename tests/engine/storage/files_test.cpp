@@ -6,8 +6,8 @@
 
 #include <csignal>
 
-#include "support/errors.h"
 #include "drive/temporary_folder.h"
+#include "support/errors.h"
 
 namespace valley {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(Files, WriteThatFailsHalfwayKeepsTheOldFile) {
 TEST_F(Files, WriteWithSomethingInItsWayLeavesNoLitter) {
   ReplaceFile(file / "plain", "");
   for (const fs::path& blocked : {file, file / "plain/1.txt", file / "plain/saves/1.txt"}) {
-    EXPECT_THAT(ErrorOf([&] { ReplaceFile(blocked, "new"); }), StartsWith(blocked.string() + ": cannot be written"));
+    EXPECT_THAT(ErrorOf([&] { ReplaceFile(blocked, "new"); }),
+                StartsWith(blocked.string() + ": cannot be written"));
   }
   EXPECT_THAT(Listing(), ElementsAre(file));
 }

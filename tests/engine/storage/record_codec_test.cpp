@@ -42,7 +42,9 @@ std::string Piece(const T& value) {
 }
 
 std::string Bytes(const auto&... pieces) { return (Piece(pieces) + ...); }
-std::string File(const auto&... pieces) { return Bytes(kHeader, 1, -1, 1, 0, kLibrary, 2, "Game", pieces..., kEnd); }
+std::string File(const auto&... pieces) {
+  return Bytes(kHeader, 1, -1, 1, 0, kLibrary, 2, "Game", pieces..., kEnd);
+}
 
 std::string Repeat(const std::string& bytes, int count) {
   std::string all;
@@ -58,7 +60,9 @@ struct Box {
 };
 
 // A Box whose member may be anything; the pieces give its value and whatever follows.
-std::string BoxFile(const auto&... pieces) { return File(kClass, 1, "Box", 1, "value", kAsObject, 2, pieces...); }
+std::string BoxFile(const auto&... pieces) {
+  return File(kClass, 1, "Box", 1, "value", kAsObject, 2, pieces...);
+}
 
 template <class T>
 T Unbox(const std::string& file) {
@@ -78,8 +82,8 @@ const std::string kIntList = Bytes(
     "PublicKeyToken=b77a5c561934e089]]");
 
 std::string IntList(int size) {
-  return Bytes(kSystemClass, 3, kIntList, 2, "_size", "_items", kAsPrimitive, kAsPrimitives, kInt32, kInt32, size,
-               kPrimitives, 4, 4, kInt32, 7, 8, 0, 0);
+  return Bytes(kSystemClass, 3, kIntList, 2, "_size", "_items", kAsPrimitive, kAsPrimitives, kInt32, kInt32,
+               size, kPrimitives, 4, 4, kInt32, 7, 8, 0, 0);
 }
 
 TEST(RecordWriting, LaysTheGraphOutBreadthFirst) {
@@ -125,8 +129,8 @@ TEST(RecordWriting, UsesTheWideFormsForLongTextsAndRuns) {
   Box<std::vector<NullableText>> box;
   box.value.resize(255 + 1 + 256);
   const std::string& text = box.value[255].emplace(128, 'x');
-  const std::string expected = File(kClass, 1, "Box", 1, "value", kAsStrings, 2, kRef, 3, kStrings, 3, 512, kNulls256,
-                                    '\xff', kString, 4, '\x80', '\x01', text, kNulls, 256);
+  const std::string expected = File(kClass, 1, "Box", 1, "value", kAsStrings, 2, kRef, 3, kStrings, 3, 512,
+                                    kNulls256, '\xff', kString, 4, '\x80', '\x01', text, kNulls, 256);
   EXPECT_EQ(WriteRecord(box, "Game"), expected);
   EXPECT_EQ(Unbox<decltype(box.value)>(expected), box.value);
 }
@@ -171,7 +175,8 @@ TEST(RecordReading, TakesAnyValidArrangement) {
   // clang-format on
   for (const auto& [name, file] : cases) {
     SCOPED_TRACE(name);
-    EXPECT_THAT(Unbox<std::vector<NullableText>>(file), testing::ElementsAre("a", std::nullopt, std::nullopt, "a"));
+    EXPECT_THAT(Unbox<std::vector<NullableText>>(file),
+                testing::ElementsAre("a", std::nullopt, std::nullopt, "a"));
   }
   EXPECT_EQ(Unbox<int>(BoxFile(kTyped, kInt32, 5)), 5);
   EXPECT_THAT(Unbox<GenericList<int>>(BoxFile(IntList(2))), testing::ElementsAre(7, 8));
@@ -210,13 +215,15 @@ TEST(RecordReading, RefusesMalformedFiles) {
       {BoxFile(kArray, 3, kRectangle, kHuge), "impossible shape"},
       {BoxFile(kArray, 3, kRectangle, 4, Repeat(Bytes(1 << 16), 4), kAsString), "impossible size"},
   };
-  for (const auto& row : cases) EXPECT_THAT(ErrorOf([&] { nrbf::ReadGraph(row.file); }), HasSubstr(row.error));
+  for (const auto& row : cases)
+    EXPECT_THAT(ErrorOf([&] { nrbf::ReadGraph(row.file); }), HasSubstr(row.error));
 }
 
 TEST(RecordReading, RefusesEveryTruncation) {
   const std::string file = WriteRecord(BusyFarm(), "Game");
   for (size_t size = 0; size < file.size(); ++size) {
-    ASSERT_THAT(ErrorOf([&] { ReadRecord<Farm>(file.substr(0, size)); }), HasSubstr("ends too early")) << size;
+    ASSERT_THAT(ErrorOf([&] { ReadRecord<Farm>(file.substr(0, size)); }), HasSubstr("ends too early"))
+        << size;
   }
 }
 
@@ -242,7 +249,8 @@ TEST(RecordReading, NamesTheMemberThatDoesNotFit) {
       {Refusal<GenericList<int>>(IntList(5)), "Box.value: the size does not fit the items"},
       {Refusal<GenericList<int>>(IntList(-1)), "Box.value: the size does not fit the items"},
       {Refusal<Texts>(kStrings, 3, kHuge, kNulls, kHuge), "Box.value: too much data"},
-      {Refusal<Texts>(kStrings, 3, 1001, longText, Repeat(Bytes(kRef, 4), 1000)), "Box.value[17]: too much data"},
+      {Refusal<Texts>(kStrings, 3, 1001, longText, Repeat(Bytes(kRef, 4), 1000)),
+       "Box.value[17]: too much data"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_THAT(actual, testing::StartsWith(expected));
 }

@@ -75,13 +75,15 @@ void Field::ExpectEqualRows(const std::vector<std::string_view>& members) const 
     const Object* array = member.Find(Object::Kind::Array);
     if (!array) continue;
     if (!rows) rows = array->lengths[0];
-    if (array->lengths[0] != *rows) member.Fail(fmt::format("expected {} rows, not {}", *rows, array->lengths[0]));
+    if (array->lengths[0] != *rows)
+      member.Fail(fmt::format("expected {} rows, not {}", *rows, array->lengths[0]));
   }
 }
 
 std::vector<Field> Field::Elements(std::optional<size_t> rows, std::optional<size_t> columns) const {
   const Object& array = Expect(Object::Kind::Array, "an array");
-  if (array.lengths.size() != (columns ? 2 : 1)) Fail(columns ? "expected two dimensions" : "expected one dimension");
+  if (array.lengths.size() != (columns ? 2 : 1))
+    Fail(columns ? "expected two dimensions" : "expected one dimension");
   const size_t height = array.lengths.front();
   const size_t width = columns ? array.lengths.back() : 1;
   if (rows && height != *rows) {
@@ -96,7 +98,8 @@ std::vector<Field> Field::ListElements() const {
   if (!source_->graph.classes[list.classIndex].name.starts_with(kListClass)) FailExpecting("a list");
   const Object& items = (*this)[kListItems].Expect(Object::Kind::Array, "an array");
   const int size = (*this)[kListSize].AsInt();
-  if (items.lengths.size() != 1 || size < 0 || size > items.lengths[0]) Fail("the size does not fit the items");
+  if (items.lengths.size() != 1 || size < 0 || size > items.lengths[0])
+    Fail("the size does not fit the items");
   return FirstElements(items, size);
 }
 

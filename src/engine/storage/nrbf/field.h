@@ -16,7 +16,8 @@ struct Source {
 };
 
 // One value of a graph, which knows where it stands. Asking it for what it is not throws an Error that gives
-// the path: `Save.guards.position[3, 1]: the number is not finite`. It must not outlive the field it came from.
+// the path: `Save.guards.position[3, 1]: the number is not finite`. It must not outlive the field it came
+// from.
 class Field {
  public:
   Field(Source& source, std::string_view rootName);

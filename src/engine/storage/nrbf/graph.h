@@ -65,7 +65,7 @@ struct Reference {
 };
 // A primitive of a type that no record has.
 struct Skipped {
- int32_t count = 1;
+  int32_t count = 1;
 };
 using Value = std::variant<Nulls, Reference, bool, int32_t, float, Skipped>;
 

@@ -37,7 +37,7 @@ struct Mapping<std::optional<T>> {
   static Type Declare() { return Mapping<T>::Declare(); }
   static Value Pack(Packer& packer, const std::optional<T>& value) {
     if (!value) return Nulls{};
- return Mapping<T>::Pack(packer, *value);
+    return Mapping<T>::Pack(packer, *value);
   }
   static std::optional<T> Unpack(const Field& field) {
     if (field.IsNull()) return std::nullopt;

@@ -24,7 +24,8 @@ std::string_view SystemName(const Type& element) {
 }  // namespace
 
 Type ArrayType(const Type& element, int rank) {
-  if (rank == 2) return {.kind = TypeKind::SystemClass, .className = fmt::format("{}[,]", SystemName(element))};
+  if (rank == 2)
+    return {.kind = TypeKind::SystemClass, .className = fmt::format("{}[,]", SystemName(element))};
   if (element.kind == TypeKind::String) return {TypeKind::StringArray};
   return {TypeKind::PrimitiveArray, element.primitive};
 }

@@ -42,6 +42,13 @@ enum class RecordType : uint8_t {
   ArraySingleString = 17,
 };
 
-enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
+enum class ArrayShape : uint8_t {
+  Single,
+  Jagged,
+  Rectangular,
+  SingleOffset,
+  JaggedOffset,
+  RectangularOffset
+};
 
 }  // namespace valley::nrbf

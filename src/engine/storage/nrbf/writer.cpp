@@ -87,7 +87,8 @@ class Writer {
   }
 
   void PutClass(int32_t id, const Class& layout) {
-    Put(layout.isSystem ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes, id);
+    Put(layout.isSystem ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes,
+        id);
     PutText(layout.name);
     Put(static_cast<int32_t>(layout.members.size()));
     for (const Member& member : layout.members) PutText(member.name);
