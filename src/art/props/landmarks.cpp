@@ -170,7 +170,7 @@ constexpr float kCageFloor = 0.57f, kCageHalf = 1.2f, kCageHeight = 2.4f, kDoorH
 // be aimed at between them.
 void Bars(MeshBuilder& b, std::vector<Prop::Solid>& solids, Vec3 from, Vec3 to) {
   constexpr float kSpacing = 0.3f, kBar = 0.045f;
-  const int gaps = static_cast<int>(Distance(from, to) / kSpacing + 0.5f);
+  const int gaps = static_cast<int>(std::lround(Distance(from, to) / kSpacing));
   for (int i = 0; i < gaps; ++i) {
     const Vec3 foot = glm::mix(from, to, (i + 0.5f) / gaps) + kUp * kCageFloor;
     Strut(b, foot, foot + kUp * kCageHeight, kBar, kIronDark);

@@ -25,7 +25,7 @@ struct ColumnPlan {
 
 // A fluted shaft with its capital, or broken off.
 Shape Column(MeshBuilder& b, const ColumnPlan& plan, bool near) {
-  constexpr float r = kColumnRadius;
+  const float r = kColumnRadius;
   const float top = plan.height;
   const Color marble = Weathered(b, kOldMarble, 0.04f);
   return b

@@ -24,7 +24,7 @@ struct Flight {
 
 // The stair winds up three sides and ends at a gap in the parapet.
 std::vector<Flight> Flights() {
-  constexpr float w = kHalfWidth, s = kStairLine, edge = w + kStairWidth;
+  const float w = kHalfWidth, s = kStairLine, edge = w + kStairWidth;
   return {{{s, 0, 3.6f}, {s, 3.6f, -w}},    {{s, 3.6f, -w}, {s, 3.6f, -edge}, kStairWidth},
           {{w, 3.6f, -s}, {-w, 6.8f, -s}},  {{-w, 6.8f, -s}, {-edge, 6.8f, -s}, kStairWidth},
           {{-s, 6.8f, -w}, {-s, kDeck, 1}}, {{-s, kDeck, 1}, {-s, kDeck, w}, kStairWidth}};

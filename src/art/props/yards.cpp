@@ -115,8 +115,9 @@ Prop Wheat(int variant) {
     Slab(b, Vec2(2 * kHalf), Mix(kThatch, kMud, 0.45f), kUp * 0.04f);
     const float width = 1.2f * kHalf / stalks;
     for (int i = 0; i < rows * stalks; ++i) {
-      const Vec3 root{(i % stalks + b.random.Real()) / stalks * 2 - 1, 0,
-                      (i / stalks + b.random.Real(0.2f, 0.8f)) / rows * 2 - 1};
+      const int row = i / stalks, column = i % stalks;
+      const Vec3 root{(column + b.random.Real()) / stalks * 2 - 1, 0,
+                      (row + b.random.Real(0.2f, 0.8f)) / rows * 2 - 1};
       const Vec3 tip{b.random.Real(-0.15f, 0.15f), b.random.Real(0.85f, 1.15f), 0};
       const float yaw = b.random.Real(0, 180);
       b.Triangle(-kRight * width, kRight * width, tip, Weathered(b, Mix(kThatch, kGold, 0.5f)))

@@ -50,7 +50,8 @@ Signal Working(Random& random) {
 Signal Fire(Random& random) {
   constexpr float kSeconds = 6, kGustSeconds = 0.25f;
   Signal fire;
-  for (float time = 0; time < kSeconds; time += kGustSeconds) {
+  for (int gust = 0; gust * kGustSeconds < kSeconds; ++gust) {
+    const float time = gust * kGustSeconds;
     const float pitch = random.Real(110, 240), strength = random.Real(0.1f, 0.18f);
     fire.Add(Noise({pitch, 0.7f, 0.4f, 1.6f}, random), strength, time);
     fire.Add(Noise({8 * pitch, 0.5f, 0.3f, 1}, random), strength / 7, time);

@@ -57,7 +57,7 @@ std::optional<float> ParsePitch(std::string_view name) {
   if (name.size() < 2 || name.back() < '1' || name.back() > '6') return {};
   const size_t letter = kLetters.find(name.front());
   const std::string_view sign = name.substr(1, name.size() - 2);
-  if (letter == kLetters.npos || (sign != "" && sign != "#" && sign != "b")) return {};
+  if (letter == kLetters.npos || (!sign.empty() && sign != "#" && sign != "b")) return {};
   const int semitone = 12 * (name.back() - '0') + static_cast<int>(letter) + (sign == "#") - (sign == "b");
   constexpr int kA4 = 12 * 4 + 9;
   return 440 * std::exp2((semitone - kA4) / 12.f);

@@ -46,9 +46,9 @@ Handle<Button> FindBoundButton(std::span<const Placement> placements, Key key) {
 
 // A list's background is not something to click, so it does not light up.
 bool Glows(const Placement& placement, const Hit& hover) {
+  if (!hover.control || placement.part != hover.control->part) return false;
   const Control* control = hover.UsableControl();
-  return control && !control->Get<ScrollList>() && &placement.Object() == &control->Object() &&
-         placement.part == hover.control->part;
+  return control && !control->Get<ScrollList>() && &placement.Object() == &control->Object();
 }
 
 }  // namespace
