@@ -3,10 +3,60 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "game/core/all_datas_type.h"
+#include "game/core/gui_controller.h"
+#include "game/core/main_menu.h"
+#include "game/core/save_folder.h"
 
 namespace valley {
 
 SaveLoad& SaveLoad::Of(const Component& component) { return component.GetEngine().Shared<SaveLoad>(); }
+
+void SaveLoad::Save(Scene& scene) {
+  const SaveFolder folder(scene.GetEngine().DataFolder());
+  const int number = folder.FreeNumber(numberOfSave);
+  folder.WriteSave(number, AllDatasType::Capture(scene));
+  std::vector<int> slots = ListedSlots();
+  slots.push_back(number);
+  folder.WriteSlotList(slots, number + 1);
+  numberOfSave = number + 1;
+  scene.The<GUIController>().CreateSaveSlot(number);
+}
+
+void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
+  globalPlayerData = {save, &save->playerData};
+  globalGuardData = {save, &save->guardData};
+  globalCivilianData = {save, &save->civilianData};
+  globalItemData = {save, &save->itemData};
+  globalLootCrateData = {save, &save->lootCrateData};
+  globalInventoryData = {save, &save->inventoryData};
+  globalSkillData = {save, &save->skillData};
+  globalQuestsData = {save, &save->questsData};
+  globalDialogueManagerData = {save, &save->dialogueManagerData};
+  globalSpecialData = {save, &save->specialData};
+  globalGameManagerData = {save, &save->gameManagerData};
+  globalAnimalData = {save, &save->animalData};
+  globalBirdsData = {save, &save->birdsData};
+  globalCloudData = {save, &save->cloudData};
+  isLoading = true;
+}
+
+void SaveLoad::LoadSaves(Scene& menu) {
+  menu.The<MainMenu>().LoadSaves(SaveFolder(menu.GetEngine().DataFolder()).ReadSlotList());
+}
+
+void SaveLoad::LoadSettings(Scene& menu) {
+  const auto settings = SaveFolder(menu.GetEngine().DataFolder()).ReadSettings();
+  if (!settings) return;
+  globalSettingsData = settings;
+  menu.The<MainMenu>().LoadSettings(*settings);
+}
+
+std::vector<int> SaveLoad::ListedSlots() const {
+  std::vector<int> slots;
+  for (const ObjectHandle& slot : listOfSave) slots.push_back(slot->Get<SaveSlot>()->index);
+  return slots;
+}
 
 std::string SaveId(const SceneObject& object) {
   const Vec3 at = object.Position();

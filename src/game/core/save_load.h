@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/core/menu_records.h"
 
 namespace valley {
 
+struct AllDatasType;
 struct AnimalData;
 struct BirdsData;
 struct CivilianData;
@@ -41,6 +44,13 @@ struct LoadedRecords {
   std::shared_ptr<const CloudData> globalCloudData;
 };
 
+// On a slot's persistent object and on each button that is copied from it.
+class SaveSlot final : public Component {
+ public:
+  int index = 0;
+  std::string path;
+};
+
 // The saves of one running game; it outlives the scenes.
 class SaveLoad : public LoadedRecords {
  public:
@@ -49,7 +59,17 @@ class SaveLoad : public LoadedRecords {
   std::vector<ObjectHandle> listOfSave;  // the persistent slot objects
   int numberOfSave = 0;                  // of the next new file
   bool isLoading = false;                // set by Load, cleared by the player's first frame
+  std::optional<SettingsData> globalSettingsData;  // once read or written
 
+  // Writes the game to a new slot, which is listed only once its file is complete. Throws when it cannot.
+  void Save(Scene& scene);
+  // Hands a save to the game scene that is about to be created.
+  void Load(const std::shared_ptr<const AllDatasType>& save);
+  // These two are for the start of the main menu.
+  void LoadSaves(Scene& menu);
+  void LoadSettings(Scene& menu);
+
+  std::vector<int> ListedSlots() const;
   // The game manager does this at the end of every frame.
   void DropRecords() { static_cast<LoadedRecords&>(*this) = {}; }
 };

@@ -1,0 +1,35 @@
+#include "engine/services/game_services.h"
+
+#include <sstream>
+#include <utility>
+
+#include "engine/base/error.h"
+#include "engine/storage/files.h"
+
+namespace valley {
+
+void LocalGameServices::SignIn() {
+  std::error_code ignored;
+  if (std::exchange(signedIn_, true) || !std::filesystem::exists(file_, ignored)) return;
+  try {
+    std::istringstream lines(ReadFile(file_));
+    for (std::string line; std::getline(lines, line);) unlocked_.insert(line);
+  } catch (const Error& error) {
+    Complain(error.what());
+    mayWrite_ = false;
+  }
+}
+
+void LocalGameServices::ReportProgress(const std::string& achievement, int percent) {
+  SignIn();
+  if (percent < 100 || !unlocked_.insert(achievement).second || !mayWrite_) return;
+  std::string lines;
+  for (const std::string& unlocked : unlocked_) lines += unlocked + '\n';
+  try {
+    ReplaceFile(file_, lines);
+  } catch (const Error& error) {
+    Complain(error.what());
+  }
+}
+
+}  // namespace valley

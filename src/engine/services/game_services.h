@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace valley {
+
+// Whoever keeps the player's achievements.
+class GameServices {
+ public:
+  virtual ~GameServices() = default;
+  virtual void SignIn() = 0;
+  virtual void ReportProgress(const std::string& achievement, int percent) = 0;
+  virtual bool IsUnlocked(const std::string& achievement) const = 0;
+};
+
+// Keeps them in a file, an identifier to a line. Trouble with the file is named on standard error and never
+// stops the game; a file that cannot be read is left as it is.
+class LocalGameServices final : public GameServices {
+ public:
+  explicit LocalGameServices(std::filesystem::path file) : file_(std::move(file)) {}
+
+  void SignIn() override;
+  void ReportProgress(const std::string& achievement, int percent) override;
+  bool IsUnlocked(const std::string& achievement) const override { return unlocked_.contains(achievement); }
+
+ private:
+  std::filesystem::path file_;
+  std::set<std::string> unlocked_;
+  bool signedIn_ = false;
+  bool mayWrite_ = true;
+};
+
+}  // namespace valley

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "names/tags.h"
+
+namespace valley {
+
+inline bool IsVillagerTag(Tag side) { return side == tag::kCivilian || side == tag::kSimplePeople; }
+inline bool IsVillageSide(Tag side) { return IsVillagerTag(side) || side == tag::kVillageGuard; }
+inline bool IsWarriorTag(Tag side) {
+  return side == tag::kVillageGuard || side == tag::kBandit || side == tag::kUndead || side == tag::kRoyalist ||
+         side == tag::kRepublican;
+}
+
+// Whether a character's root carries a brain that has health left.
+bool IsAlive(const SceneObject& character);
+
+}  // namespace valley

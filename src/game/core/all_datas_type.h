@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/characters/civilian_data.h"
+#include "game/characters/guard_data.h"
+#include "game/combat/special_data.h"
+#include "game/core/animal_data.h"
+#include "game/core/birds_data.h"
+#include "game/core/cloud_data.h"
+#include "game/core/game_manager_data.h"
+#include "game/dialogue/dialogue_manager_data.h"
+#include "game/items/inventory_data.h"
+#include "game/items/item_data.h"
+#include "game/items/loot_crate_data.h"
+#include "game/player/player_data.h"
+#include "game/quests/quests_data.h"
+#include "game/skills/skill_data.h"
+
+namespace valley {
+
+// A whole save.
+struct AllDatasType {
+  static constexpr std::string_view kClassName = "AllDatasType";
+
+  GuardData guardData;
+  PlayerData playerData;
+  CivilianData civilianData;
+  ItemData itemData;
+  LootCrateData lootCrateData;
+  InventoryData inventoryData;
+  SkillData skillData;
+  QuestsData questsData;
+  DialogueManagerData dialogueManagerData;
+  SpecialData specialData;
+  GameManagerData gameManagerData;
+  AnimalData animalData;
+  BirdsData birdsData;
+  CloudData cloudData;
+
+  static AllDatasType Capture(Scene& scene);
+  // Throws unless the game can be restored from it.
+  void Check() const;
+
+  void Members(auto& visit) {
+    visit("guardData", guardData);
+    visit("playerData", playerData);
+    visit("civilianData", civilianData);
+    visit("itemData", itemData);
+    visit("lootCrateData", lootCrateData);
+    visit("inventoryData", inventoryData);
+    visit("skillData", skillData);
+    visit("questsData", questsData);
+    visit("dialogueManagerData", dialogueManagerData);
+    visit("specialData", specialData);
+    visit("gameManagerData", gameManagerData);
+    visit("animalData", animalData);
+    visit("birdsData", birdsData);
+    visit("cloudData", cloudData);
+  }
+};
+
+}  // namespace valley

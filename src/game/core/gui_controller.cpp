@@ -1,0 +1,152 @@
+#include "game/core/gui_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/core/game_manager.h"
+#include "game/core/labels.h"
+#include "game/core/pause_menu.h"
+#include "game/dialogue/dialogue.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/items/inventory.h"
+#include "game/player/player_controller.h"
+#include "game/quests/quest_manager.h"
+#include "game/skills/skill_manager.h"
+#include "names/objects.h"
+
+namespace valley {
+
+void GUIController::OnReady() {
+  const auto& game = The<GameManager>();
+  if (game.isMage) Show({mageList, skillUI->FindChild("MageSkills")});
+  if (game.isRobber) Show({thiefList, skillUI->FindChild("RobberSkills")});
+  if (game.isPaladin) Show({paladinList, skillUI->FindChild("PaladinSkills")});
+}
+
+void GUIController::JournalGUI() {
+  if (lootWindow->IsActive() || The<PauseMenu>().gameIsPaused || The<PlayerController>().currentHealth < 1) return;
+  GUIopened ? CloseJournal() : OpenJournal();
+}
+
+void GUIController::OpenJournal() {
+  Hide({control});
+  Show({blurScreen, tabs, journal});
+  StopTime();
+  The<PlayerController>().StandStill();
+  The<PlayerController>().TakeControl();
+  ClearView();
+  GUIopened = true;
+  OpenInventory();
+}
+
+void GUIController::CloseJournal() {
+  Show({control, permanentGUI});
+  Hide({blurScreen, tabs, inventoryUI, characterInfoInventory, questUI, skillUI, statsUI});
+  ResumeTime();
+  The<SkillManager>().Deselect();
+  The<QuestManager>().ClearQuestInfo();
+  The<Inventory>().Deselect();
+  GUIopened = false;
+  The<PlayerController>().GiveControl();
+  RestoreView();
+}
+
+// A tab's button is named after it, and has a child that marks it as the open one.
+void GUIController::OpenTab(ObjectHandle tab) {
+  The<SkillManager>().Deselect();
+  for (const ObjectHandle& other : {inventoryUI, questUI, skillUI, statsUI}) {
+    other->SetActive(other == tab);
+    tabs->FindChild(other->Name() + "Tab")->FindChild("Open")->SetActive(other == tab);
+  }
+  characterInfoInventory->SetActive(tab == inventoryUI);
+  permanentGUI->SetActive(tab == inventoryUI);
+  Hide({itemInfoInventory});
+}
+
+void GUIController::OpenInventory() {
+  OpenTab(inventoryUI);
+  ShowCharacter();
+}
+
+void GUIController::OpenSkills() {
+  OpenTab(skillUI);
+  const auto& player = The<PlayerController>();
+  The<SkillManager>().ShowSkillPoints();
+  Write(skillUI, "Experience", fmt::format("Experience:{}", player.experience));
+  Write(skillUI, "ExperienceNextLevel", fmt::format("Next level:{}", player.experienceForNextLevel));
+}
+
+void GUIController::ShowCharacter() {
+  const auto& player = The<PlayerController>();
+  const ObjectHandle panel = characterInfoInventory;
+  Write(panel, "HealthText", fmt::format("Health:{}/{}", player.currentHealth, player.hpPlayer));
+  Write(panel, "StaminaText", fmt::format("Stamina:{}/{}", player.currentStamina, player.staminaPlayer));
+  Write(panel, "ManaText", fmt::format("Mana:{}/{}", player.currentMana, player.manaPlayer));
+  Write(panel, "LevelText", fmt::format("Level:{}", player.level));
+  Write(panel, "PrestigeText", fmt::format("Prestige:{}", player.prestige));
+  Write(panel, "GoldText", fmt::format("Gold:{}", player.gold));
+  Write(panel, "ArmorText", fmt::format("Armor:{}", player.armor));
+}
+
+void GUIController::CloseLootWindow() {
+  The<GameManager>().objectForLoot = nullptr;
+  Hide({lootWindow});
+  The<PlayerController>().GiveControl();
+  The<Inventory>().Deselect();
+  Show({permanentGUI, control});
+}
+
+void GUIController::CloseCraftWindow(ObjectHandle window) {
+  The<PlayerController>().GiveControl();
+  Hide({window});
+  RestoreView();
+  Show({permanentGUI});
+}
+
+void GUIController::MarketWindowControl() {
+  if (shop->IsActive()) return;
+  const auto& game = The<GameManager>();
+  const bool isMerchant = The<DialogueManager>().dialogue->personName == kMerchantName;
+  thiefShop->SetActive(isMerchant && game.isRobber);
+  paladinShop->SetActive(isMerchant && game.isPaladin);
+  mageShop->SetActive(isMerchant && game.isMage);
+  hunterShop->SetActive(!isMerchant);
+  SetTrading(true);
+}
+
+void GUIController::HideMarket() {
+  SetTrading(false);
+  Hide({thiefShop, paladinShop, mageShop, hunterShop});
+}
+
+void GUIController::SetTrading(bool trading) {
+  The<Inventory>().Deselect();
+  shop->SetActive(trading);
+  inventoryUI->SetActive(trading);
+  dialogueUI->SetActive(!trading);
+  for (const char* name : {"Use", "Drop"}) inventoryUI->FindChild(name)->SetActive(!trading);
+  for (const char* name : {"Buy", "Back"}) inventoryUI->FindChild(name)->SetActive(trading);
+}
+
+void GUIController::ClearView() {
+  const auto& bag = The<Inventory>();
+  The<PlayerController>().HideNotices();
+  The<PlayerController>().ResetCrosshairPanel();
+  Hide({compass, stealtBar, needIngridient, needToBeRobber, enoughMana});
+  Hide({bag.inventoryIsFull, bag.needMoreSpace, bag.needMoreMoney, The<SkillManager>().newStatLevel});
+}
+
+void GUIController::RestoreView() {
+  Show({compass});
+  stealtBar->SetActive(The<PlayerController>().isCrouched);
+}
+
+void GUIController::StopTime() {
+  Find<AudioSource>(object_name::kMusic)->pitch *= 0.5f;
+  GetTime().scale = 0;
+}
+
+void GUIController::ResumeTime() {
+  Find<AudioSource>(object_name::kMusic)->pitch *= 2;
+  GetTime().scale = 1;
+}
+
+}  // namespace valley

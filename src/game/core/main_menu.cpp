@@ -1,0 +1,73 @@
+#include "game/core/main_menu.h"
+
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/ui/toggle.h"
+#include "game/core/loading_bar.h"
+#include "game/core/save_load.h"
+#include "game/core/services.h"
+#include "names/scenes.h"
+
+namespace valley {
+
+Routine LogoScript::LoadMenu() {
+  co_await Seconds(2);
+  GetEngine().LoadScene(scene_name::kMenu);
+}
+
+void MainMenu::OnReady() {
+  GetTime().scale = 1;
+  SaveLoad::Of(*this).LoadSaves(GetScene());
+  SaveLoad::Of(*this).LoadSettings(GetScene());
+  AdsService::ShowBanner(GetEngine());
+
+  // Some class is always chosen, since even a load can end in a new game.
+  const MenuVariables& choices = Choices();
+  Choose(choices.isRobber ? &MenuVariables::isRobber : choices.isMage ? &MenuVariables::isMage : &MenuVariables::isPaladin);
+  withQuestMarkersToggle->SetValue(choices.withQuestMarkers);
+}
+
+void MainMenu::PlayGame() {
+  AdsService::ShowInterpages(GetEngine());
+  Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, std::nullopt);
+}
+
+void MainMenu::Load() {
+  AdsService::ShowInterpages(GetEngine());
+  if (const auto slot = SelectedSlot()) Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, slot);
+}
+
+void MainMenu::WithQuestMarkersChange(bool isOn) { Choices().withQuestMarkers = isOn; }
+
+void MainMenu::NewGameButtonActions() { WithQuestMarkersChange(withQuestMarkersToggle->Value()); }
+
+void MainMenu::LoadSaves(const SaveAndLoadData& saveData) {
+  SaveLoad& saves = SaveLoad::Of(*this);
+  for (const ObjectHandle& slot : std::exchange(saves.listOfSave, {})) slot->Destroy();
+  saves.numberOfSave = saveData.numberOfSave;
+  for (const int number : saveData.index) {
+    ListSlot(number);
+    saves.numberOfSave = std::max(saves.numberOfSave, number + 1);
+  }
+}
+
+void MainMenu::LoadSettings(const SettingsData& settingsData) {
+  GetEngine().GetDisplay().quality = static_cast<Quality>(settingsData.qualityLevel);
+  Audio& mixer = GetEngine().GetAudio();
+  mixer.SetVolume(MixerParameter::MasterVolume, settingsData.masterVolume);
+  mixer.SetVolume(MixerParameter::MusicVolume, settingsData.musicVolume);
+  mixer.SetVolume(MixerParameter::EffectsVolume, settingsData.effectsVolume);
+}
+
+MenuVariables& MainMenu::Choices() const { return GetEngine().Shared<MenuVariables>(); }
+
+void MainMenu::Choose(bool MenuVariables::*heroClass) {
+  MenuVariables& choices = Choices();
+  choices.isRobber = choices.isPaladin = choices.isMage = false;
+  choices.*heroClass = true;
+  robberChosen->SetActive(choices.isRobber);
+  paladinChosen->SetActive(choices.isPaladin);
+  mageChosen->SetActive(choices.isMage);
+}
+
+}  // namespace valley

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/menu_records.h"
+#include "game/core/slot_chooser.h"
+
+namespace valley {
+
+class Toggle;
+
+// What the menu hands to the next new game. It outlives the scenes.
+struct MenuVariables {
+  bool isRobber = false, isMage = false, isPaladin = false;
+  bool withQuestMarkers = true;
+};
+
+class LogoScript final : public Script {
+ public:
+  void OnReady() override { StartRoutine(&LogoScript::LoadMenu); }
+  Routine LoadMenu();
+};
+
+class MainMenu final : public SlotChooser {
+ public:
+  ObjectHandle loadSlotList;
+  Handle<Toggle> withQuestMarkersToggle;
+  ObjectHandle robberChosen, paladinChosen, mageChosen;  // one of these frames shows
+
+  void OnReady() override;
+
+  void PlayGame();
+  void Load();
+  void SetIsRobber() { Choose(&MenuVariables::isRobber); }
+  void SetIsPaladin() { Choose(&MenuVariables::isPaladin); }
+  void SetIsMage() { Choose(&MenuVariables::isMage); }
+  void WithQuestMarkersChange(bool isOn);
+  void NewGameButtonActions();
+
+  void LoadSaves(const SaveAndLoadData& saveData);
+  void LoadSettings(const SettingsData& settingsData);
+  void FillLoadList() { FillList(loadSlotList); }
+
+ private:
+  MenuVariables& Choices() const;
+  void Choose(bool MenuVariables::*heroClass);
+};
+
+}  // namespace valley

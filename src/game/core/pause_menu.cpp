@@ -1,0 +1,62 @@
+#include "game/core/pause_menu.h"
+
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "game/core/gui_controller.h"
+#include "game/core/labels.h"
+#include "game/core/loading_bar.h"
+#include "game/core/save_load.h"
+#include "game/core/services.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/player/player_controller.h"
+#include "names/objects.h"
+
+namespace valley {
+
+void PauseMenu::Pause() {
+  if (The<GUIController>().GUIopened || The<DialogueManager>().dialogueIsOpen) return;
+  gameIsPaused ? EndPause() : BeginPause();
+}
+
+void PauseMenu::BeginPause() {
+  auto& gui = The<GUIController>();
+  Show({gui.blurScreen, gui.pauseMenu});
+  gui.StopTime();
+  The<PlayerController>().TakeControl();
+  gameIsPaused = true;
+  Audio& mixer = GetEngine().GetAudio();
+  effectVolumeBeforeMute = mixer.Volume(MixerParameter::EffectsVolume);
+  mixer.SetVolume(MixerParameter::EffectsVolume, kSilenceDecibels);
+  gui.ClearView();
+  Hide({gui.permanentGUI, gui.pointer});
+}
+
+void PauseMenu::EndPause() {
+  auto& gui = The<GUIController>();
+  Hide({gui.blurScreen, gui.pauseMenu, gui.settingsMenu, gui.saveMenu, gui.loadMenu});
+  gui.RestoreView();
+  gui.ResumeTime();
+  gameIsPaused = false;
+  The<PlayerController>().GiveControl();
+  GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
+  Show({gui.permanentGUI, gui.pointer});
+}
+
+void PauseMenu::Save() {
+  The<GUIController>().ChangeSaves("Game saved.", "The game could not be saved.", [&] { SaveLoad::Of(*this).Save(GetScene()); });
+}
+
+void PauseMenu::Load() {
+  AdsService::ShowInterpages(GetEngine());
+  if (const auto slot = The<GUIController>().SelectedSlot()) Leave().StartRoutine(&LoadingBar::LoadMainScene, slot);
+}
+
+void PauseMenu::BackToMenu() { Leave().StartRoutine(&LoadingBar::LoadMenu); }
+
+// Lets the effects sound again, and gives the loading bar of the canvas that can be seen.
+LoadingBar& PauseMenu::Leave() {
+  if (gameIsPaused) GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
+  return *Find<LoadingBar>(The<PlayerController>().IsDead() ? object_name::kDeathCanvas : object_name::kCanvas);
+}
+
+}  // namespace valley

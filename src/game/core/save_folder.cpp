@@ -1,0 +1,109 @@
+#include "game/core/save_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "engine/audio/audio.h"
+#include "engine/base/error.h"
+#include "engine/host/display.h"
+#include "engine/storage/files.h"
+#include "engine/storage/record_codec.h"
+#include "game/core/all_datas_type.h"
+
+namespace valley {
+namespace {
+
+constexpr int kSlotListNumber = -1, kSettingsNumber = -2;
+constexpr std::string_view kLibraryName = "TheValley, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+bool IsSlotNumber(long number) { return number >= 0 && number <= SaveFolder::kLastSlot; }
+
+template <class T>
+std::optional<T> Read(const std::filesystem::path& file) {
+  std::string culprit;  // reading names the file by itself
+  try {
+    const std::string bytes = ReadFile(file);
+    culprit = file.string() + ": ";
+    T record = ReadRecord<T>(bytes);
+    record.Check();
+    return record;
+  } catch (const Error& error) {
+    Complain(culprit + error.what());
+    return std::nullopt;
+  }
+}
+
+template <class T>
+void Write(const std::filesystem::path& file, const T& record) {
+  record.Check();
+  ReplaceFile(file, WriteRecord(record, kLibraryName));
+}
+
+}  // namespace
+
+void SaveAndLoadData::Check() const {
+  if (path.size() != index.size()) throw Error("the paths and the numbers do not match");
+  if (!IsSlotNumber(numberOfSave) || !std::all_of(index.begin(), index.end(), IsSlotNumber)) {
+    throw Error("a slot number is out of range");
+  }
+  if (std::set(index.begin(), index.end()).size() != index.size()) throw Error("a slot is listed twice");
+}
+
+void SettingsData::Check() const {
+  constexpr float kLoudest = 20;
+  if (qualityLevel < 0 || qualityLevel > static_cast<int>(Quality::High)) throw Error("there is no such quality level");
+  for (const float volume : {masterVolume, musicVolume, effectsVolume}) {
+    if (volume < kSilenceDecibels || volume > kLoudest) throw Error("a volume is out of range");
+  }
+}
+
+int SaveFolder::FreeNumber(int least) const {
+  while (Exists(PathOf(least))) ++least;
+  return least;
+}
+
+std::optional<AllDatasType> SaveFolder::ReadSave(int number) const { return Read<AllDatasType>(PathOf(number)); }
+
+void SaveFolder::WriteSave(int number, const AllDatasType& save) const { Write(PathOf(number), save); }
+
+SaveAndLoadData SaveFolder::ReadSlotList() const {
+  const auto file = PathOf(kSlotListNumber);
+  const auto list = Exists(file) ? Read<SaveAndLoadData>(file) : std::nullopt;
+  return list ? *list : ListFiles();
+}
+
+SaveAndLoadData SaveFolder::ListFiles() const {
+  SaveAndLoadData list;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+    const long number = std::strtol(entry.path().filename().c_str(), nullptr, 10);
+    if (number >= 0 && number < kLastSlot && entry.path() == PathOf(number)) list.index.push_back(number);
+  }
+  std::sort(list.index.begin(), list.index.end());
+  list.numberOfSave = list.index.empty() ? 0 : list.index.back() + 1;
+  return list;
+}
+
+void SaveFolder::WriteSlotList(const std::vector<int>& slots, int numberOfSave) const {
+  SaveAndLoadData list{.numberOfSave = numberOfSave};
+  for (const int slot : slots) {
+    list.path.emplace_back(PathOf(slot).string());
+    list.index.push_back(slot);
+  }
+  Write(PathOf(kSlotListNumber), list);
+}
+
+std::optional<SettingsData> SaveFolder::ReadSettings() const {
+  const auto file = PathOf(kSettingsNumber);
+  return Exists(file) ? Read<SettingsData>(file) : std::nullopt;
+}
+
+void SaveFolder::WriteSettings(const SettingsData& settings) const { Write(PathOf(kSettingsNumber), settings); }
+
+}  // namespace valley

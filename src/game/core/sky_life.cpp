@@ -1,0 +1,85 @@
+#include "game/core/sky_life.h"
+
+#include "game/core/birds_data.h"
+#include "game/core/cloud_data.h"
+#include "game/core/game_manager.h"
+#include "game/core/save_load.h"
+
+namespace valley {
+namespace {
+
+constexpr float kBirdSpeed = 5, kBirdArrives = 5;
+constexpr float kCloudSpeed = 3, kCloudsEnd = -666;
+
+}  // namespace
+
+void BirdAI::OnCreate() {
+  ID = SaveId(Object());
+  const SaveLoad& saves = SaveLoad::Of(*this);
+  if (!saves.isLoading) return;
+  const BirdsData& data = *saves.globalBirdsData;
+  ForRowsOf(data.ID, ID, [&](size_t row) { Object().SetPosition(data.position[row]); });
+}
+
+void BirdAI::OnFrame() {
+  if (!hasPlace) destination = {GetRandom().Int(-160, 239), Position().y, GetRandom().Int(-192, 232)};
+  hasPlace = Distance(Position(), destination) > kBirdArrives;
+  const Vec3 next = MoveTowards(Position(), destination, kBirdSpeed * GetTime().Delta());
+  Object().Place(next, LookRotation(destination - next));
+}
+
+BirdsData BirdsData::Capture(Scene& scene) {
+  BirdsData data;
+  scene.ForEach<BirdAI>([&](const BirdAI& bird) {
+    data.ID.emplace_back(bird.ID);
+    data.position.push_back(bird.Position());
+  });
+  return data;
+}
+
+void CloudAI::OnCreate() { ID = SaveId(Object()); }
+
+void CloudAI::OnReady() {
+  const SaveLoad& saves = SaveLoad::Of(*this);
+  if (!saves.isLoading) return;
+  const CloudData& data = *saves.globalCloudData;
+  ForRowsOf(data.ID, ID, [&](size_t row) { Object().Place(data.position[row], FromEuler(data.rotation[row])); });
+}
+
+void CloudAI::OnFrame() {
+  const Vec3 at = Position();
+  if (at.x <= kCloudsEnd) Object().Destroy();
+  Object().SetPosition(MoveTowards(at, {kCloudsEnd, at.y, at.z}, kCloudSpeed * GetTime().Delta()));
+}
+
+CloudData CloudData::Capture(Scene& scene) {
+  CloudData data;
+  scene.ForEach<CloudAI>([&](const CloudAI& cloud) {
+    data.position.push_back(cloud.Position());
+    data.rotation.push_back(cloud.Object().Euler());
+    data.ID.emplace_back(cloud.ID);
+  });
+  return data;
+}
+
+Routine GameManager::CreateClouds() {
+  Random& random = GetRandom();
+  while (true) {
+    co_await Seconds(timeToCreateCloud);
+    const int count = random.Int(1, 4);
+    timeToCreateCloud = random.Int(10, 60);
+    for (int i = 0; i < count; ++i) {
+      const Vec3 position{random.Int(345, 399), random.Int(150, 199), random.Int(-333, 269)};
+      const Vec3 angles{random.Int(0, 359), random.Int(0, 359), random.Int(0, 359)};
+      GetScene().Instantiate(*cloudPrefab, position, FromEuler(angles), Find("Sky"));
+    }
+  }
+}
+
+void GameManager::LoadClouds() {
+  for (const NullableText& id : SaveLoad::Of(*this).globalCloudData->ID) {
+    if (id) GetScene().Instantiate(*cloudPrefab).Get<CloudAI>()->ID = *id;
+  }
+}
+
+}  // namespace valley

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace valley {
+
+inline constexpr std::string_view kMerchantName = "Merchant";
+
+// A speaker, a book or a pool of lines.
+class Dialogue final : public Component {
+ public:
+  std::string personTag;   // chooses a crowd's pool
+  std::string personName;  // chooses a conversation, and heads the panel
+  std::vector<std::string> sentences;
+
+  void SetLine(size_t index, std::string_view line) {
+    if (index >= sentences.size()) sentences.resize(index + 1);
+    sentences[index] = line;
+  }
+};
+
+}  // namespace valley

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/saved.h"
+
+namespace valley {
+
+// A row for each item that lies in the world.
+struct ItemData {
+  static constexpr std::string_view kClassName = "ItemData";
+  static constexpr bool kParallelRows = true;
+
+  std::vector<NullableText> itemName;
+  std::vector<Vec3> itemPosition;
+  std::vector<Vec3> itemRotation;
+  std::vector<NullableText> rootName;
+  std::vector<bool> canDamage;
+  std::vector<NullableText> parentObject;
+  std::vector<bool> hasRigidbody;
+
+  static ItemData Capture(Scene& scene);
+
+  void Members(auto& visit) {
+    visit("itemName", itemName);
+    visit("itemPosition", itemPosition);
+    visit("itemRotation", itemRotation);
+    visit("rootName", rootName);
+    visit("canDamage", canDamage);
+    visit("parentObject", parentObject);
+    visit("hasRigidbody", hasRigidbody);
+  }
+};
+
+}  // namespace valley

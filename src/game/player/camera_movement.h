@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/script.h"
+
+namespace valley {
+
+class Joystick;
+
+// Tilts the camera up and down; the player's body does the turning.
+class CameraMovement final : public Script {
+ public:
+  // Where the rules keep the camera. It hangs from a pivot that takes the sideways part of both back, so that
+  // the eye is in the middle of the body and looks the way it walks.
+  static constexpr Vec3 kStandingPlace{-0.01f, 1.56f, 0.663f};
+  static constexpr float kYaw = -3.456f;
+
+  float rotationX = 0;  // the pitch
+  float sensitivityMouse = 100;
+  float rotationXBorders = 60;
+  Vec2 lookAxis{0};
+
+  void OnFrame() override;
+};
+
+// Hands the two sticks to the player and the camera.
+class JoystickControl final : public Script {
+ public:
+  Handle<Joystick> moveJoystick, lookJoystick;
+
+  void OnFrame() override;
+};
+
+}  // namespace valley

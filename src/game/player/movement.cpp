@@ -1,0 +1,55 @@
+#include "engine/animation/animator.h"
+#include "game/core/audio_manager.h"
+#include "game/player/player_controller.h"
+#include "names/clips.h"
+
+namespace valley {
+namespace {
+
+constexpr int kStaminaToHoldBlock = 10;
+
+}  // namespace
+
+void PlayerController::Movement() {
+  const float delta = GetTime().Delta();
+  const Quat rotation = glm::normalize(Yaw(lookAxis.x * mouseSensitivity * delta) * Object().Rotation());
+  Object().Place(Position() + rotation * Normalized({runAxis.x, 0, runAxis.y}) * speed * delta, rotation);
+}
+
+void PlayerController::AnimatorPlayer() {
+  using namespace clip;
+  Animator& animator = GetAnimator();
+  const auto& sounds = The<AudioManager>();
+  AudioSource& audio = SelfAudio();
+  if (currentStamina < kStaminaToHoldBlock) EndBlock();
+
+  if (runAxis == Vec2(0)) {
+    animator.SetBool(kIsRunning, false);
+    if (block || animator.GetBool(kIsAttacking) || animator.GetBool(kIsHugeAttacking) || animator.GetBool(kIsDrawingArrow)) return;
+    PlayIdle();
+    animator.SetBool(kIsCrouchRunning, false);
+    if (audio.Clip() != sounds.archerySound) audio.SetClip(nullptr);
+    audio.loop = false;
+  } else if (!dialogueIsActive) {
+    animator.SetBool(isCrouched ? kIsCrouchRunning : kIsRunning, true);
+    animator.Play(isCrouched ? kCrouchingRun : animator.GetBool(kTwoHand) ? kTwoHandRun : kRun);
+    CancelAttack();
+    // Steps wait for any other sound to end.
+    if (!audio.IsPlaying() || audio.loop) audio.PlayLooping(isCrouched ? sounds.crouchingSound : sounds.runningSound);
+  }
+}
+
+void PlayerController::PlayIdle() {
+  Animator& animator = GetAnimator();
+  animator.Play(isCrouched ? clip::kCrouchingIdle : animator.GetBool(clip::kTwoHand) ? clip::kTwoHandIdle : clip::kIdle);
+}
+
+void PlayerController::StandStill() {
+  PlayIdle();
+  CancelAttack();
+  GetAnimator().SetBool(clip::kIsRunning, false);
+  GetAnimator().SetBool(clip::kIsCrouchRunning, false);
+  SelfAudio().SetClip(nullptr);
+}
+
+}  // namespace valley

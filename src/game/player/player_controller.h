@@ -1,0 +1,155 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/script.h"
+
+namespace valley {
+
+class Animator;
+class AudioSource;
+class Camera;
+class Item;
+class SummonedAI;
+struct PlayerData;
+
+// The player's numbers, which all the game reads and writes.
+struct PlayerStats {
+  int currentHealth = 0, currentMana = 0, currentStamina = 0;
+  int hpPlayer = 100, manaPlayer = 100, staminaPlayer = 100;  // the maxima
+  int gold = 0;
+  int prestige = 0;  // with the village
+  int experience = 0, experienceForNextLevel = 100;
+  int level = 1, skillPoints = 0;
+  float armor = 0;  // percent
+
+  int stealthAttackModify = 2;                         // a factor
+  int chanceForGrab = 25, chanceForUnlock = 25;        // percent
+  int fireballDamageModify = 0, recoverModify = 0;     // percent
+  int potionAttackModify = 0, potionArmorModify = 0;  // percent
+
+  int combatEnemies = 0;  // those who fight or flee the player
+  bool isCrouched = false;
+  bool isDetected = false;
+
+  void ClampToMaxima() {
+    currentHealth = std::min(currentHealth, hpPlayer);
+    currentMana = std::min(currentMana, manaPlayer);
+    currentStamina = std::min(currentStamina, staminaPlayer);
+  }
+};
+
+// The ways of looking through the crosshair.
+enum class CrosshairRay { Panel, PanelWithTriggers, Talk, Action, ActionWithTriggers };
+
+class PlayerController final : public Script, public PlayerStats {
+ public:
+  static constexpr float stableCrouchingSpeed = 2, stableLightSpeed = 5, stableHardSpeed = 3;  // NOLINT
+
+  float speed = stableLightSpeed;
+  float mouseSensitivity = 100;  // degrees a second at full deflection
+  Vec2 runAxis{0}, lookAxis{0};  // written by JoystickControl
+  bool block = false;
+  bool dialogueIsActive = false;
+  int collisionCount = 0;  // recent bumps into villagers
+  bool addToCollisionCount = true;
+  ObjectHandle currentSummonedMelee, currentSummonedArcher;
+
+  Handle<Camera> main;
+  ObjectHandle summonedMelee, summonedArcher;  // templates
+  ObjectHandle actionButton, locked, damagePanel;
+  ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock, unlockFailed;
+  ObjectHandle newQuest, newStage, questCompleted, questFailed;
+
+  void OnCreate() override;
+  void OnReady() override;
+  void OnFrame() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnContactStay(const Contact& contact) override;
+  void OnClipEvent(ClipEvent event) override;
+
+  // While a window, a conversation or a stun lasts, the player neither moves nor looks. Control does not come
+  // back to one who is stunned or dead.
+  void TakeControl();
+  void GiveControl();
+  // Drops whatever the hands were doing, and falls silent.
+  void StandStill();
+  void Die();
+  bool IsDead() const;
+  // Lets a copy of a summon's template serve the player, as strong as the player's skills make it.
+  SummonedAI& Summon(const SceneObject& pattern, Vec3 position, Quat rotation);
+
+  // The stances (stances.cpp)
+  void SimpleAttack();
+  void HugeAttack();
+  void Block();
+  void Stealth();
+  void SetIsAttacking();
+  // What the body armor lets the player walk at.
+  float StandingSpeed() const;
+
+  // The crosshair (crosshair.cpp)
+  std::optional<RayHit> CastCrosshair(CrosshairRay kind) const;
+  void ResetCrosshairPanel();
+
+  // The action button runs all of these (actions.cpp)
+  void StartDialogue();
+  void TakeItem();
+  void TakeItemForTriggers();
+  void UnlockCrate();
+  void OpenLootWindow();
+  void OpenCookWindow();
+  void OpenAlchemyWindow();
+
+  // Notices (notices.cpp). Whoever starts one writes its text first.
+  Routine NewLevel();
+  Routine KillExperienceShow();
+  Routine DamageScreenAppear();
+  Routine EnoughMana();
+  Routine NeedToBeRobber();
+  Routine NeedLockPick();
+  Routine UnlockFailed();
+  Routine NewStage();
+  Routine QuestCompleted();
+  Routine QuestFailed();
+  Routine CloseGoldWindow();
+  Routine CloseGrabWindow();
+  Routine ClosePickpocketingFailedWindow();
+  Routine NewQuestThenNewStage(std::string questName);
+  void HideNotices();
+  // These two add to the player's numbers and show their notices.
+  void CreditKill(int victimExperience);
+  void GainGold(int amount);
+
+ private:
+  Animator& GetAnimator() const;
+  AudioSource& SelfAudio() const;
+  void LoadPlayerData(const PlayerData& data);
+  void BeginAdventure();
+  void RaiseLevel();
+  void Movement();
+  void AnimatorPlayer();
+  void PlayIdle();
+  void CancelAttack();
+  void EndBlock();
+  void ApplyCrouch();
+  Routine Regen();
+  Routine DeathMenu();
+  Routine NullCollisionCount();
+  Routine SetAddToCollisionCount();
+
+  void InfoRay();
+  void InfoRayForTriggers();
+  bool IsWithinReach(const RayHit& hit) const;
+  void DescribeTarget(const Collider& target);
+  void DescribeItem(const Item& item);
+  void ShowPlates(std::string name, std::string health, bool actionable);
+
+  void TalkTo(SceneObject& speaker);
+  void PickUp(SceneObject& object);
+  void OpenCraftWindow(CrosshairRay kind, Tag wanted, ObjectHandle window);
+};
+
+}  // namespace valley
