@@ -10,7 +10,7 @@ namespace valley {
 struct Assets {
   Valley valley;
   art::SoundLibrary sounds;
-  decltype(art::MakeItemArt()) items;
+  art::ItemArtByKey items;
 };
 
 Assets MakeAssets();

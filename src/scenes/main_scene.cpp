@@ -1,25 +1,45 @@
 #include "scenes/main_scene.h"
 
 #include "engine/navigation/navigation.h"
-#include "engine/scene/scene.h"
-#include "scenes/assets.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/gui_controller.h"
+#include "game/core/pause_menu.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/items/inventory.h"
+#include "game/quests/quest_manager.h"
+#include "game/skills/skill_manager.h"
+#include "names/objects.h"
+#include "scenes/interface/interface.h"
+#include "scenes/menus/menus.h"
+#include "scenes/world/world.h"
 
 namespace valley {
 namespace {
 
 // The managers come first, bare, so that whatever is added later can find them and fill in their fields.
 void AddManagers(Scene& scene) {
-  scene.Create("GameManager");
+  scene.Create("GameManager").Add<GameManager>();
+  SceneObject& gui = scene.Create("GUIManager");
+  gui.Add<GUIController>();
+  gui.Add<Inventory>();
+  gui.Add<PauseMenu>();
+  scene.Create("AudioManager").Add<AudioManager>();
+  scene.Create("SkillManager").Add<SkillManager>();
+  scene.Create("QuestManager").Add<QuestManager>();
+  scene.Create("DialogueManager").Add<DialogueManager>();
+}
 
-  scene.Create("GUIManager");
-
-  scene.Create("AudioManager");
-
-  scene.Create("SkillManager");
-
-  scene.Create("QuestManager");
-
-  scene.Create("DialogueManager");
+void AddInterface(Scene& scene, const Assets& assets) {
+  SceneObject& canvas = scene.Create(std::string(object_name::kCanvas));
+  scene.The<GameManager>().canvas = canvas.Add<Canvas>();
+  AddHud(canvas);
+  AddJournal(canvas, assets);
+  AddCraftWindows(canvas);
+  AddDialoguePanel(canvas);
+  AddNotices(canvas);
+  AddPauseScreens(canvas);
+  AddDeathScreen(scene);
 }
 
 // The scenery is the same in every game, so the first bake serves them all.
@@ -32,26 +52,21 @@ void AddNavigation(Scene& scene) {
 
 void BuildMainScene(Scene& scene, const ReportProgress& report) {
   const Assets& assets = GetAssets();
+  SetUpLayers(scene);
   AddManagers(scene);
   AddValley(scene, assets.valley);
-  report(0.2f);
-
-  // Templates: items, then projectiles and summons, then wildlife.
-
-  // The player.
-
-  // The interface, back to front: the HUD, the journal's tabs, loot, shop and crafting, the dialogue panel,
-  // menus.
-
-  // Crates and loose items.
-
-  report(0.4f);
+  report(0.1f);
+  AddItemTemplates(scene, assets);
+  AddPlayer(scene);
+  AddSounds(scene, assets);
+  AddInterface(scene, assets);
+  AddThings(scene, assets);
+  report(0.3f);
   AddNavigation(scene);
-  report(0.8f);
-
-  // The cast and the birds.
-
-  // Who says what, and then the quests, which name objects of all the above.
+  report(0.85f);
+  AddCast(scene, assets);
+  AddWildlife(scene);
+  AddSpeakers(scene);
 }
 
 }  // namespace valley

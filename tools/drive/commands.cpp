@@ -4,7 +4,10 @@
 #include <cmath>
 #include <span>
 
+#include "drive/choice.h"
 #include "drive/driver.h"
+#include "drive/game_commands.h"
+#include "drive/steering.h"
 #include "engine/base/error.h"
 #include "engine/storage/png.h"
 
@@ -42,15 +45,7 @@ T Number(const std::string& word, T min = -1'000'000, T max = 1'000'000) {
   return value;
 }
 
-template <class T>
-T Choice(const std::string& word, std::initializer_list<std::pair<std::string_view, T>> choices) {
-  std::string names;
-  for (const auto& [name, value] : choices) {
-    if (name == word) return value;
-    names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
-  }
-  throw Error("\"{}\" is none of {}", word, names);
-}
+Vec3 Point(Words words) { return {Number(words[0]), Number(words[1]), Number(words[2])}; }
 
 // A command has one row for each number of arguments that it takes.
 struct Command {
@@ -69,6 +64,20 @@ constexpr Command kCommands[] = {
        d.Stick(Choice<StickRole>(w[0], {{"move", StickRole::Move}, {"look", StickRole::Look}}),
                {Number(w[1], -1.f, 1.f), Number(w[2], -1.f, 1.f)});
      }},
+    {"walk X Z", [](Driver& d, Words w, Json&) { WalkTo(d, {Number(w[0]), Number(w[1])}); }},
+    {"walk NAME", [](Driver& d, Words w, Json&) { WalkUpTo(d, w[0]); }},
+    {"aim NAME", [](Driver& d, Words w, Json&) { AimAt(d, w[0]); }},
+    {"place X Y Z", [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), d.FindObject("Player").Euler().y); }},
+    {"place X Y Z YAW", [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), Number(w[3])); }},
+    {"place NAME", [](Driver& d, Words w, Json&) { PlacePlayerBefore(d, w[0]); }},
+    {"press CONTROL", [](Driver& d, Words w, Json&) { Press(d, w[0]); }},
+    {"new-game robber|paladin|mage", [](Driver& d, Words w, Json&) { NewGame(d, w[0]); }},
+    {"save", [](Driver& d, Words, Json& answer) { answer["slot"] = SaveGame(d); }},
+    {"load SLOT", [](Driver& d, Words w, Json&) { LoadGame(d, Number(w[0], 0)); }},
+    {"give ITEM", [](Driver& d, Words w, Json&) { Give(d, w[0], 1); }},
+    {"give ITEM COUNT", [](Driver& d, Words w, Json&) { Give(d, w[0], Number(w[1], 0, 10'000)); }},
+    {"set FIELD VALUE", [](Driver& d, Words w, Json&) { SetPlayerNumber(d, w[0], Number<int>(w[1])); }},
+    {"achievements", [](Driver& d, Words, Json& answer) { answer.update(DescribeAchievements(d)); }},
     {"ui", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeWidgets()); }},
     {"object NAME", [](Driver& d, Words w, Json& answer) { answer.update(d.DescribeObject(w[0])); }},
     {"state", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeState()); }},

@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/render/offscreen.h"
 #include "engine/ui/survey.h"
+#include "game/items/slot_info.h"
 
 namespace valley {
 namespace {
@@ -62,6 +63,10 @@ void Driver::Click(std::string_view text) {
   const std::function<bool(const ShownWidget&)> ways[] = {
       [&](const ShownWidget& widget) { return widget.caption == text; },
       [&](const ShownWidget& widget) { return widget.object->Name() == text; },
+      [&](const ShownWidget& widget) {
+        const auto slot = widget.object->Get<SlotInfo>();
+        return slot && slot->item && slot->item->itemName == text;
+      },
   };
   bool shown = false;
   for (const auto& way : ways) {

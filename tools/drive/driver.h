@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "drive/temporary_folder.h"
+#include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/ui/joystick.h"
 #include "scenes/scenes.h"
@@ -39,6 +40,13 @@ class Driver {
 
   Engine& GetEngine() { return engine_; }
   Scene& GetScene() const { return engine_.GetScene(); }
+  // One of the game scene's managers, or its player.
+  template <class T>
+  T& InGame() const {
+    const Handle<T> found = GetScene().FindFirst<T>();
+    if (!found) throw Error("no game is being played");
+    return *found;
+  }
   // Inactive objects too.
   SceneObject& FindObject(std::string_view name) const;
 

@@ -2,6 +2,14 @@
 #include "drive/record_json.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/survey.h"
+#include "game/characters/civilian_ai.h"
+#include "game/characters/guard_ai.h"
+#include "game/combat/summoned_ai.h"
+#include "game/core/all_datas_type.h"
+#include "game/core/animal_ai.h"
+#include "game/items/slot_info.h"
+#include "game/player/player_controller.h"
+#include "names/scenes.h"
 
 namespace valley {
 
@@ -15,6 +23,7 @@ Json Driver::DescribeWidgets() const {
          {"rect", {widget.rect.min.x, widget.rect.min.y, widget.rect.Size().x, widget.rect.Size().y}},
          {"color", {r, g, b, a}},
          {"clickable", widget.clickable}});
+    if (const auto slot = widget.object->Get<SlotInfo>()) widgets.back()["item"] = slot->item ? Json(slot->item->itemName) : Json();
   }
   return {{"widgets", widgets}};
 }
@@ -26,11 +35,21 @@ Json Driver::DescribeObject(std::string_view name) const {
                       {"position", RecordJson(object.Position())},
                       {"yaw", object.Euler().y}};
   if (const auto animator = object.Get<Animator>()) description["animation"] = animator->State().Text();
+  const auto health = [&](const auto& brain) {
+    if (brain && (brain->IsEnabled() || !description.contains("hp"))) description["hp"] = brain->currentHP;
+  };
+  health(object.Get<CivilianAI>());
+  health(object.Get<GuardAI>());
+  health(object.Get<SummonedAI>());
+  health(object.Get<AnimalAI>());
+  if (const auto player = object.Get<PlayerController>()) description["hp"] = player->currentHealth;
   return description;
 }
 
 Json Driver::DescribeState() const {
-  return {{"scene", GetScene().Name()}, {"timeScale", GetScene().GetEngine().GetTime().scale}};
+  Json state = {{"scene", GetScene().Name()}, {"timeScale", GetScene().GetEngine().GetTime().scale}};
+  if (GetScene().Name() == scene_name::kMain) state["records"] = RecordJson(AllDatasType::Capture(GetScene()));
+  return state;
 }
 
 }  // namespace valley

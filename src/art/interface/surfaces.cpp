@@ -75,6 +75,12 @@ Patch Ribbon() {
   }), 12);
 }
 
+Patch Highlight() {
+  return Sliced(Sheet({48, 48}, 11, [](Vec2, float depth) {
+    return Beyond(depth, 5, kFlame.WithAlpha(glm::smoothstep(0.f, 2.5f, depth)), kFlame.WithAlpha(0));
+  }), 16);
+}
+
 Patch Vignette() {
   constexpr Vec2 kSize{48, 48};
   return Sliced(Sheet(kSize, 0, [&](Vec2 p, float) {
@@ -91,6 +97,7 @@ Surfaces MakeSurfaces() {
           .card = Plank(kParchment, Mix(kParchment, kWoodPale, 0.6f), kWoodPale, 0.2f),
           .recess = Recess(),
           .ribbon = Ribbon(),
+          .highlight = Highlight(),
           .vignette = Vignette()};
 }
 

@@ -12,6 +12,7 @@ struct Surfaces {
   Patch card;       // a pale button, which takes tints well
   Patch recess;     // a hollow in the wood
   Patch ribbon;     // behind words that lie over the world
+  Patch highlight;  // a bright frame around what is chosen
   Patch vignette;   // white towards the edges of the screen, clear in its middle
 };
 

@@ -103,6 +103,8 @@ std::vector<std::pair<std::string, Content>> Content::Fields() const {
   return fields;
 }
 
+bool Content::IsList() const { return node_->kind == Node::Kind::List; }
+
 std::vector<Content> Content::Elements() const {
   if (node_->kind != Node::Kind::List) Fail("expected a list");
   std::vector<Content> elements;

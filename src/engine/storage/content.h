@@ -23,9 +23,14 @@ class Content {
   template <class Reader>
   static auto Read(const std::filesystem::path& file, Reader&& read) {
     const Content root = Parse(file);
-    auto result = read(root);
-    root.RejectUnread();
-    return result;
+    if constexpr (std::is_void_v<decltype(read(root))>) {
+      read(root);
+      root.RejectUnread();
+    } else {
+      auto result = read(root);
+      root.RejectUnread();
+      return result;
+    }
   }
 
   // A table's field, which must be there.
@@ -33,6 +38,7 @@ class Content {
   bool Has(std::string_view field) const;
   // A table's fields in the order of the file.
   std::vector<std::pair<std::string, Content>> Fields() const;
+  bool IsList() const;
   std::vector<Content> Elements() const;
   // The elements of a list that may be left out.
   std::vector<Content> List(std::string_view field) const;
@@ -53,6 +59,11 @@ class Content {
   // The entry of `choices` that this text names; `nameOf` gives an entry's name.
   template <class Choices, class NameOf>
   const auto& OneOf(const Choices& choices, NameOf nameOf) const;
+  // The same for a table of names and values.
+  template <class T, size_t N>
+  T OneOf(const std::pair<std::string_view, T> (&choices)[N]) const {
+    return OneOf(choices, &std::pair<std::string_view, T>::first).second;
+  }
 
   [[noreturn]] void Fail(std::string_view problem) const;
 

@@ -1,6 +1,7 @@
 #include "game/core/slot_chooser.h"
 
 #include "engine/engine.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
 #include "game/core/labels.h"
 #include "game/core/save_folder.h"

@@ -47,7 +47,7 @@ void Inventory::Equip(SlotInfo& source) {
 
 void Inventory::Unequip(SlotInfo& worn) { Stow(*worn.item) ? Remove(worn, 1) : SayNeedMoreSpace(); }
 
-void Inventory::OnEquipmentChanged(const SlotInfo& slot) {
+void Inventory::OnEquipmentChanged(SlotInfo& slot) {
   auto& player = The<PlayerController>();
   RecomputeArmor();
   if (&slot == armorImage) player.speed = player.StandingSpeed();

@@ -92,7 +92,7 @@ class Inventory final : public Script {
   Vec3 DropPoint() const;
   void Equip(SlotInfo& source);
   void Unequip(SlotInfo& worn);
-  void OnEquipmentChanged(const SlotInfo& slot);
+  void OnEquipmentChanged(SlotInfo& slot);
   void Consume(SlotInfo& slot);
   void Drink(TimedPotion potion);
   void ApplyPotion(TimedPotion potion, int sign);

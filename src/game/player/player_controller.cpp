@@ -1,9 +1,10 @@
 #include "game/player/player_controller.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "game/characters/civilian_ai.h"
 #include "game/combat/summoned_ai.h"
-#include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"

@@ -1,6 +1,7 @@
 #include "game/skills/skill_manager.h"
 
 #include "engine/engine.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"

@@ -25,6 +25,8 @@ const art::Surfaces& Surfaces() {
 
 BitmapRef Sprite(Glyph glyph) { return Drawn(art::DrawGlyph, glyph); }
 
+BitmapRef Medallion(Glyph glyph) { return Drawn(art::DrawMedallion, glyph); }
+
 SceneObject& Group(SceneObject& parent, std::string name, const Box& box) {
   return CreateWidget(parent, std::move(name), box.anchor, box.offset, box.size);
 }
@@ -60,6 +62,12 @@ SceneObject& Backdrop(SceneObject& parent, std::string name, Color color) {
   return Hidden(Group(parent, std::move(name)).Add<Image>(color).Object());
 }
 
+SceneObject& Highlight(SceneObject& parent, std::string name) {
+  SceneObject& frame = Hidden(Panel(parent, std::move(name), Inset(-4, -4), Surfaces().highlight));
+  frame.Get<Image>()->blocksPointers = false;
+  return frame;
+}
+
 SceneObject& Notice(SceneObject& parent, std::string name, const Box& box, std::string text) {
   SceneObject& notice = Hidden(Panel(parent, name, box, Surfaces().ribbon));
   notice.Get<Image>()->blocksPointers = false;
@@ -89,7 +97,7 @@ Button& CardButton(SceneObject& parent, std::string name, std::string caption, c
 }
 
 Button& RoundButton(SceneObject& parent, std::string name, const Box& box, Glyph glyph) {
-  return Panel(parent, std::move(name), box, {Drawn(art::DrawMedallion, glyph)}).Add<Button>();
+  return Panel(parent, std::move(name), box, {Medallion(glyph)}).Add<Button>();
 }
 
 Button& CloseButton(SceneObject& window) {

@@ -39,6 +39,7 @@ inline TextStyle Bold(TextStyle style) {
 
 const art::Surfaces& Surfaces();
 BitmapRef Sprite(Glyph glyph);
+BitmapRef Medallion(Glyph glyph);
 
 SceneObject& Group(SceneObject& parent, std::string name, const Box& box = Inset());
 SceneObject& Hidden(SceneObject& object);
@@ -50,6 +51,8 @@ Text& Label(SceneObject& parent, std::string name, const Box& box, std::string t
 SceneObject& Window(SceneObject& parent, std::string name, const Box& box, std::string title);
 // Dims the world and keeps pointers from what lies behind. Hidden at first.
 SceneObject& Backdrop(SceneObject& parent, std::string name, Color color = art::palette::kInk.WithAlpha(0.62f));
+// A bright frame around the parent. Hidden at first.
+SceneObject& Highlight(SceneObject& parent, std::string name);
 // Words on a ribbon. Hidden at first.
 SceneObject& Notice(SceneObject& parent, std::string name, const Box& box, std::string text = "");
 

@@ -194,6 +194,8 @@ void AddUndergroundAir(Scene& scene, const Bounds& region) {
   air.hazeHalfway = 26;
 }
 
+}  // namespace
+
 void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery) {
   if (!isScenery) object.Add<MeshRenderer>(prop.model);
   for (const art::Prop& part : prop.parts) {
@@ -207,8 +209,6 @@ void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery) {
     ChildAt(object, "Smoke", {smoke}).Add<ParticleEmitter>(art::ChimneySmokeStyle());
   for (const art::Prop::Solid& solid : prop.solids) AddSolid(object, solid);
 }
-
-}  // namespace
 
 Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground) {
   PlaceReader reader(ground);

@@ -33,5 +33,7 @@ struct Places {
 // Reads every file of a folder, in order of name.
 Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground);
 void AddPlaces(Scene& scene, const Places& places);
+// Gives an object all that a prop has; scenery is drawn elsewhere.
+void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery = false);
 
 }  // namespace valley

@@ -1,0 +1,68 @@
+#include "game/core/gui_controller.h"
+#include "game/core/loading_bar.h"
+#include "game/core/pause_menu.h"
+#include "names/objects.h"
+#include "scenes/menus/menus.h"
+
+namespace valley {
+namespace {
+
+using namespace theme;
+using namespace menus;
+
+ObjectHandle WindowOf(ObjectHandle list) { return list->Parent()->Parent(); }
+
+SceneObject& AddLoadWindow(SceneObject& canvas, SceneObject& opener, void (GUIController::*fill)()) {
+  const Scene& scene = canvas.GetScene();
+  SceneObject& list = AddSlotWindow(canvas, "LoadMenu", "Load game", opener);
+  TextButton(*WindowOf(list), "Load", FootButton(0, 1)).OnClick(scene.The<PauseMenu>(), &PauseMenu::Load);
+  Button& button = AddChoice(opener, "Load game", Glyph::Book);
+  Link(button, opener, WindowOf(list));
+  button.OnClick(scene.The<GUIController>(), fill);
+  return list;
+}
+
+void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
+  auto& gui = canvas.GetScene().The<GUIController>();
+  gui.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
+  gui.saveMenu = WindowOf(gui.saveSlotsList);
+  SceneObject& window = *gui.saveMenu;
+  gui.saveMessage = Label(window, "SaveMessage", Row(450, 38), "", Heading(22)).Object();
+  TextButton(window, "New save", FootButton(0, 3)).OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
+  TextButton(window, "Overwrite", FootButton(1, 3)).OnClick(gui, &GUIController::OverwriteSaveSlot);
+  TextButton(window, "Delete", FootButton(2, 3)).OnClick(gui, &GUIController::DeleteSaveSlot);
+  Button& button = AddChoice(opener, "Save game", Glyph::Scroll);
+  Link(button, opener, window);
+  button.OnClick(gui, &GUIController::FillSaveList);
+}
+
+}  // namespace
+
+void AddPauseScreens(SceneObject& canvas) {
+  auto& gui = canvas.GetScene().The<GUIController>();
+  auto& pause = canvas.GetScene().The<PauseMenu>();
+  AddSlotTemplate(gui);
+  SceneObject& window = AddChoiceWindow(canvas, "PauseMenu", "Paused", 5);
+  gui.pauseMenu = window;
+  WithQuietKeys(AddChoice(window, "Resume", Glyph::Sword), {Key::Escape}).OnClick(pause, &PauseMenu::Pause);
+  AddSaveWindow(canvas, window);
+  gui.loadSlotList = AddLoadWindow(canvas, window, &GUIController::FillLoadList);
+  gui.loadMenu = WindowOf(gui.loadSlotList);
+  gui.settingsMenu = AddSettingsWindow(canvas, AddChoice(window, "Settings", Glyph::Bars), window);
+  AddChoice(window, "Main menu", Glyph::Back).OnClick(pause, &PauseMenu::BackToMenu);
+  AddLoadingScreen(canvas).windows = {gui.pauseMenu, gui.loadMenu};
+}
+
+void AddDeathScreen(Scene& scene) {
+  auto& gui = scene.The<GUIController>();
+  SceneObject& canvas = scene.Create(std::string(object_name::kDeathCanvas));
+  canvas.Add<Canvas>();
+  gui.deathBlur = Backdrop(canvas, "DeathBlur", art::palette::kRed.Shaded(0.25f).WithAlpha(0.6f));
+  SceneObject& window = AddChoiceWindow(canvas, "DeathMenu", "You have fallen", 2);
+  gui.deathMenu = window;
+  gui.deadLoadSlotList = AddLoadWindow(canvas, window, &GUIController::FillDeadLoadList);
+  AddChoice(window, "Main menu", Glyph::Back).OnClick(scene.The<PauseMenu>(), &PauseMenu::BackToMenu);
+  AddLoadingScreen(canvas).windows = {gui.deathMenu, WindowOf(gui.deadLoadSlotList)};
+}
+
+}  // namespace valley

@@ -1,0 +1,65 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/walking_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/dialogue/dialogue.h"
+#include "game/items/hand_weapon_script.h"
+#include "game/player/camera_movement.h"
+#include "game/player/player_controller.h"
+#include "names/layers.h"
+#include "names/objects.h"
+#include "names/tags.h"
+#include "scenes/valley/hands.h"
+#include "scenes/world/world.h"
+
+namespace valley {
+namespace {
+
+SceneObject& AddCamera(SceneObject& player) {
+  SceneObject& pivot = player.CreateChild("Neck");
+  const Quat undo = Yaw(-CameraMovement::kYaw);
+  pivot.SetLocal({-(undo * (CameraMovement::kStandingPlace * Vec3(1, 0, 1))), undo});
+  SceneObject& camera = pivot.CreateChild("Main Camera");
+  camera.SetLocal({CameraMovement::kStandingPlace, Yaw(CameraMovement::kYaw)});
+  camera.Add<Camera>();
+  camera.Add<AudioListener>();
+  camera.Add<CameraMovement>();
+  return camera;
+}
+
+}  // namespace
+
+void AddPlayer(Scene& scene) {
+  const Transform start = scene.Find("Start")->World();
+  SceneObject& object = scene.Create(std::string(object_name::kPlayer), start.position, start.rotation);
+  object.SetTag(tag::kPlayer);
+  object.SetLayer(layer::kPlayer);
+  object.Add<BoxCollider>(Vec3(0.6f, 1.76f, 0.6f), kUp * 0.95f);
+  object.Add<WalkingBody>();
+  object.Add<AudioSource>().positional = false;
+  object.Add<Dialogue>().personName = object_name::kPlayer;
+  object.Add<JoystickControl>();
+
+  SceneObject& camera = AddCamera(object);
+  object.Add<PlayerController>().main = camera.Get<Camera>();
+  const Hands& hands = AddHands(object, camera);
+  object.FindDescendant("PlayerWeapon")->Add<HandWeaponScript>().leftHand = hands.leftHand;
+  // It is worn where the eye is, so it is never drawn.
+  camera.CreateChild("PlayerHelmet").Add<MeshRenderer>().SetEnabled(false);
+
+  AudioSource& music = object.CreateChild(std::string(object_name::kMusic)).Add<AudioSource>();
+  music.positional = false;
+  music.group = AudioGroup::Music;
+}
+
+void SetUpLayers(Scene& scene) {
+  using namespace layer;
+  Physics& physics = scene.GetPhysics();
+  physics.HideTriggersFromRays({kTriggerFraction});
+  // A faction trigger is after characters only.
+  for (const Layer other : {kDefault, kIgnoreRays, kItem, kSelfIgnore, kAnimal}) physics.IgnoreLayers(kTriggerFraction, other);
+  // Nobody trips over what is lying about.
+  for (const Layer underfoot : {kItem, kAnimal, kCorpse, kSelfIgnore}) physics.IgnoreLayers(kPlayer, underfoot);
+}
+
+}  // namespace valley

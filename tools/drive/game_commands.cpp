@@ -1,0 +1,95 @@
+#include "drive/game_commands.h"
+
+#include "drive/choice.h"
+#include "game/core/gui_controller.h"
+#include "game/core/pause_menu.h"
+#include "game/core/save_load.h"
+#include "game/core/services.h"
+#include "game/items/inventory.h"
+#include "game/player/player_controller.h"
+#include "names/scenes.h"
+
+namespace valley {
+namespace {
+
+void WaitOutLogo(Driver& driver) {
+  while (driver.GetScene().Name() == scene_name::kLogo) driver.RunFrame();
+}
+
+// Through the loading screen and the game's first frame.
+void WaitOutLoading(Driver& driver) {
+  while (driver.GetEngine().IsLoadingScene()) driver.RunFrame();
+  driver.RunFrame();
+}
+
+void OpenPauseOrDeathMenu(Driver& driver) {
+  const auto& gui = driver.GetScene().The<GUIController>();
+  const auto& player = driver.GetScene().The<PlayerController>();
+  if (player.currentHealth > 0 && !player.IsDead()) {
+    if (!gui.pauseMenu->IsActive()) Press(driver, "pause");
+  } else {
+    while (!gui.deathBlur->IsActive()) driver.RunFrame();
+  }
+}
+
+}  // namespace
+
+void Press(Driver& driver, std::string_view control) {
+  driver.Click(Choice<const char*>(control, {{"action", "ActionButton"}, {"attack", "AttackButton"}, {"power", "PowerButton"},
+                                             {"block", "BlockButton"}, {"crouch", "CrouchButton"}, {"journal", "JournalButton"},
+                                             {"pause", "PauseButton"}}));
+}
+
+void NewGame(Driver& driver, std::string_view heroClass) {
+  const char* card = Choice<const char*>(heroClass, {{"robber", "Robber"}, {"paladin", "Paladin"}, {"mage", "Mage"}});
+  WaitOutLogo(driver);
+  for (const char* caption : {"New game", card, "Begin"}) driver.Click(caption);
+  WaitOutLoading(driver);
+}
+
+int SaveGame(Driver& driver) {
+  if (driver.GetScene().Name() != scene_name::kMain) throw Error("there is no game to save");
+  const SaveLoad& saves = driver.GetEngine().Shared<SaveLoad>();
+  const size_t before = saves.listOfSave.size();
+  OpenPauseOrDeathMenu(driver);
+  for (const char* caption : {"Save game", "New save", "Close", "Resume"}) driver.Click(caption);
+  if (saves.listOfSave.size() == before) throw Error("the game could not be saved");
+  return saves.ListedSlots().back();
+}
+
+void LoadGame(Driver& driver, int slot) {
+  WaitOutLogo(driver);
+  if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().ListedSlots(), slot) == 0) throw Error("there is no slot {}", slot);
+  if (driver.GetScene().Name() == scene_name::kMain) OpenPauseOrDeathMenu(driver);
+  driver.Click("Load game");
+  driver.Click(fmt::format("Save {}", slot));
+  driver.Click("Load");
+  WaitOutLoading(driver);
+}
+
+Json DescribeAchievements(Driver& driver) {
+  const Services& services = driver.GetEngine().Shared<Services>();
+  services.gameServices->SignIn();
+  Json unlocked = Json::array();
+  for (const Services::AchievementInfo& info : services.achievements) {
+    if (services.gameServices->IsUnlocked(info.id)) unlocked.push_back(info.constant.Text());
+  }
+  return {{"unlocked", unlocked}};
+}
+
+void Give(Driver& driver, const std::string& item, int count) {
+  auto& bag = driver.InGame<Inventory>();
+  const Handle<Item> kind = bag.ReturnItemByName(item);
+  if (!kind) throw Error("there is no item \"{}\"", item);
+  for (int i = 0; i < count; ++i) bag.Take(*kind);
+}
+
+void SetPlayerNumber(Driver& driver, std::string_view field, int value) {
+  using Stats = PlayerStats;
+  driver.InGame<PlayerController>().*
+      Choice<int Stats::*>(field, {{"gold", &Stats::gold}, {"prestige", &Stats::prestige}, {"experience", &Stats::experience},
+                                   {"skillPoints", &Stats::skillPoints}, {"currentHealth", &Stats::currentHealth},
+                                   {"hpPlayer", &Stats::hpPlayer}, {"currentMana", &Stats::currentMana}}) = value;
+}
+
+}  // namespace valley

@@ -1,0 +1,190 @@
+#include "drive/steering.h"
+
+#include "drive/driver.h"
+#include "engine/base/error.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/desktop.h"
+#include "game/player/camera_movement.h"
+#include "game/player/player_controller.h"
+#include "names/layers.h"
+#include "scenes/assets.h"
+
+namespace valley {
+namespace {
+
+constexpr float kArmsLength = 1.5f;
+
+PlayerController& Player(const Driver& driver) { return driver.InGame<PlayerController>(); }
+
+SceneObject& Eye(const Driver& driver) { return driver.GetScene().The<CameraMovement>().Object(); }
+
+// Pitch and yaw, each from -180 to 180.
+Vec2 Bearing(Vec3 direction) {
+  const Vec3 euler = ToEuler(LookRotation(direction));
+  return {AngleDelta(0, euler.x), AngleDelta(0, euler.y)};
+}
+
+// The middle of what a ray can hit of the object.
+Vec3 Bullseye(SceneObject& object) {
+  Bounds solids, volumes;
+  const auto add = [&](const SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      if (collider->IsLive()) (collider->IsTrigger() ? volumes : solids).Add(collider->WorldBounds().Center());
+    }
+  };
+  add(object);
+  if (solids.IsEmpty() && volumes.IsEmpty()) object.VisitTree(add);
+  return !volumes.IsEmpty() ? volumes.Center() : !solids.IsEmpty() ? solids.Center() : object.Position();
+}
+
+bool Reaches(const Ray& ray, const SceneObject& object) {
+  const auto hits = [&](bool hitTriggers) {
+    const auto hit = object.GetScene().GetPhysics().Raycast(
+        ray, {.layers = LayerMask::AllBut({layer::kPlayer, layer::kIgnoreRays}), .hitTriggers = hitTriggers});
+    return hit && hit->collider->Object().IsWithin(object);
+  };
+  return !object.FindDownward<Collider>() || hits(false) || hits(true);
+}
+
+ObjectHandle FindActive(const Driver& driver, std::string_view name) {
+  SceneObject& object = driver.FindObject(name);
+  if (!object.IsActive()) throw Error("\"{}\" is not active", name);
+  return object;
+}
+
+// Both thumbs for as long as one command lasts.
+class Thumbs {
+ public:
+  explicit Thumbs(Driver& driver) : driver_(driver) {}
+  ~Thumbs() {
+    driver_.Stick(StickRole::Move, Vec2(0));
+    driver_.Stick(StickRole::Look, Vec2(0));
+  }
+
+  // One frame of walking one way while turning to look another.
+  void Step(Vec3 walk, Vec3 look) {
+    CheckInControl();
+    const Vec2 now = Bearing(Eye(driver_).Forward()), wanted = Bearing(look);
+    const Vec2 turn = Vec2(AngleDelta(now.y, wanted.y), now.x - wanted.x) /
+                      (Player(driver_).mouseSensitivity * kFrameSeconds);
+    driver_.Stick(StickRole::Look, turn / std::max(1.f, glm::length(turn)));
+    driver_.Stick(StickRole::Move, Flat(Normalized(glm::conjugate(Player(driver_).Object().Rotation()) * walk)));
+    driver_.RunFrame();
+  }
+
+ private:
+  void CheckInControl() const {
+    if (Player(driver_).currentHealth <= 0) throw Error("the player is dead");
+    for (const auto& window : driver_.GetScene().FindAll<FreesMouse>()) {
+      if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
+    }
+  }
+
+  Driver& driver_;
+};
+
+// Tells when the player has stopped getting anywhere.
+class Headway {
+ public:
+  int FramesWithout(Vec3 position) {
+    constexpr float kSomewhere = 1.2f;
+    if (Distance(position, mark_) < kSomewhere) return ++frames_;
+    mark_ = position;
+    return frames_ = 0;
+  }
+
+ private:
+  Vec3 mark_{kInfinity};
+  int frames_ = 0;
+};
+
+// Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of it.
+void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest) {
+  constexpr int kFramesToReplan = 30, kFramesToSidestep = 50, kFramesToGiveUp = 8 * kFramesPerSecond;
+  constexpr int kLongestWalk = 900 * kFramesPerSecond;
+  constexpr float kAtCorner = 0.12f;
+  Thumbs thumbs(driver);
+  Headway headway;
+  std::vector<Vec3> corners;
+  size_t next = 0;
+  for (int frame = 0;; ++frame) {
+    const Vec3 position = Player(driver).Position();
+    const auto away = [&](Vec3 point) { return glm::distance(Flat(position), Flat(point)); };
+    if (away(goal()) <= near) return;
+    if (frame % kFramesToReplan == 0) {
+      corners = driver.GetScene().GetNavigation().FindPath(position, goal()).corners;
+      next = 1;
+    }
+    while (next < corners.size() && away(corners[next]) < kAtCorner) ++next;
+    if (next >= corners.size()) {
+      if (away(goal()) <= farthest) return;
+      throw Error("there is no way on from ({:.1f}, {:.1f})", position.x, position.z);
+    }
+    const int idle = headway.FramesWithout(position);
+    if (idle > kFramesToGiveUp || frame > kLongestWalk) throw Error("stuck at ({:.1f}, {:.1f})", position.x, position.z);
+    // People are not on the navigation mesh: go round them, trying each side in turn.
+    const Vec3 ahead = (corners[next] - position) * Vec3(1, 0, 1);
+    const int attempt = idle / kFramesToSidestep;
+    thumbs.Step(Yaw(attempt == 0 ? 0 : attempt % 2 ? 75 : -75) * ahead, ahead);
+  }
+}
+
+void Face(Driver& driver, Vec3 position, Vec3 target) {
+  PlacePlayer(driver, position, Bearing(target - position).y);
+  const float pitch = Bearing(target - Eye(driver).Position()).x;
+  driver.GetScene().The<CameraMovement>().rotationX = pitch;
+  const Vec3 angles = Eye(driver).LocalEuler();
+  Eye(driver).SetLocalEuler({pitch, angles.y, angles.z});
+}
+
+}  // namespace
+
+void WalkTo(Driver& driver, Vec2 place) {
+  // On the land if one can walk there, and otherwise on the player's own floor.
+  const Vec3 onLand{place.x, GetAssets().valley.landscape.ground->HeightAt(place), place.y};
+  const bool outdoors = driver.GetScene().GetNavigation().NearestPoint(onLand, 3).has_value();
+  const Vec3 goal = outdoors ? onLand : Vec3(place.x, Player(driver).Position().y, place.y);
+  Walk(driver, [=] { return goal; }, 0.15f, 1);
+}
+
+void WalkUpTo(Driver& driver, std::string_view name) {
+  const ObjectHandle object = FindActive(driver, name);
+  Walk(driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength);
+}
+
+void AimAt(Driver& driver, std::string_view name) {
+  constexpr float kCloseEnough = 0.05f, kCloseEnoughOnTheMove = 3;  // degrees
+  constexpr int kPatience = 5 * kFramesPerSecond;
+  const ObjectHandle object = FindActive(driver, name);
+  Thumbs thumbs(driver);
+  Vec3 last = Bullseye(*object);
+  for (int frame = 0; frame < kPatience; ++frame) {
+    const Ray crosshair{Eye(driver).Position(), Eye(driver).Forward()};
+    const Vec3 target = Bullseye(*object);
+    const float tolerance = target == std::exchange(last, target) ? kCloseEnough : kCloseEnoughOnTheMove;
+    const bool onTarget = AngleBetween(crosshair.direction, target - crosshair.origin) <= tolerance;
+    if (frame > 0 && onTarget && Reaches(crosshair, *object)) return;
+    thumbs.Step(Vec3(0), target - crosshair.origin);
+  }
+  if (!Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object)) throw Error("\"{}\" is out of sight", name);
+}
+
+void PlacePlayer(Driver& driver, Vec3 position, float yaw) { Player(driver).Object().Place(position, Yaw(yaw)); }
+
+void PlacePlayerBefore(Driver& driver, std::string_view name) {
+  const ObjectHandle object = FindActive(driver, name);
+  const Vec3 front = Yaw(object->Euler().y) * kForward * kArmsLength, target = Bullseye(*object);
+  for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
+    const Vec3 wanted = object->Position() + Yaw(turn) * front;
+    const auto footing = driver.GetScene().GetNavigation().NearestPoint(wanted, 2);
+    if (!footing) continue;
+    const auto ground = driver.GetScene().GetPhysics().Raycast({*footing + kUp * 0.5f, -kUp}, {{layer::kDefault}, 2, false});
+    Face(driver, ground ? ground->point : *footing, target);
+    if (Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object)) return;
+  }
+  throw Error("there is no place to see \"{}\" from", name);
+}
+
+}  // namespace valley
