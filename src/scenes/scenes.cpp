@@ -20,7 +20,8 @@ void SetUpServices(Engine& engine) {
     services.application = file["application"].As<std::string>();
     for (const Achievement achievement : AchievementIds::kAll) {
       const Content entry = file["achievements"][achievement.Text()];
-      services.achievements.push_back({achievement, entry["id"].As<std::string>(), entry["name"].As<std::string>(), entry["line"].As<std::string>()});
+      services.achievements.push_back({achievement, entry["id"].As<std::string>(),
+                                       entry["name"].As<std::string>(), entry["line"].As<std::string>()});
     }
   });
   services.advertising = std::make_unique<LocalAdvertising>(engine);

@@ -18,7 +18,7 @@ ScriptOrder GameScriptOrder() {
                          JoystickControl,   // the sticks are read, and the camera is tilted,
                          CameraMovement,    // before the player looks through it
                          PlayerController,  //
-                         GameManager        // retells the story last, and shows the frame's numbers on the bars
+                         GameManager  // retells the story last, and shows the frame's numbers on the bars
                          >();
 }
 

@@ -64,10 +64,14 @@ constexpr Command kCommands[] = {
        d.Stick(Choice<StickRole>(w[0], {{"move", StickRole::Move}, {"look", StickRole::Look}}),
                {Number(w[1], -1.f, 1.f), Number(w[2], -1.f, 1.f)});
      }},
-    {"walk X Z", [](Driver& d, Words w, Json&) { WalkTo(d, {Number(w[0]), Number(w[1])}); }},
+    {"walk X Z",
+     [](Driver& d, Words w, Json&) {
+       WalkTo(d, {Number(w[0]), Number(w[1])});
+     }},
     {"walk NAME", [](Driver& d, Words w, Json&) { WalkUpTo(d, w[0]); }},
     {"aim NAME", [](Driver& d, Words w, Json&) { AimAt(d, w[0]); }},
-    {"place X Y Z", [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), d.FindObject("Player").Euler().y); }},
+    {"place X Y Z",
+     [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), d.FindObject("Player").Euler().y); }},
     {"place X Y Z YAW", [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), Number(w[3])); }},
     {"place NAME", [](Driver& d, Words w, Json&) { PlacePlayerBefore(d, w[0]); }},
     {"press CONTROL", [](Driver& d, Words w, Json&) { Press(d, w[0]); }},

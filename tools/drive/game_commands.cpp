@@ -35,13 +35,18 @@ void OpenPauseOrDeathMenu(Driver& driver) {
 }  // namespace
 
 void Press(Driver& driver, std::string_view control) {
-  driver.Click(Choice<const char*>(control, {{"action", "ActionButton"}, {"attack", "AttackButton"}, {"power", "PowerButton"},
-                                             {"block", "BlockButton"}, {"crouch", "CrouchButton"}, {"journal", "JournalButton"},
+  driver.Click(Choice<const char*>(control, {{"action", "ActionButton"},
+                                             {"attack", "AttackButton"},
+                                             {"power", "PowerButton"},
+                                             {"block", "BlockButton"},
+                                             {"crouch", "CrouchButton"},
+                                             {"journal", "JournalButton"},
                                              {"pause", "PauseButton"}}));
 }
 
 void NewGame(Driver& driver, std::string_view heroClass) {
-  const char* card = Choice<const char*>(heroClass, {{"robber", "Robber"}, {"paladin", "Paladin"}, {"mage", "Mage"}});
+  const char* card =
+      Choice<const char*>(heroClass, {{"robber", "Robber"}, {"paladin", "Paladin"}, {"mage", "Mage"}});
   WaitOutLogo(driver);
   for (const char* caption : {"New game", card, "Begin"}) driver.Click(caption);
   WaitOutLoading(driver);
@@ -59,7 +64,8 @@ int SaveGame(Driver& driver) {
 
 void LoadGame(Driver& driver, int slot) {
   WaitOutLogo(driver);
-  if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().ListedSlots(), slot) == 0) throw Error("there is no slot {}", slot);
+  if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().ListedSlots(), slot) == 0)
+    throw Error("there is no slot {}", slot);
   if (driver.GetScene().Name() == scene_name::kMain) OpenPauseOrDeathMenu(driver);
   driver.Click("Load game");
   driver.Click(fmt::format("Save {}", slot));
@@ -86,10 +92,14 @@ void Give(Driver& driver, const std::string& item, int count) {
 
 void SetPlayerNumber(Driver& driver, std::string_view field, int value) {
   using Stats = PlayerStats;
-  driver.InGame<PlayerController>().*
-      Choice<int Stats::*>(field, {{"gold", &Stats::gold}, {"prestige", &Stats::prestige}, {"experience", &Stats::experience},
-                                   {"skillPoints", &Stats::skillPoints}, {"currentHealth", &Stats::currentHealth},
-                                   {"hpPlayer", &Stats::hpPlayer}, {"currentMana", &Stats::currentMana}}) = value;
+  driver.InGame<PlayerController>().*Choice<int Stats::*>(field, {{"gold", &Stats::gold},
+                                                                  {"prestige", &Stats::prestige},
+                                                                  {"experience", &Stats::experience},
+                                                                  {"skillPoints", &Stats::skillPoints},
+                                                                  {"currentHealth", &Stats::currentHealth},
+                                                                  {"hpPlayer", &Stats::hpPlayer},
+                                                                  {"currentMana", &Stats::currentMana}}) =
+      value;
 }
 
 }  // namespace valley

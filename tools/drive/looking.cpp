@@ -23,7 +23,8 @@ Json Driver::DescribeWidgets() const {
          {"rect", {widget.rect.min.x, widget.rect.min.y, widget.rect.Size().x, widget.rect.Size().y}},
          {"color", {r, g, b, a}},
          {"clickable", widget.clickable}});
-    if (const auto slot = widget.object->Get<SlotInfo>()) widgets.back()["item"] = slot->item ? Json(slot->item->itemName) : Json();
+    if (const auto slot = widget.object->Get<SlotInfo>())
+      widgets.back()["item"] = slot->item ? Json(slot->item->itemName) : Json();
   }
   return {{"widgets", widgets}};
 }
@@ -48,7 +49,8 @@ Json Driver::DescribeObject(std::string_view name) const {
 
 Json Driver::DescribeState() const {
   Json state = {{"scene", GetScene().Name()}, {"timeScale", GetScene().GetEngine().GetTime().scale}};
-  if (GetScene().Name() == scene_name::kMain) state["records"] = RecordJson(AllDatasType::Capture(GetScene()));
+  if (GetScene().Name() == scene_name::kMain)
+    state["records"] = RecordJson(AllDatasType::Capture(GetScene()));
   return state;
 }
 

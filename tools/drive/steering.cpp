@@ -31,7 +31,8 @@ Vec3 Bullseye(SceneObject& object) {
   Bounds solids, volumes;
   const auto add = [&](const SceneObject& part) {
     for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
-      if (collider->IsLive()) (collider->IsTrigger() ? volumes : solids).Add(collider->WorldBounds().Center());
+      if (collider->IsLive())
+        (collider->IsTrigger() ? volumes : solids).Add(collider->WorldBounds().Center());
     }
   };
   add(object);
@@ -70,7 +71,8 @@ class Thumbs {
     const Vec2 turn = Vec2(AngleDelta(now.y, wanted.y), now.x - wanted.x) /
                       (Player(driver_).mouseSensitivity * kFrameSeconds);
     driver_.Stick(StickRole::Look, turn / std::max(1.f, glm::length(turn)));
-    driver_.Stick(StickRole::Move, Flat(Normalized(glm::conjugate(Player(driver_).Object().Rotation()) * walk)));
+    driver_.Stick(StickRole::Move,
+                  Flat(Normalized(glm::conjugate(Player(driver_).Object().Rotation()) * walk)));
     driver_.RunFrame();
   }
 
@@ -100,7 +102,8 @@ class Headway {
   int frames_ = 0;
 };
 
-// Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of it.
+// Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of
+// it.
 void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest) {
   constexpr int kFramesToReplan = 30, kFramesToSidestep = 50, kFramesToGiveUp = 8 * kFramesPerSecond;
   constexpr int kLongestWalk = 900 * kFramesPerSecond;
@@ -123,7 +126,8 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
       throw Error("there is no way on from ({:.1f}, {:.1f})", position.x, position.z);
     }
     const int idle = headway.FramesWithout(position);
-    if (idle > kFramesToGiveUp || frame > kLongestWalk) throw Error("stuck at ({:.1f}, {:.1f})", position.x, position.z);
+    if (idle > kFramesToGiveUp || frame > kLongestWalk)
+      throw Error("stuck at ({:.1f}, {:.1f})", position.x, position.z);
     // People are not on the navigation mesh: go round them, trying each side in turn.
     const Vec3 ahead = (corners[next] - position) * Vec3(1, 0, 1);
     const int attempt = idle / kFramesToSidestep;
@@ -146,12 +150,14 @@ void WalkTo(Driver& driver, Vec2 place) {
   const Vec3 onLand{place.x, GetAssets().valley.landscape.ground->HeightAt(place), place.y};
   const bool outdoors = driver.GetScene().GetNavigation().NearestPoint(onLand, 3).has_value();
   const Vec3 goal = outdoors ? onLand : Vec3(place.x, Player(driver).Position().y, place.y);
-  Walk(driver, [=] { return goal; }, 0.15f, 1);
+  Walk(
+      driver, [=] { return goal; }, 0.15f, 1);
 }
 
 void WalkUpTo(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
-  Walk(driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength);
+  Walk(
+      driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength);
 }
 
 void AimAt(Driver& driver, std::string_view name) {
@@ -168,10 +174,13 @@ void AimAt(Driver& driver, std::string_view name) {
     if (frame > 0 && onTarget && Reaches(crosshair, *object)) return;
     thumbs.Step(Vec3(0), target - crosshair.origin);
   }
-  if (!Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object)) throw Error("\"{}\" is out of sight", name);
+  if (!Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object))
+    throw Error("\"{}\" is out of sight", name);
 }
 
-void PlacePlayer(Driver& driver, Vec3 position, float yaw) { Player(driver).Object().Place(position, Yaw(yaw)); }
+void PlacePlayer(Driver& driver, Vec3 position, float yaw) {
+  Player(driver).Object().Place(position, Yaw(yaw));
+}
 
 void PlacePlayerBefore(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
@@ -180,7 +189,8 @@ void PlacePlayerBefore(Driver& driver, std::string_view name) {
     const Vec3 wanted = object->Position() + Yaw(turn) * front;
     const auto footing = driver.GetScene().GetNavigation().NearestPoint(wanted, 2);
     if (!footing) continue;
-    const auto ground = driver.GetScene().GetPhysics().Raycast({*footing + kUp * 0.5f, -kUp}, {{layer::kDefault}, 2, false});
+    const auto ground =
+        driver.GetScene().GetPhysics().Raycast({*footing + kUp * 0.5f, -kUp}, {{layer::kDefault}, 2, false});
     Face(driver, ground ? ground->point : *footing, target);
     if (Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object)) return;
   }

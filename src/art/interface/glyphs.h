@@ -5,8 +5,29 @@
 namespace valley::art {
 
 enum class Glyph {
-  Hand, Sword, PowerBlow, Shield, Crouch, Book, Pause, Close, Back, Lock, Coin, Heart, Drop, Bolt, Trophy, Bag, Scroll,
-  Star, Bars, Helmet, Cuirass, Crosshair, Peaks,
+  Hand,
+  Sword,
+  PowerBlow,
+  Shield,
+  Crouch,
+  Book,
+  Pause,
+  Close,
+  Back,
+  Lock,
+  Coin,
+  Heart,
+  Drop,
+  Bolt,
+  Trophy,
+  Bag,
+  Scroll,
+  Star,
+  Bars,
+  Helmet,
+  Cuirass,
+  Crosshair,
+  Peaks,
 };
 
 // Pale with a dark edge, so that it takes any tint and shows on any ground.

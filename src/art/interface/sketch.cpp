@@ -32,7 +32,8 @@ Figure RoundBox(Vec2 center, Vec2 size, float corner) {
 Figure Stroke(std::vector<Vec2> points, float width) {
   return [points = std::move(points), width](Vec2 p) {
     float nearest = kInfinity;
-    for (size_t i = 1; i < points.size(); ++i) nearest = std::min(nearest, ToSegment(p, points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i)
+      nearest = std::min(nearest, ToSegment(p, points[i - 1], points[i]));
     return nearest - width / 2;
   };
 }
@@ -52,7 +53,8 @@ Figure Polygon(std::vector<Vec2> corners) {
 
 Figure Star(Vec2 center, int points, float inner, float outer) {
   std::vector<Vec2> corners;
-  for (int i = 0; i < 2 * points; ++i) corners.push_back(center + Clockwise({0, i % 2 ? -inner : -outer}, 180.f * i / points));
+  for (int i = 0; i < 2 * points; ++i)
+    corners.push_back(center + Clockwise({0, i % 2 ? -inner : -outer}, 180.f * i / points));
   return Polygon(std::move(corners));
 }
 
@@ -69,7 +71,9 @@ Figure Grown(Figure figure, float by) {
 }
 
 Figure Turned(Figure figure, Vec2 pivot, float degrees) {
-  return [figure = std::move(figure), pivot, degrees](Vec2 p) { return figure(pivot + Clockwise(p - pivot, -degrees)); };
+  return [figure = std::move(figure), pivot, degrees](Vec2 p) {
+    return figure(pivot + Clockwise(p - pivot, -degrees));
+  };
 }
 
 void Paint(Bitmap& picture, const Figure& figure, const std::function<Color(Vec2, float)>& ink, float unit) {
@@ -86,7 +90,8 @@ void Paint(Bitmap& picture, const Figure& figure, const std::function<Color(Vec2
 }
 
 void Paint(Bitmap& picture, const Figure& figure, Color color, float unit) {
-  Paint(picture, figure, [=](Vec2, float) { return color; }, unit);
+  Paint(
+      picture, figure, [=](Vec2, float) { return color; }, unit);
 }
 
 }  // namespace valley::art::sketch

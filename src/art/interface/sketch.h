@@ -22,9 +22,10 @@ Figure Grown(Figure figure, float by);
 // About `pivot`, clockwise as the picture is seen.
 Figure Turned(Figure figure, Vec2 pivot, float degrees);
 
-// Lays colour over a picture wherever the figure is. `unit` is how many pixels make one of the figure's units,
-// and `ink` is given each point and its depth within the figure.
-void Paint(Bitmap& picture, const Figure& figure, const std::function<Color(Vec2, float)>& ink, float unit = 1);
+// Lays colour over a picture wherever the figure is. `unit` is how many pixels make one of the figure's
+// units, and `ink` is given each point and its depth within the figure.
+void Paint(Bitmap& picture, const Figure& figure, const std::function<Color(Vec2, float)>& ink,
+           float unit = 1);
 void Paint(Bitmap& picture, const Figure& figure, Color color, float unit = 1);
 
 }  // namespace valley::art::sketch

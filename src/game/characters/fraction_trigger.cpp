@@ -7,7 +7,8 @@ namespace valley {
 namespace {
 
 bool Notices(Tag own, Tag other) {
-  const bool hasSide = IsWarriorTag(other) || IsVillagerTag(other) || other == tag::kPlayer || other == tag::kSummoned;
+  const bool hasSide =
+      IsWarriorTag(other) || IsVillagerTag(other) || other == tag::kPlayer || other == tag::kSummoned;
   return hasSide && other != own && !(IsVillageSide(own) && IsVillageSide(other));
 }
 
@@ -21,7 +22,9 @@ void FractionTrigger::OnTriggerEnter(Collider& other) {
   }
 }
 
-void FractionTrigger::OnTriggerExit(Collider& other) { std::erase(objectsInRadius, ObjectHandle(other.Root())); }
+void FractionTrigger::OnTriggerExit(Collider& other) {
+  std::erase(objectsInRadius, ObjectHandle(other.Root()));
+}
 
 void FractionTrigger::OnFrame() {
   std::erase_if(objectsInRadius, [](const ObjectHandle& listed) { return !listed || !IsAlive(*listed); });

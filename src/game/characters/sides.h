@@ -7,8 +7,8 @@ namespace valley {
 inline bool IsVillagerTag(Tag side) { return side == tag::kCivilian || side == tag::kSimplePeople; }
 inline bool IsVillageSide(Tag side) { return IsVillagerTag(side) || side == tag::kVillageGuard; }
 inline bool IsWarriorTag(Tag side) {
-  return side == tag::kVillageGuard || side == tag::kBandit || side == tag::kUndead || side == tag::kRoyalist ||
-         side == tag::kRepublican;
+  return side == tag::kVillageGuard || side == tag::kBandit || side == tag::kUndead ||
+         side == tag::kRoyalist || side == tag::kRepublican;
 }
 
 // Whether a character's root carries a brain that has health left.

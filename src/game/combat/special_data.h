@@ -10,9 +10,7 @@ struct SpecialData {
 
   int soloveyHP = 0;
 
-  void Members(auto& visit) {
-    visit("soloveyHP", soloveyHP);
-  }
+  void Members(auto& visit) { visit("soloveyHP", soloveyHP); }
 };
 
 }  // namespace valley

@@ -38,7 +38,33 @@ inline constexpr Achievement achievement_craft{"achievement_craft"};
 inline constexpr Achievement achievement_skill{"achievement_skill"};
 inline constexpr Achievement achievement_stat{"achievement_stat"};
 
-inline constexpr Achievement kAll[] = {achievement_first_adventure, achievement_robber, achievement_paladin, achievement_mage, achievement_clear_the_crypt, achievement_find_traitor, achievement_kill_bandits, achievement_supply, achievement_artelit__mushroom, achievement_survey, achievement_crypt, achievement_get_orders, achievement_assault, achievement_traitor, achievement_storm, achievement_shrine, achievement_kill_solovey, achievement_solovey_runned_away, achievement_solovey_arrested, achievement_help_sister, achievement_complete, achievement_masterrobber, achievement_the_great_paladin, achievement_archimage, achievement_craft, achievement_skill, achievement_stat};
+inline constexpr Achievement kAll[] = {achievement_first_adventure,
+                                       achievement_robber,
+                                       achievement_paladin,
+                                       achievement_mage,
+                                       achievement_clear_the_crypt,
+                                       achievement_find_traitor,
+                                       achievement_kill_bandits,
+                                       achievement_supply,
+                                       achievement_artelit__mushroom,
+                                       achievement_survey,
+                                       achievement_crypt,
+                                       achievement_get_orders,
+                                       achievement_assault,
+                                       achievement_traitor,
+                                       achievement_storm,
+                                       achievement_shrine,
+                                       achievement_kill_solovey,
+                                       achievement_solovey_runned_away,
+                                       achievement_solovey_arrested,
+                                       achievement_help_sister,
+                                       achievement_complete,
+                                       achievement_masterrobber,
+                                       achievement_the_great_paladin,
+                                       achievement_archimage,
+                                       achievement_craft,
+                                       achievement_skill,
+                                       achievement_stat};
 
 }  // namespace AchievementIds
 // NOLINTEND(readability-identifier-naming)

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kMostRabbits = 5;
 constexpr float kSpawnInterval = 60, kLeastSpawnDistance = 20;
-constexpr Vec3 kWarrens[] = {{-44.2f, 21, 63.02f}, {-48.69f, 21, -23.67f}, {-1.73f, 21, 39.5f}, {6.29f, 21, 78.93f}};
+constexpr Vec3 kWarrens[] = {
+    {-44.2f, 21, 63.02f}, {-48.69f, 21, -23.67f}, {-1.73f, 21, 39.5f}, {6.29f, 21, 78.93f}};
 constexpr int kTriesAFrame = 4;
 constexpr float kNearEnough = 1.5f;
 
@@ -117,7 +118,8 @@ Routine GameManager::SpawnAnimals() {
     co_await Seconds(kSpawnInterval);
     // The first two warrens are too far apart for the player to be near both.
     Vec3 warren = GetRandom().Pick(kWarrens);
-    while (Distance(warren, The<PlayerController>().Position()) < kLeastSpawnDistance) warren = GetRandom().Pick(kWarrens);
+    while (Distance(warren, The<PlayerController>().Position()) < kLeastSpawnDistance)
+      warren = GetRandom().Pick(kWarrens);
     GetScene().Instantiate(*rabbitPrefab, warren, rabbitPrefab->Rotation());
     ++numberOfRabbits;
   }

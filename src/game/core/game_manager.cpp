@@ -78,8 +78,13 @@ void GameManager::WriteDragonScroll() {
   const char* hope = isRobber ? "the customer knows what he's buying"
                      : isMage ? "the Academy knows something about it"
                               : "the Order knows something about this";
-  The<Inventory>().Template(item_key::kDragonScroll).Get<Dialogue>()->SetLine(
-      0, fmt::format("[The text is written in a language unknown to you.You can't make out anything. Hope {}]", hope));
+  The<Inventory>()
+      .Template(item_key::kDragonScroll)
+      .Get<Dialogue>()
+      ->SetLine(0,
+                fmt::format(
+                    "[The text is written in a language unknown to you.You can't make out anything. Hope {}]",
+                    hope));
 }
 
 void GameManager::OnReady() {
@@ -95,7 +100,9 @@ void GameManager::OnReady() {
 
 void GameManager::ReportNewGame() {
   AchievementsReporter::UnlockRegular(GetEngine(), achievement_first_adventure);
-  AchievementsReporter::UnlockRegular(GetEngine(), isRobber ? achievement_robber : isMage ? achievement_mage : achievement_paladin);
+  AchievementsReporter::UnlockRegular(GetEngine(), isRobber ? achievement_robber
+                                                   : isMage ? achievement_mage
+                                                            : achievement_paladin);
 }
 
 void GameManager::SetMaxValues() {
@@ -183,7 +190,8 @@ void GameManager::PutOutCryptCandles() {
     const ObjectHandle holder = Find(name);
     for (int child = 0; holder && child < 2 * flames; ++child) Hide({holder->Child(child)});
   };
-  for (int i = 0; i < kWallCandles; ++i) putOut(i == 0 ? "Candle_Wall" : fmt::format("Candle_Wall ({})", i), 1);
+  for (int i = 0; i < kWallCandles; ++i)
+    putOut(i == 0 ? "Candle_Wall" : fmt::format("Candle_Wall ({})", i), 1);
   putOut("Desk", 2);
 }
 

@@ -22,7 +22,8 @@ void GUIController::OnReady() {
 }
 
 void GUIController::JournalGUI() {
-  if (lootWindow->IsActive() || The<PauseMenu>().gameIsPaused || The<PlayerController>().currentHealth < 1) return;
+  if (lootWindow->IsActive() || The<PauseMenu>().gameIsPaused || The<PlayerController>().currentHealth < 1)
+    return;
   GUIopened ? CloseJournal() : OpenJournal();
 }
 

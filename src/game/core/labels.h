@@ -20,7 +20,9 @@ inline void Hide(std::initializer_list<ObjectHandle> objects) {
 }
 
 // Into the first text on or under the object.
-inline void Write(ObjectHandle object, std::string text) { object->FindDownward<Text>()->text = std::move(text); }
+inline void Write(ObjectHandle object, std::string text) {
+  object->FindDownward<Text>()->text = std::move(text);
+}
 // Into the descendant of that name.
 inline void Write(ObjectHandle panel, std::string_view label, std::string text) {
   Write(panel->FindDescendant(label), std::move(text));

@@ -14,7 +14,9 @@ constexpr float kProgressToRead = 0.8f;
 
 }  // namespace
 
-Routine LoadingBar::LoadMainScene(std::optional<int> numberOfSave) { return Follow(scene_name::kMain, numberOfSave); }
+Routine LoadingBar::LoadMainScene(std::optional<int> numberOfSave) {
+  return Follow(scene_name::kMain, numberOfSave);
+}
 
 Routine LoadingBar::LoadMenu() { return Follow(scene_name::kMenu, std::nullopt); }
 

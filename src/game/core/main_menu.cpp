@@ -23,7 +23,9 @@ void MainMenu::OnReady() {
 
   // Some class is always chosen, since even a load can end in a new game.
   const MenuVariables& choices = Choices();
-  Choose(choices.isRobber ? &MenuVariables::isRobber : choices.isMage ? &MenuVariables::isMage : &MenuVariables::isPaladin);
+  Choose(choices.isRobber ? &MenuVariables::isRobber
+         : choices.isMage ? &MenuVariables::isMage
+                          : &MenuVariables::isPaladin);
   withQuestMarkersToggle->SetValue(choices.withQuestMarkers);
 }
 

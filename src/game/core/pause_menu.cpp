@@ -43,12 +43,14 @@ void PauseMenu::EndPause() {
 }
 
 void PauseMenu::Save() {
-  The<GUIController>().ChangeSaves("Game saved.", "The game could not be saved.", [&] { SaveLoad::Of(*this).Save(GetScene()); });
+  The<GUIController>().ChangeSaves("Game saved.", "The game could not be saved.",
+                                   [&] { SaveLoad::Of(*this).Save(GetScene()); });
 }
 
 void PauseMenu::Load() {
   AdsService::ShowInterpages(GetEngine());
-  if (const auto slot = The<GUIController>().SelectedSlot()) Leave().StartRoutine(&LoadingBar::LoadMainScene, slot);
+  if (const auto slot = The<GUIController>().SelectedSlot())
+    Leave().StartRoutine(&LoadingBar::LoadMainScene, slot);
 }
 
 void PauseMenu::BackToMenu() { Leave().StartRoutine(&LoadingBar::LoadMenu); }
@@ -56,7 +58,8 @@ void PauseMenu::BackToMenu() { Leave().StartRoutine(&LoadingBar::LoadMenu); }
 // Lets the effects sound again, and gives the loading bar of the canvas that can be seen.
 LoadingBar& PauseMenu::Leave() {
   if (gameIsPaused) GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
-  return *Find<LoadingBar>(The<PlayerController>().IsDead() ? object_name::kDeathCanvas : object_name::kCanvas);
+  return *Find<LoadingBar>(The<PlayerController>().IsDead() ? object_name::kDeathCanvas
+                                                            : object_name::kCanvas);
 }
 
 }  // namespace valley

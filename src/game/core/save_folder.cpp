@@ -57,7 +57,8 @@ void SaveAndLoadData::Check() const {
 
 void SettingsData::Check() const {
   constexpr float kLoudest = 20;
-  if (qualityLevel < 0 || qualityLevel > static_cast<int>(Quality::High)) throw Error("there is no such quality level");
+  if (qualityLevel < 0 || qualityLevel > static_cast<int>(Quality::High))
+    throw Error("there is no such quality level");
   for (const float volume : {masterVolume, musicVolume, effectsVolume}) {
     if (volume < kSilenceDecibels || volume > kLoudest) throw Error("a volume is out of range");
   }
@@ -68,7 +69,9 @@ int SaveFolder::FreeNumber(int least) const {
   return least;
 }
 
-std::optional<AllDatasType> SaveFolder::ReadSave(int number) const { return Read<AllDatasType>(PathOf(number)); }
+std::optional<AllDatasType> SaveFolder::ReadSave(int number) const {
+  return Read<AllDatasType>(PathOf(number));
+}
 
 void SaveFolder::WriteSave(int number, const AllDatasType& save) const { Write(PathOf(number), save); }
 
@@ -104,6 +107,8 @@ std::optional<SettingsData> SaveFolder::ReadSettings() const {
   return Exists(file) ? Read<SettingsData>(file) : std::nullopt;
 }
 
-void SaveFolder::WriteSettings(const SettingsData& settings) const { Write(PathOf(kSettingsNumber), settings); }
+void SaveFolder::WriteSettings(const SettingsData& settings) const {
+  Write(PathOf(kSettingsNumber), settings);
+}
 
 }  // namespace valley

@@ -9,8 +9,8 @@ namespace valley {
 
 struct AllDatasType;
 
-// The files under "saves". Each is replaced whole or not at all, and a write that fails throws. One that cannot
-// be read is named on standard error, left as it is, and counts as absent.
+// The files under "saves". Each is replaced whole or not at all, and a write that fails throws. One that
+// cannot be read is named on standard error, left as it is, and counts as absent.
 class SaveFolder {
  public:
   static constexpr int kLastSlot = 999'999'999;

@@ -56,9 +56,9 @@ class SaveLoad : public LoadedRecords {
  public:
   static SaveLoad& Of(const Component& component);
 
-  std::vector<ObjectHandle> listOfSave;  // the persistent slot objects
-  int numberOfSave = 0;                  // of the next new file
-  bool isLoading = false;                // set by Load, cleared by the player's first frame
+  std::vector<ObjectHandle> listOfSave;            // the persistent slot objects
+  int numberOfSave = 0;                            // of the next new file
+  bool isLoading = false;                          // set by Load, cleared by the player's first frame
   std::optional<SettingsData> globalSettingsData;  // once read or written
 
   // Writes the game to a new slot, which is listed only once its file is complete. Throws when it cannot.

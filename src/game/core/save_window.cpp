@@ -40,11 +40,13 @@ void GUIController::DeleteSaveSlot() {
 void GUIController::OverwriteSaveSlot() {
   const std::optional<int> slot = SelectedSlot();
   if (!slot) return;
-  ChangeSaves("Game saved.", "The game could not be saved.",
-              [&] { SaveFolder(GetEngine().DataFolder()).WriteSave(*slot, AllDatasType::Capture(GetScene())); });
+  ChangeSaves("Game saved.", "The game could not be saved.", [&] {
+    SaveFolder(GetEngine().DataFolder()).WriteSave(*slot, AllDatasType::Capture(GetScene()));
+  });
 }
 
-void GUIController::ChangeSaves(std::string success, std::string failure, const std::function<void()>& change) {
+void GUIController::ChangeSaves(std::string success, std::string failure,
+                                const std::function<void()>& change) {
   try {
     change();
     Write(saveMessage, std::move(success));

@@ -3,8 +3,8 @@
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
 
-// What the records of a save have in common. Each takes the state of the game with `Capture`; one whose members
-// must agree with each other also has a `Check` that throws when they do not.
+// What the records of a save have in common. Each takes the state of the game with `Capture`; one whose
+// members must agree with each other also has a `Check` that throws when they do not.
 namespace valley {
 
 class Scene;

@@ -13,7 +13,8 @@ class Rotator final : public Script {
 
   void OnReady() override { weapons = Object().Children(); }
   void OnFrame() override {
-    for (const ObjectHandle& weapon : weapons) weapon->SetRotation(glm::normalize(Yaw(rotateSpeed * GetTime().Delta()) * weapon->Rotation()));
+    for (const ObjectHandle& weapon : weapons)
+      weapon->SetRotation(glm::normalize(Yaw(rotateSpeed * GetTime().Delta()) * weapon->Rotation()));
   }
 };
 

@@ -13,7 +13,9 @@ void ShowOnceLoaded(Engine& engine, Advertising::Form form, std::string Services
 
 }  // namespace
 
-void AdsService::ShowBanner(Engine& engine) { ShowOnceLoaded(engine, Advertising::Form::Banner, &Services::banner); }
+void AdsService::ShowBanner(Engine& engine) {
+  ShowOnceLoaded(engine, Advertising::Form::Banner, &Services::banner);
+}
 
 void AdsService::ShowInterpages(Engine& engine) {
   ShowOnceLoaded(engine, Advertising::Form::Interstitial, &Services::interpages);

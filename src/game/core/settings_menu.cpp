@@ -56,10 +56,11 @@ void SettingsMenu::SaveSettings() {
 SettingsData SettingsMenu::InForce() const {
   const Audio& mixer = GetEngine().GetAudio();
   const auto pause = GetScene().FindFirst<PauseMenu>();
-  return {.qualityLevel = static_cast<int>(GetEngine().GetDisplay().quality),
-          .masterVolume = mixer.Volume(MixerParameter::MasterVolume),
-          .musicVolume = mixer.Volume(MixerParameter::MusicVolume),
-          .effectsVolume = pause ? pause->effectVolumeBeforeMute : mixer.Volume(MixerParameter::EffectsVolume)};
+  return {
+      .qualityLevel = static_cast<int>(GetEngine().GetDisplay().quality),
+      .masterVolume = mixer.Volume(MixerParameter::MasterVolume),
+      .musicVolume = mixer.Volume(MixerParameter::MusicVolume),
+      .effectsVolume = pause ? pause->effectVolumeBeforeMute : mixer.Volume(MixerParameter::EffectsVolume)};
 }
 
 }  // namespace valley

@@ -43,7 +43,8 @@ void CloudAI::OnReady() {
   const SaveLoad& saves = SaveLoad::Of(*this);
   if (!saves.isLoading) return;
   const CloudData& data = *saves.globalCloudData;
-  ForRowsOf(data.ID, ID, [&](size_t row) { Object().Place(data.position[row], FromEuler(data.rotation[row])); });
+  ForRowsOf(data.ID, ID,
+            [&](size_t row) { Object().Place(data.position[row], FromEuler(data.rotation[row])); });
 }
 
 void CloudAI::OnFrame() {

@@ -6,7 +6,26 @@ class GameManager;
 class Scene;
 
 // What changes the things that people say.
-enum class StoryEvent {MageArrived, PaladinArrived, BanditsDestroyed, ArmyHelpedAfterStorm, ArmyHelpedAfterAssault, TowerFreed, VillageSupplied, TraitorEscaped, TraitorCaught, TraitorFound, OldBookFound, RoyalistsDestroyed, RepublicansDestroyed, ShrineCleansed, MushroomBrought, CryptCleared, OrdersBrought, SpyUnmasked,};
+enum class StoryEvent {
+  MageArrived,
+  PaladinArrived,
+  BanditsDestroyed,
+  ArmyHelpedAfterStorm,
+  ArmyHelpedAfterAssault,
+  TowerFreed,
+  VillageSupplied,
+  TraitorEscaped,
+  TraitorCaught,
+  TraitorFound,
+  OldBookFound,
+  RoyalistsDestroyed,
+  RepublicansDestroyed,
+  ShrineCleansed,
+  MushroomBrought,
+  CryptCleared,
+  OrdersBrought,
+  SpyUnmasked,
+};
 
 // Overwrites the lines that tell of an event. Speakers who are gone are passed over.
 void WriteLineSlots(Scene& scene, StoryEvent event);

@@ -14,7 +14,8 @@ void Inventory::CraftItem(std::string_view itemName) {
 
   std::string missing;
   for (const auto& [key, count] : recipe.ingredients) {
-    if (const int lack = count - Count(key); lack > 0) missing += fmt::format("{}{} {}", missing.empty() ? "" : ",", lack, key);
+    if (const int lack = count - Count(key); lack > 0)
+      missing += fmt::format("{}{} {}", missing.empty() ? "" : ",", lack, key);
   }
   if (!missing.empty()) {
     Write(The<GUIController>().needIngridient, "Need ingridient:" + missing);
@@ -30,7 +31,9 @@ void Inventory::CraftItem(std::string_view itemName) {
 
 // From the first stack that is large enough, or else from the end of the bag backwards.
 void Inventory::UseUp(std::string_view key, int count) {
-  const auto held = [&](const Handle<SlotInfo>& slot) { return slot->item && slot->item->itemName == key ? slot->amountOfItems : 0; };
+  const auto held = [&](const Handle<SlotInfo>& slot) {
+    return slot->item && slot->item->itemName == key ? slot->amountOfItems : 0;
+  };
   if (count == 0) return;
   const auto enough = std::ranges::find_if(images, [&](const auto& slot) { return held(slot) >= count; });
   if (enough != images.end()) return Remove(**enough, count);

@@ -16,9 +16,15 @@ void Inventory::EquipUnequip() {
   if (slot.place != SlotInfo::Place::Bag) return;
   switch (slot.item->itemInventoryTag) {
     using enum ItemCategory;
-    case Weapon: case Spell: case Helmet: case Armor: case Shield: return Equip(slot);
-    case Potion: case Food: return Consume(slot);
-    case Book: return The<DialogueManager>().Read(slot.item->itemName, slot.item->Get<Dialogue>()->sentences.at(0));
+    case Weapon:
+    case Spell:
+    case Helmet:
+    case Armor:
+    case Shield: return Equip(slot);
+    case Potion:
+    case Food: return Consume(slot);
+    case Book:
+      return The<DialogueManager>().Read(slot.item->itemName, slot.item->Get<Dialogue>()->sentences.at(0));
     default: return;
   }
 }
@@ -33,8 +39,10 @@ void Inventory::Equip(SlotInfo& source) {
   // A shield and a weapon for both hands put each other away.
   Handle<SlotInfo> displaced;
   if (&target == weaponImage && piece->TakesBothHands() && shieldImage->item) displaced = shieldImage;
-  if (&target == shieldImage && weaponImage->item && weaponImage->item->TakesBothHands()) displaced = weaponImage;
-  // A displaced shield goes back before the new weapon has left its slot; a displaced weapon, after the shield has.
+  if (&target == shieldImage && weaponImage->item && weaponImage->item->TakesBothHands())
+    displaced = weaponImage;
+  // A displaced shield goes back before the new weapon has left its slot; a displaced weapon, after the
+  // shield has.
   const bool freesSlot = &target == shieldImage && !target.item;
   if (displaced && !freesSlot && !CheckIfHavePlace(*displaced->item)) return SayNeedMoreSpace();
 
@@ -51,7 +59,8 @@ void Inventory::OnEquipmentChanged(SlotInfo& slot) {
   auto& player = The<PlayerController>();
   RecomputeArmor();
   if (&slot == armorImage) player.speed = player.StandingSpeed();
-  if (&slot == helmetImage) Find<MeshRenderer>("PlayerHelmet")->model = slot.item ? slot.item->Get<MeshRenderer>()->model : Model();
+  if (&slot == helmetImage)
+    Find<MeshRenderer>("PlayerHelmet")->model = slot.item ? slot.item->Get<MeshRenderer>()->model : Model();
   The<HandWeaponScript>().ChangeWeaponInHand();
   The<GUIController>().ShowCharacter();
 }

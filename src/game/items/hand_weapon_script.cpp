@@ -48,7 +48,9 @@ void Apply(SceneObject& hand, std::span<const HandPose> poses, const Item& held)
   if (pose != poses.end()) Apply(hand, *pose);
 }
 
-void Hold(SceneObject& hand, const Item* item) { hand.Get<MeshRenderer>()->model = item ? item->Get<MeshRenderer>()->model : Model(); }
+void Hold(SceneObject& hand, const Item* item) {
+  hand.Get<MeshRenderer>()->model = item ? item->Get<MeshRenderer>()->model : Model();
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void HandWeaponScript::PoseLeftHand() {
 
 void HandWeaponScript::PoseShield(bool raised) {
   const Handle<Item> shield = The<Inventory>().shieldImage->item;
-  if (shield) Apply(*leftHand, raised ? std::span<const HandPose>(kRaisedShieldPoses) : kLeftHandPoses, *shield);
+  if (shield)
+    Apply(*leftHand, raised ? std::span<const HandPose>(kRaisedShieldPoses) : kLeftHandPoses, *shield);
 }
 
 void HandWeaponScript::DrawArrow() {
@@ -101,7 +104,8 @@ void HandWeaponScript::PutArrowAway() {
 }
 
 bool HandWeaponScript::ShowsArrow() const {
-  return Get<MeshRenderer>()->model.Finest() == The<Inventory>().Template(item_key::kArrow).Get<MeshRenderer>()->model.Finest();
+  return Get<MeshRenderer>()->model.Finest() ==
+         The<Inventory>().Template(item_key::kArrow).Get<MeshRenderer>()->model.Finest();
 }
 
 }  // namespace valley

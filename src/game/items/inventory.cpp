@@ -18,7 +18,8 @@ void Inventory::OnFrame() {
   const auto& gui = The<GUIController>();
   if (!gui.inventoryUI->IsActive()) return;
   Write(amountOfGold, fmt::format("Gold:{}", The<PlayerController>().gold));
-  Write(gui.inventoryUI->FindChild("Buy"), selectedItem && selectedItem->place == SlotInfo::Place::Stock ? "Buy" : "Sold");
+  Write(gui.inventoryUI->FindChild("Buy"),
+        selectedItem && selectedItem->place == SlotInfo::Place::Stock ? "Buy" : "Sold");
   if (GetEngine().GetInput().WasPressed(Key::MouseRight) && !gui.shop->IsActive()) EquipUnequip();
 }
 
@@ -55,7 +56,8 @@ void Inventory::Put(SlotInfo& slot, Handle<Item> kind, int amount) {
   slot.Set(kind, amount);
   if (selectedItem == &slot && slot.item != before) Deselect();
   if (slot.place == SlotInfo::Place::Equipment) OnEquipmentChanged(slot);
-  filledSlots = static_cast<int>(std::ranges::count_if(images, [](const auto& one) { return one->amountOfItems > 0; }));
+  filledSlots =
+      static_cast<int>(std::ranges::count_if(images, [](const auto& one) { return one->amountOfItems > 0; }));
   hasArrows = Count(item_key::kArrow) > 0;
 }
 

@@ -19,7 +19,9 @@ auto SavedPotions(auto& data) {
                     std::tie(data.runnerPotionActivated, data.runnerPotionTime)};
 }
 
-NullableText NameIn(const Handle<SlotInfo>& slot) { return slot->item ? NullableText(slot->item->itemName) : std::nullopt; }
+NullableText NameIn(const Handle<SlotInfo>& slot) {
+  return slot->item ? NullableText(slot->item->itemName) : std::nullopt;
+}
 
 }  // namespace
 
@@ -34,15 +36,18 @@ InventoryData InventoryData::Capture(Scene& scene) {
     data.itemName[slot] = NameIn(bag.images[slot]);
     data.amountOfItems[slot] = bag.images[slot]->amountOfItems;
   }
-  for (size_t i = 0; i < bag.potions.size(); ++i) SavedPotions(data)[i] = std::tie(bag.potions[i].activated, bag.potions[i].time);
+  for (size_t i = 0; i < bag.potions.size(); ++i)
+    SavedPotions(data)[i] = std::tie(bag.potions[i].activated, bag.potions[i].time);
   return data;
 }
 
 void Inventory::LoadInventory(const InventoryData& data) {
   using enum ItemCategory;
-  for (size_t slot = 0; slot < kBagSlots; ++slot) Put(*images[slot], ReturnItemByName(data.itemName[slot]), data.amountOfItems[slot]);
+  for (size_t slot = 0; slot < kBagSlots; ++slot)
+    Put(*images[slot], ReturnItemByName(data.itemName[slot]), data.amountOfItems[slot]);
   // What a slot cannot take is treated like a name that nothing bears.
-  const auto wear = [&](SlotInfo& slot, const NullableText& name, std::initializer_list<ItemCategory> fitting) {
+  const auto wear = [&](SlotInfo& slot, const NullableText& name,
+                        std::initializer_list<ItemCategory> fitting) {
     const Handle<Item> piece = ReturnItemByName(name);
     if (piece && std::ranges::count(fitting, piece->itemInventoryTag) > 0) Put(slot, piece, 1);
   };

@@ -23,7 +23,9 @@ void StickWhereItWas(SceneObject& arrow, const NullableText& parentName, const N
   if (parentName) {
     for (const Handle<Collider>& collider : arrow.GetScene().FindAllIncludingInactive<Collider>()) {
       SceneObject& holder = collider->Object();
-      if (holder.IsActive() && holder.Name() == parentName && holder.Root().Name() == rootName && !holder.Get<Item>()) parent = holder;
+      if (holder.IsActive() && holder.Name() == parentName && holder.Root().Name() == rootName &&
+          !holder.Get<Item>())
+        parent = holder;
     }
   }
   if (parent) arrow.SetParent(parent);
@@ -33,8 +35,8 @@ void StickWhereItWas(SceneObject& arrow, const NullableText& parentName, const N
 }  // namespace
 
 bool Item::IsForQuest() const {
-  return itemInventoryTag == ItemCategory::Quest || itemName == kRoyalistsOrders || itemName == kRepublicansOrders ||
-         itemName == kOldBook || itemName == kDragonScroll;
+  return itemInventoryTag == ItemCategory::Quest || itemName == kRoyalistsOrders ||
+         itemName == kRepublicansOrders || itemName == kOldBook || itemName == kDragonScroll;
 }
 
 bool Item::Grows() const { return itemName == kHellMushroom || itemName == kDivivuMushroom; }
@@ -78,7 +80,8 @@ void LoadItems(Scene& scene, const ItemData& data) {
   for (size_t row = 0; row < data.itemName.size(); ++row) {
     const Handle<Item> kind = scene.The<Inventory>().ReturnItemByName(data.itemName[row]);
     if (!kind) continue;
-    SceneObject& copy = scene.Instantiate(kind->Object(), data.itemPosition[row], FromEuler(data.itemRotation[row]));
+    SceneObject& copy =
+        scene.Instantiate(kind->Object(), data.itemPosition[row], FromEuler(data.itemRotation[row]));
     if (kind->Grows() && data.hasRigidbody[row]) copy.Add<RigidBody>();
     if (const auto arrow = copy.Get<Arrow>()) {
       arrow->canDamage = data.canDamage[row];

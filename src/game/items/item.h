@@ -10,9 +10,36 @@ namespace valley {
 
 struct ItemData;
 
-enum class ItemCategory { Weapon, Armor, Helmet, Shield, Spell, Potion, Food, Book, Quest, Ingridient, Lockpick, Ammo };
+enum class ItemCategory {
+  Weapon,
+  Armor,
+  Helmet,
+  Shield,
+  Spell,
+  Potion,
+  Food,
+  Book,
+  Quest,
+  Ingridient,
+  Lockpick,
+  Ammo
+};
 enum class WeaponType {
-  None, OneHand, TwoHand, Bow, Arrow, HardArmor, LightArmor, Shield, Health, Mana, Stamina, OneOff, Permanent, Special, Ingridient,
+  None,
+  OneHand,
+  TwoHand,
+  Bow,
+  Arrow,
+  HardArmor,
+  LightArmor,
+  Shield,
+  Health,
+  Mana,
+  Stamina,
+  OneOff,
+  Permanent,
+  Special,
+  Ingridient,
 };
 
 // On the template of each kind of item, and on every copy of it that lies in the world.

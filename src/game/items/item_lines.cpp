@@ -17,7 +17,9 @@ const PlayerController& Player(const Item& item) { return item.GetScene().The<Pl
 
 bool IsBattleSpell(const Item& spell) { return spell.itemName == kFireball || spell.itemName == kStormSpell; }
 
-bool IsRecoverySpell(const Item& spell) { return spell.itemName == kHealthRecover || spell.itemName == kStaminaRecover; }
+bool IsRecoverySpell(const Item& spell) {
+  return spell.itemName == kHealthRecover || spell.itemName == kStaminaRecover;
+}
 
 std::string RecoveryLine(const Item& item) {
   const char* unit = item.weaponType == WeaponType::Health    ? "HP"
@@ -47,21 +49,30 @@ int ArmorOf(const Item& piece, int potionBonus) {
 
 int SpellPowerOf(const Item& spell) {
   const SkillManager& skills = Skills(spell);
-  return IsBattleSpell(spell) ? WithBonuses(spell.itemDamage, skills.battleSpellsModifyStat, Player(spell).fireballDamageModify)
-                              : WithBonuses(spell.itemDamage, skills.recoverSpellsModifyStat, Player(spell).recoverModify);
+  return IsBattleSpell(spell)
+             ? WithBonuses(spell.itemDamage, skills.battleSpellsModifyStat,
+                           Player(spell).fireballDamageModify)
+             : WithBonuses(spell.itemDamage, skills.recoverSpellsModifyStat, Player(spell).recoverModify);
 }
 
-int ManaCostOf(const Item& spell) { return spell.itemName == kFireball ? 15 : IsRecoverySpell(spell) ? 25 : 50; }
+int ManaCostOf(const Item& spell) {
+  return spell.itemName == kFireball ? 15 : IsRecoverySpell(spell) ? 25 : 50;
+}
 
-int RecoveryOf(const Item& potionOrFood) { return WithBonuses(potionOrFood.itemDamage, Skills(potionOrFood).alchemyModifyStat); }
+int RecoveryOf(const Item& potionOrFood) {
+  return WithBonuses(potionOrFood.itemDamage, Skills(potionOrFood).alchemyModifyStat);
+}
 
 std::string EffectLine(const Item& item) {
   if (const PotionRule* potion = PotionNamed(item.itemName)) return std::string(potion->line);
   switch (item.itemInventoryTag) {
     using enum ItemCategory;
     case Weapon: return fmt::format("Damage:{}", WeaponDamageOf(item));
-    case Helmet: case Shield: case Armor: return fmt::format("Armor:{}", ArmorOf(item, 0));
-    case Potion: case Food: return RecoveryLine(item);
+    case Helmet:
+    case Shield:
+    case Armor: return fmt::format("Armor:{}", ArmorOf(item, 0));
+    case Potion:
+    case Food: return RecoveryLine(item);
     case Spell:
       if (!IsBattleSpell(item) && !IsRecoverySpell(item)) return "";
       return fmt::format("{}:{}", IsBattleSpell(item) ? "Damage" : "Recover", SpellPowerOf(item));
@@ -80,7 +91,8 @@ std::string SpecialLine(const Item& item) {
     case HardArmor: return "Hard armor";
     case LightArmor: return "Light armor";
     case OneHand: return "One-handed";
-    case TwoHand: case Bow: return "Two-handed";
+    case TwoHand:
+    case Bow: return "Two-handed";
     case Special: return "Time:60 seconds";
     default: return "";
   }

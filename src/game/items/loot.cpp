@@ -16,7 +16,8 @@ void LootContainer::Capture(Grid<NullableText, kLootEntries>& names, Grid<int, k
   }
 }
 
-void LootContainer::Restore(const std::array<NullableText, kLootEntries>& names, const std::array<int, kLootEntries>& amounts) {
+void LootContainer::Restore(const std::array<NullableText, kLootEntries>& names,
+                            const std::array<int, kLootEntries>& amounts) {
   for (size_t entry = 0; entry < kLootEntries; ++entry) {
     loot[entry] = amounts[entry] > 0 ? The<Inventory>().ReturnItemByName(names[entry]) : nullptr;
     amountOfItems[entry] = loot[entry] ? amounts[entry] : 0;

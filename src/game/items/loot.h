@@ -14,7 +14,8 @@ class LootContainer : public Script {
 
   // Adds a row to both of a record's grids.
   void Capture(Grid<NullableText, kLootEntries>& names, Grid<int, kLootEntries>& amounts) const;
-  void Restore(const std::array<NullableText, kLootEntries>& names, const std::array<int, kLootEntries>& amounts);
+  void Restore(const std::array<NullableText, kLootEntries>& names,
+               const std::array<int, kLootEntries>& amounts);
 };
 
 // What a character or an animal carries.

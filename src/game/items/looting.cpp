@@ -6,13 +6,16 @@
 namespace valley {
 namespace {
 
-LootContainer& OpenContainer(const Scene& scene) { return *scene.The<GameManager>().objectForLoot->Get<LootContainer>(); }
+LootContainer& OpenContainer(const Scene& scene) {
+  return *scene.The<GameManager>().objectForLoot->Get<LootContainer>();
+}
 
 }  // namespace
 
 void Inventory::ShowLoot() {
   const LootContainer& container = OpenContainer(GetScene());
-  for (size_t entry = 0; entry < kLootEntries; ++entry) Put(*lootSlots[entry], container.loot[entry], container.amountOfItems[entry]);
+  for (size_t entry = 0; entry < kLootEntries; ++entry)
+    Put(*lootSlots[entry], container.loot[entry], container.amountOfItems[entry]);
 }
 
 // Moves one unit into the bag.

@@ -16,7 +16,7 @@ struct Recipe {
 
   std::string_view product;
   Made made;
-  int alchemyLevel;  // from 0 to 3: the stat level at which its button appears
+  int alchemyLevel;                       // from 0 to 3: the stat level at which its button appears
   std::array<Ingredient, 2> ingredients;  // the second may be empty
 };
 

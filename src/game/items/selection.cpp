@@ -25,7 +25,8 @@ void Inventory::Deselect() {
 
 // All of the selected slot goes into an empty one of the bag.
 bool Inventory::InventoryMove(SlotInfo& target) {
-  if (!selectedItem || selectedItem->IsShop() || target.item || target.place != SlotInfo::Place::Bag) return false;
+  if (!selectedItem || selectedItem->IsShop() || target.item || target.place != SlotInfo::Place::Bag)
+    return false;
   if (The<GUIController>().lootWindow->IsActive()) return false;
   SlotInfo& source = *selectedItem;
   Put(target, source.item, source.amountOfItems);
@@ -36,8 +37,11 @@ bool Inventory::InventoryMove(SlotInfo& target) {
 void Inventory::Drop() {
   if (!selectedItem) return;
   const Item& kind = *selectedItem->item;
-  if (kind.IsForQuest() || kind.itemInventoryTag == ItemCategory::Armor || kind.itemInventoryTag == ItemCategory::Lockpick) return;
-  SceneObject& copy = GetScene().Instantiate(kind.Object(), DropPoint(), The<PlayerController>().Object().Rotation());
+  if (kind.IsForQuest() || kind.itemInventoryTag == ItemCategory::Armor ||
+      kind.itemInventoryTag == ItemCategory::Lockpick)
+    return;
+  SceneObject& copy =
+      GetScene().Instantiate(kind.Object(), DropPoint(), The<PlayerController>().Object().Rotation());
   if (kind.Grows()) copy.Add<RigidBody>();
   Remove(*selectedItem, 1);
 }
@@ -48,7 +52,8 @@ Vec3 Inventory::DropPoint() const {
   const SceneObject& player = The<PlayerController>().Object();
   for (const Vec3 side : {player.Forward(), -player.Right(), player.Right(), -player.Forward()}) {
     const std::optional<RayHit> hit = GetPhysics().Raycast({player.Position() + player.Up(), side});
-    if (!hit || Distance(hit->point, player.Position()) > kRoom) return player.Position() + side + player.Up() * 1.5f;
+    if (!hit || Distance(hit->point, player.Position()) > kRoom)
+      return player.Position() + side + player.Up() * 1.5f;
   }
   return player.Position() + player.Up() * 2.f;
 }

@@ -19,7 +19,9 @@ void SlotInfo::Set(Handle<Item> kind, int amount) {
   Write(Object(), amountOfItems > 1 ? std::to_string(amountOfItems) : "");
 }
 
-void SlotInfo::ShowSelected(bool selected) { Get<Image>()->color = !item ? kClear : selected ? kSelectedTint : kWhite; }
+void SlotInfo::ShowSelected(bool selected) {
+  Get<Image>()->color = !item ? kClear : selected ? kSelectedTint : kWhite;
+}
 
 Handle<SlotInfo> FindRoom(std::span<const Handle<SlotInfo>> slots, const Item& kind) {
   auto slot = std::ranges::find_if(slots, [&](const auto& one) { return one->CanStack(kind); });

@@ -17,13 +17,20 @@ struct PotionRule {
 };
 
 inline constexpr PotionRule kPotionRules[] = {
-    {TimedPotion::Berserk, item_key::kBerserkPotion, &PlayerStats::potionAttackModify, 10, nullptr, false, "Damage:+10%"},
-    {TimedPotion::Paladin, item_key::kPaladinPotion, &PlayerStats::potionArmorModify, 10, nullptr, false, "Armor:+10%"},
-    {TimedPotion::Robber, item_key::kRobberPotion, &PlayerStats::chanceForGrab, 10, nullptr, true, "Pickpocketing:+10"},
-    {TimedPotion::Breaker, item_key::kBreakerPotion, &PlayerStats::chanceForUnlock, 10, nullptr, true, "Breaking:+10"},
-    {TimedPotion::Warrior, item_key::kWarriorPotion, &PlayerStats::hpPlayer, 50, &PlayerStats::currentHealth, true, "Max health:+50"},
-    {TimedPotion::Archimage, item_key::kArchimagePotion, &PlayerStats::manaPlayer, 50, &PlayerStats::currentMana, true, "Max mana:+50"},
-    {TimedPotion::Runner, item_key::kRunnerPotion, &PlayerStats::staminaPlayer, 50, &PlayerStats::currentStamina, true, "Max stamina:+50"},
+    {TimedPotion::Berserk, item_key::kBerserkPotion, &PlayerStats::potionAttackModify, 10, nullptr, false,
+     "Damage:+10%"},
+    {TimedPotion::Paladin, item_key::kPaladinPotion, &PlayerStats::potionArmorModify, 10, nullptr, false,
+     "Armor:+10%"},
+    {TimedPotion::Robber, item_key::kRobberPotion, &PlayerStats::chanceForGrab, 10, nullptr, true,
+     "Pickpocketing:+10"},
+    {TimedPotion::Breaker, item_key::kBreakerPotion, &PlayerStats::chanceForUnlock, 10, nullptr, true,
+     "Breaking:+10"},
+    {TimedPotion::Warrior, item_key::kWarriorPotion, &PlayerStats::hpPlayer, 50, &PlayerStats::currentHealth,
+     true, "Max health:+50"},
+    {TimedPotion::Archimage, item_key::kArchimagePotion, &PlayerStats::manaPlayer, 50,
+     &PlayerStats::currentMana, true, "Max mana:+50"},
+    {TimedPotion::Runner, item_key::kRunnerPotion, &PlayerStats::staminaPlayer, 50,
+     &PlayerStats::currentStamina, true, "Max stamina:+50"},
 };
 
 inline const PotionRule& RuleOf(TimedPotion potion) { return kPotionRules[static_cast<size_t>(potion)]; }

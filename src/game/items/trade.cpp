@@ -46,7 +46,8 @@ void Inventory::Buy() {
 }
 
 void Inventory::Sold() {
-  if (!selectedItem || selectedItem->place != SlotInfo::Place::Bag || selectedItem->item->IsForQuest()) return;
+  if (!selectedItem || selectedItem->place != SlotInfo::Place::Bag || selectedItem->item->IsForQuest())
+    return;
   auto& player = The<PlayerController>();
   TakeShop(*selectedItem->item);
   player.gold += SalePrice(selectedItem->item->itemCost, player.prestige);
@@ -55,9 +56,11 @@ void Inventory::Sold() {
 
 // Shows what was sold, unless the shop stocks it anyway.
 void Inventory::TakeShop(const Item& kind) {
-  const auto stock = ShownSlots(GetScene(), tag::kShopIcon), sold = ShownSlots(GetScene(), tag::kFreeShopIcon);
+  const auto stock = ShownSlots(GetScene(), tag::kShopIcon),
+             sold = ShownSlots(GetScene(), tag::kFreeShopIcon);
   if (std::ranges::any_of(stock, [&](const auto& slot) { return slot->item == kind.item; })) return;
-  if (const Handle<SlotInfo> slot = FindRoom(sold, kind)) return slot->Set(kind.item, slot->amountOfItems + 1);
+  if (const Handle<SlotInfo> slot = FindRoom(sold, kind))
+    return slot->Set(kind.item, slot->amountOfItems + 1);
   if (sold.back()->amountOfItems != kind.amountInStack) return;
   // The last slot keeps what it got first.
   globalFreeIndex %= static_cast<int>(sold.size()) - 1;
@@ -68,7 +71,7 @@ void Inventory::ShowItemInfo() {
   const auto& gui = The<GUIController>();
   const Item& item = *selectedItem->item;
   const int prestige = The<PlayerController>().prestige;
-  const float price = !gui.shop->IsActive()     ? item.itemCost
+  const float price = !gui.shop->IsActive()    ? item.itemCost
                       : selectedItem->IsShop() ? BuyPrice(item.itemCost, prestige)
                                                : SalePrice(item.itemCost, prestige);
   const ObjectHandle window = gui.itemInfoInventory;

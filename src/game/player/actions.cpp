@@ -40,7 +40,8 @@ void PlayerController::StartDialogue() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Talk);
   if (isCrouched || !hit) return;
   SceneObject& root = hit->collider->Root();
-  const bool isMerchant = root.Name() == object_name::kVillageMerchant || root.Name() == object_name::kBanditMerchant;
+  const bool isMerchant =
+      root.Name() == object_name::kVillageMerchant || root.Name() == object_name::kBanditMerchant;
   if (isMerchant && IsAlive(root) && !The<GameManager>().villageAttackedByPlayer) TalkTo(root);
 }
 
@@ -57,7 +58,8 @@ void PlayerController::TakeItem() {
 
 void PlayerController::TakeItemForTriggers() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::ActionWithTriggers);
-  if (hit && hit->collider->IsTrigger() && hit->collider->Object().HasTag(tag::kItem)) PickUp(hit->collider->Object());
+  if (hit && hit->collider->IsTrigger() && hit->collider->Object().HasTag(tag::kItem))
+    PickUp(hit->collider->Object());
 }
 
 void PlayerController::PickUp(SceneObject& object) {

@@ -6,7 +6,8 @@
 namespace valley {
 
 void CameraMovement::OnFrame() {
-  rotationX = std::clamp(rotationX - lookAxis.y * sensitivityMouse * GetTime().Delta(), -rotationXBorders, rotationXBorders);
+  rotationX = std::clamp(rotationX - lookAxis.y * sensitivityMouse * GetTime().Delta(), -rotationXBorders,
+                         rotationXBorders);
   Object().SetLocalEuler({rotationX, kYaw, 0});
 }
 

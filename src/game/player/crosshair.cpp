@@ -61,7 +61,8 @@ std::string FighterName(const Collider& target) {
 // The panel stays as it is while the crosshair rests on one of these, however far off.
 bool KeepsPanel(const Collider& target) {
   const Tag side = target.Root().GetTag();
-  return IsVillageSide(side) || side == tag::kBandit || target.Object().HasTag(tag::kItem) || target.Object().HasTag(tag::kCrate);
+  return IsVillageSide(side) || side == tag::kBandit || target.Object().HasTag(tag::kItem) ||
+         target.Object().HasTag(tag::kCrate);
 }
 
 void SetPlate(ObjectHandle plate, std::string text) {
@@ -96,18 +97,22 @@ void PlayerController::InfoRayForTriggers() {
 void PlayerController::DescribeTarget(const Collider& target) {
   const Tag side = target.Root().GetTag();
   if (IsVillagerTag(side)) {
-    ShowPlates(SpeakerOr(target, side == tag::kSimplePeople ? "Citizen" : ""), HealthOf(target, &CivilianAI::hpCivilian), true);
+    ShowPlates(SpeakerOr(target, side == tag::kSimplePeople ? "Citizen" : ""),
+               HealthOf(target, &CivilianAI::hpCivilian), true);
   }
   if (side == tag::kNeutral || side == tag::kBook) ShowPlates(SpeakerOr(target, ""), "", true);
   if (IsWarriorTag(side)) {
     const bool isWarrior = static_cast<bool>(target.FindUpward<GuardAI>());
-    ShowPlates(FighterName(target), isWarrior ? HealthOf(target, &GuardAI::guardHP) : HealthOf(target, &SummonedAI::guardHP), true);
+    ShowPlates(FighterName(target),
+               isWarrior ? HealthOf(target, &GuardAI::guardHP) : HealthOf(target, &SummonedAI::guardHP),
+               true);
   }
   // There is nothing to do with these two but to loot their bodies.
   if (const auto animal = target.FindUpward<AnimalAI>()) {
     ShowPlates("Rabbit", HealthOf(target, &AnimalAI::hpCivilian), animal->currentHP <= 0);
   }
-  if (side == tag::kSummoned) ShowPlates("Summoned", HealthOf(target, &SummonedAI::guardHP), !IsAlive(target.Root()));
+  if (side == tag::kSummoned)
+    ShowPlates("Summoned", HealthOf(target, &SummonedAI::guardHP), !IsAlive(target.Root()));
   if (const auto item = target.Get<Item>(); item && target.Object().HasTag(tag::kItem)) DescribeItem(*item);
   if (side == tag::kCrate) {
     ShowPlates("Crate", "", true);

@@ -25,7 +25,9 @@ void PlayerController::AnimatorPlayer() {
 
   if (runAxis == Vec2(0)) {
     animator.SetBool(kIsRunning, false);
-    if (block || animator.GetBool(kIsAttacking) || animator.GetBool(kIsHugeAttacking) || animator.GetBool(kIsDrawingArrow)) return;
+    if (block || animator.GetBool(kIsAttacking) || animator.GetBool(kIsHugeAttacking) ||
+        animator.GetBool(kIsDrawingArrow))
+      return;
     PlayIdle();
     animator.SetBool(kIsCrouchRunning, false);
     if (audio.Clip() != sounds.archerySound) audio.SetClip(nullptr);
@@ -35,13 +37,16 @@ void PlayerController::AnimatorPlayer() {
     animator.Play(isCrouched ? kCrouchingRun : animator.GetBool(kTwoHand) ? kTwoHandRun : kRun);
     CancelAttack();
     // Steps wait for any other sound to end.
-    if (!audio.IsPlaying() || audio.loop) audio.PlayLooping(isCrouched ? sounds.crouchingSound : sounds.runningSound);
+    if (!audio.IsPlaying() || audio.loop)
+      audio.PlayLooping(isCrouched ? sounds.crouchingSound : sounds.runningSound);
   }
 }
 
 void PlayerController::PlayIdle() {
   Animator& animator = GetAnimator();
-  animator.Play(isCrouched ? clip::kCrouchingIdle : animator.GetBool(clip::kTwoHand) ? clip::kTwoHandIdle : clip::kIdle);
+  animator.Play(isCrouched                         ? clip::kCrouchingIdle
+                : animator.GetBool(clip::kTwoHand) ? clip::kTwoHandIdle
+                                                   : clip::kIdle);
 }
 
 void PlayerController::StandStill() {

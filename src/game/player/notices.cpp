@@ -37,8 +37,8 @@ Routine PlayerController::NewQuestThenNewStage(std::string questName) {
 void PlayerController::HideNotices() {
   StopRoutines(&PlayerController::CloseGoldWindow);
   StopRoutines(&PlayerController::CloseGrabWindow);
-  Hide({newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock, unlockFailed, newQuest,
-        newStage, questCompleted, questFailed});
+  Hide({newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock, unlockFailed,
+        newQuest, newStage, questCompleted, questFailed});
 }
 
 void PlayerController::CreditKill(int victimExperience) {

@@ -23,9 +23,19 @@
 namespace valley {
 namespace {
 
-constexpr std::string_view kRobberIntroduction = "You are an ordinary robber from the guild of thieves of Wolfelmtown. Your boss has found a client who is ready to buy the Dragon Scroll for a good price. Of course, you will get a good share. You need this money to take yourself and your family to the Federation. Maybe,the Head of the Village knows something";
-constexpr std::string_view kPaladinIntroduction = "You are a paladin who came from the Central region.The Order sent you to Lovanya to help defeat the forces of Bamur, which are gaining strength.You have heard the legend of the Dragon Scroll, which has great power. Find it to free this land from the forces of evil.Maybe,the Head of the Village knows something";
-constexpr std::string_view kMageIntroduction = "You are a magician who came from the Guild of Magicians of Bosmark. The Guild has found confirmation that the legendary Dragon Scroll really exists. They want to study it and hide it so as not to give this power into unreliable hands. Find the scroll. Perhaps the head of the village knows something";
+constexpr std::string_view kRobberIntroduction =
+    "You are an ordinary robber from the guild of thieves of Wolfelmtown. Your boss has found a client who "
+    "is ready to buy the Dragon Scroll for a good price. Of course, you will get a good share. You need this "
+    "money to take yourself and your family to the Federation. Maybe,the Head of the Village knows something";
+constexpr std::string_view kPaladinIntroduction =
+    "You are a paladin who came from the Central region.The Order sent you to Lovanya to help defeat the "
+    "forces of Bamur, which are gaining strength.You have heard the legend of the Dragon Scroll, which has "
+    "great power. Find it to free this land from the forces of evil.Maybe,the Head of the Village knows "
+    "something";
+constexpr std::string_view kMageIntroduction =
+    "You are a magician who came from the Guild of Magicians of Bosmark. The Guild has found confirmation "
+    "that the legendary Dragon Scroll really exists. They want to study it and hide it so as not to give "
+    "this power into unreliable hands. Find the scroll. Perhaps the head of the village knows something";
 
 // From above, onto the body.
 constexpr Vec3 kDeathViewPosition{-0.5f, 3.82f, 0.3f}, kDeathViewAngles{86, -3, 0};
@@ -39,7 +49,9 @@ void PlayerController::OnCreate() {
 void PlayerController::OnReady() {
   const auto& game = The<GameManager>();
   GetTime().scale = 1;
-  FindDownward<Hands>()->Dress(game.isRobber ? Hands::Hero::Robber : game.isMage ? Hands::Hero::Mage : Hands::Hero::Paladin);
+  FindDownward<Hands>()->Dress(game.isRobber ? Hands::Hero::Robber
+                               : game.isMage ? Hands::Hero::Mage
+                                             : Hands::Hero::Paladin);
   if (!SaveLoad::Of(*this).isLoading) BeginAdventure();
   speed = StandingSpeed();
   if (isCrouched) ApplyCrouch();
@@ -130,7 +142,8 @@ SummonedAI& PlayerController::Summon(const SceneObject& pattern, Vec3 position, 
 }
 
 void PlayerController::OnContactStay(const Contact& contact) {
-  if (contact.other.Object().HasTag(tag::kCantPass)) Object().SetPosition(Position() - (contact.point - Position()) * 0.5f);
+  if (contact.other.Object().HasTag(tag::kCantPass))
+    Object().SetPosition(Position() - (contact.point - Position()) * 0.5f);
 }
 
 void PlayerController::OnContactBegin(const Contact& contact) {

@@ -25,9 +25,9 @@ struct PlayerStats {
   int level = 1, skillPoints = 0;
   float armor = 0;  // percent
 
-  int stealthAttackModify = 2;                         // a factor
-  int chanceForGrab = 25, chanceForUnlock = 25;        // percent
-  int fireballDamageModify = 0, recoverModify = 0;     // percent
+  int stealthAttackModify = 2;                        // a factor
+  int chanceForGrab = 25, chanceForUnlock = 25;       // percent
+  int fireballDamageModify = 0, recoverModify = 0;    // percent
   int potionAttackModify = 0, potionArmorModify = 0;  // percent
 
   int combatEnemies = 0;  // those who fight or flee the player
@@ -60,7 +60,8 @@ class PlayerController final : public Script, public PlayerStats {
   Handle<Camera> main;
   ObjectHandle summonedMelee, summonedArcher;  // templates
   ObjectHandle actionButton, locked, damagePanel;
-  ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock, unlockFailed;
+  ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock,
+      unlockFailed;
   ObjectHandle newQuest, newStage, questCompleted, questFailed;
 
   void OnCreate() override;

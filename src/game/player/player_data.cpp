@@ -12,15 +12,21 @@ namespace {
 
 // The player and the record have these under the same names.
 auto SavedStats(auto& of) {
-  return std::tie(of.combatEnemies, of.currentHealth, of.currentMana, of.currentStamina, of.hpPlayer, of.manaPlayer, of.staminaPlayer, of.isCrouched, of.isDetected, of.stealthAttackModify, of.gold, of.chanceForGrab, of.armor, of.prestige, of.chanceForUnlock, of.skillPoints, of.experience, of.fireballDamageModify, of.recoverModify, of.level, of.experienceForNextLevel);
+  return std::tie(of.combatEnemies, of.currentHealth, of.currentMana, of.currentStamina, of.hpPlayer,
+                  of.manaPlayer, of.staminaPlayer, of.isCrouched, of.isDetected, of.stealthAttackModify,
+                  of.gold, of.chanceForGrab, of.armor, of.prestige, of.chanceForUnlock, of.skillPoints,
+                  of.experience, of.fireballDamageModify, of.recoverModify, of.level,
+                  of.experienceForNextLevel);
 }
 
 auto SavedArcher(auto& data) {
-  return std::tie(data.currentSummonedArcherPosition, data.currentSummonedArcherRotation, data.currentSummonedArcherCurrentHP);
+  return std::tie(data.currentSummonedArcherPosition, data.currentSummonedArcherRotation,
+                  data.currentSummonedArcherCurrentHP);
 }
 
 auto SavedMelee(auto& data) {
-  return std::tie(data.currentSummonedMeleePosition, data.currentSummonedMeleeRotation, data.currentSummonedMeleeCurrentHP);
+  return std::tie(data.currentSummonedMeleePosition, data.currentSummonedMeleeRotation,
+                  data.currentSummonedMeleeCurrentHP);
 }
 
 }  // namespace

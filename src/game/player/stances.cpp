@@ -26,7 +26,8 @@ constexpr Posture kStanding{1.76f, 0.95f, CameraMovement::kStandingPlace.y}, kCr
 
 // Of the four things that the hands can be busy with, at most one.
 void BusyWith(Animator& animator, ClipBool only) {
-  for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking, kIsDrawingArrow}) animator.SetBool(name, name == only);
+  for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking, kIsDrawingArrow})
+    animator.SetBool(name, name == only);
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ void PlayerController::SimpleAttack() {
 void PlayerController::HugeAttack() {
   Animator& animator = GetAnimator();
   const auto& hand = The<HandWeaponScript>();
-  if (animator.GetBool(kIsRunning) || currentStamina < kPowerAttackCost || dialogueIsActive || !hand.melee || hand.spell) return;
+  if (animator.GetBool(kIsRunning) || currentStamina < kPowerAttackCost || dialogueIsActive || !hand.melee ||
+      hand.spell)
+    return;
   if (!animator.GetBool(kIsHugeAttacking)) currentStamina -= kPowerAttackCost;
   BusyWith(animator, kIsHugeAttacking);
   animator.Play(animator.GetBool(kTwoHand) ? kTwoHandHugeAttack : kHugeAttack);
@@ -71,7 +74,8 @@ void PlayerController::CancelAttack() {
 void PlayerController::Block() {
   Animator& animator = GetAnimator();
   if (block) return EndBlock();
-  if (animator.GetBool(kIsRunning) || currentStamina < kStaminaToBlock || dialogueIsActive || isCrouched) return;
+  if (animator.GetBool(kIsRunning) || currentStamina < kStaminaToBlock || dialogueIsActive || isCrouched)
+    return;
   CancelAttack();
   The<HandWeaponScript>().PoseShield(true);
   BusyWith(animator, kIsBlocking);
@@ -102,8 +106,10 @@ void PlayerController::ApplyCrouch() {
 
   const Posture posture = isCrouched ? kCrouching : kStanding;
   BoxCollider& body = *Get<BoxCollider>();
-  body.Resize({body.Size().x, posture.height, body.Size().z}, {body.Center().x, posture.center, body.Center().z});
-  main->Object().SetLocalPosition({CameraMovement::kStandingPlace.x, posture.eyes, CameraMovement::kStandingPlace.z});
+  body.Resize({body.Size().x, posture.height, body.Size().z},
+              {body.Center().x, posture.center, body.Center().z});
+  main->Object().SetLocalPosition(
+      {CameraMovement::kStandingPlace.x, posture.eyes, CameraMovement::kStandingPlace.z});
   speed = isCrouched ? stableCrouchingSpeed : StandingSpeed();
 
   Animator& animator = GetAnimator();

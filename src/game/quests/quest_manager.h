@@ -23,7 +23,8 @@ class QuestSlot final : public Component {
 class QuestManager final : public Script {
  public:
   Quest mainQuest, fayeQuest, headOfGuardQuest, librarianSurveyQuest, headOfVillageQuest, headOfHuntersQuest;
-  Quest headOfRepublicansQuest, headOfRepublicansSecondQuest, headOfRoyalistsQuest, headOfRoyalistsSecondQuest;
+  Quest headOfRepublicansQuest, headOfRepublicansSecondQuest, headOfRoyalistsQuest,
+      headOfRoyalistsSecondQuest;
   Quest paladinSpecialQuest, librarianSpecialQuest;
   bool soloveyKilled = false, soloveyArrested = false, soloveyRunnedAway = false;
 

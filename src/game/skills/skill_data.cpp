@@ -9,9 +9,10 @@ namespace valley {
 namespace {
 
 auto SavedBonuses(auto& of) {
-  return std::tie(of.armorModify, of.damageModify, of.stealthModify, of.summonModify, of.oneHandModifyStat, of.twoHandModifyStat,
-                  of.lightArmorModifyStat, of.hardArmorModifyStat, of.alchemyModifyStat, of.battleSpellsModifyStat,
-                  of.recoverSpellsModifyStat, of.summonSpellModifyStat, of.archeryModifyStat);
+  return std::tie(of.armorModify, of.damageModify, of.stealthModify, of.summonModify, of.oneHandModifyStat,
+                  of.twoHandModifyStat, of.lightArmorModifyStat, of.hardArmorModifyStat, of.alchemyModifyStat,
+                  of.battleSpellsModifyStat, of.recoverSpellsModifyStat, of.summonSpellModifyStat,
+                  of.archeryModifyStat);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ void SkillManager::OnCreate() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) LoadSkill(*saves.globalSkillData);
 }
 
-size_t SkillManager::SelectedIndex() const { return std::ranges::find(skillButtons, selectedItem) - skillButtons.begin(); }
+size_t SkillManager::SelectedIndex() const {
+  return std::ranges::find(skillButtons, selectedItem) - skillButtons.begin();
+}
 
 void SkillManager::SetSelectedItemSkillInfo() {
   selectedItem = GetEngine().GetUi().Selected();
@@ -39,13 +41,15 @@ void SkillManager::SetSelectedItemSkillInfo() {
   const SkillChain& chain = kSkillChains[index / kTiers];
   Write(skillInfo, "SkillName", selectedItem->FindDownward<Text>()->text);
   Write(skillInfo, "NeedSkillpoint", "");
-  Write(skillInfo, "SkillDescription", fmt::format(fmt::runtime(chain.description), chain.values[tier], tier == kTiers - 1 ? "to " : ""));
+  Write(skillInfo, "SkillDescription",
+        fmt::format(fmt::runtime(chain.description), chain.values[tier], tier == kTiers - 1 ? "to " : ""));
   Write(skillInfo, "SkillPrice", fmt::format("Price:{}", PriceOf(index)));
 }
 
 void SkillManager::Deselect() {
   selectedItem = nullptr;
-  for (const char* label : {"SkillName", "SkillDescription", "NeedSkillpoint", "SkillPrice"}) Write(skillInfo, label, "");
+  for (const char* label : {"SkillName", "SkillDescription", "NeedSkillpoint", "SkillPrice"})
+    Write(skillInfo, label, "");
 }
 
 void SkillManager::BuySkill() {
@@ -70,7 +74,8 @@ void SkillManager::Learn(size_t index) {
   const size_t tier = index % kTiers;
   auto& bag = The<Inventory>();
   int& number = chain.stat ? The<PlayerController>().*chain.stat : this->*chain.bonus;
-  number = chain.values[tier] + (chain.potion && bag.IsRunning(*chain.potion) ? RuleOf(*chain.potion).bonus : 0);
+  number =
+      chain.values[tier] + (chain.potion && bag.IsRunning(*chain.potion) ? RuleOf(*chain.potion).bonus : 0);
   The<GameManager>().SetMaxValues();
   bag.RecomputeArmor();
   if (chain.bonus != &SkillBonuses::damageModify) return;
@@ -81,7 +86,8 @@ void SkillManager::Learn(size_t index) {
 }
 
 void SkillManager::ShowSkillPoints() {
-  Write(The<GUIController>().skillUI, "SkillPoints", fmt::format("Skill points:{}", The<PlayerController>().skillPoints));
+  Write(The<GUIController>().skillUI, "SkillPoints",
+        fmt::format("Skill points:{}", The<PlayerController>().skillPoints));
 }
 
 Routine SkillManager::NeedSkillPointActivation() {

@@ -11,7 +11,17 @@ namespace valley {
 class Slider;
 
 // What grows by use, in the order of the save.
-enum class Stat { OneHand, TwoHand, Archery, HardArmor, LightArmor, Alchemy, BattleSpells, RecoverSpells, SummonSpells };
+enum class Stat {
+  OneHand,
+  TwoHand,
+  Archery,
+  HardArmor,
+  LightArmor,
+  Alchemy,
+  BattleSpells,
+  RecoverSpells,
+  SummonSpells
+};
 
 // All in percent.
 struct SkillBonuses {
@@ -27,8 +37,8 @@ class SkillManager final : public Script, public SkillBonuses {
  public:
   static constexpr size_t kTiers = 3;
 
-  std::array<ObjectHandle, SkillData::kSkills> skillButtons;  // chain by chain, tier by tier
-  std::array<Handle<Slider>, SkillData::kStats> statSliders;  // each counts uses
+  std::array<ObjectHandle, SkillData::kSkills> skillButtons;    // chain by chain, tier by tier
+  std::array<Handle<Slider>, SkillData::kStats> statSliders;    // each counts uses
   std::array<std::vector<ObjectHandle>, kTiers> recipeWindows;  // by the alchemy level that shows them
   ObjectHandle skillInfo, newStatLevel;
   ObjectHandle selectedItem;

@@ -19,7 +19,8 @@ void SkillManager::Practise(Stat stat) {
 void SkillManager::OnStatChanged(Stat stat) {
   const StatRule& rule = kStatRules[static_cast<size_t>(stat)];
   const float uses = statSliders[static_cast<size_t>(stat)]->Value();
-  const int level = static_cast<int>(std::ranges::count_if(rule.bonusFrom, [&](float from) { return uses >= from; }));
+  const int level =
+      static_cast<int>(std::ranges::count_if(rule.bonusFrom, [&](float from) { return uses >= from; }));
   if (level > 0) this->*rule.bonus = level * kBonusPerLevel;
   for (int reached = 0; stat == Stat::Alchemy && reached < level; ++reached) {
     for (const ObjectHandle& recipe : recipeWindows[reached]) Show({recipe});
@@ -33,7 +34,8 @@ void SkillManager::OnStatChanged(Stat stat) {
     StartRoutine(&SkillManager::ShowNewStatLevel);
     if (stat == Stat::HardArmor || stat == Stat::LightArmor) The<Inventory>().RecomputeArmor();
   }
-  if (stat == Stat::OneHand || stat == Stat::TwoHand || stat == Stat::Archery) The<HandWeaponScript>().ApplyDamageRule();
+  if (stat == Stat::OneHand || stat == Stat::TwoHand || stat == Stat::Archery)
+    The<HandWeaponScript>().ApplyDamageRule();
 }
 
 Routine SkillManager::ShowNewStatLevel() { return PopUp(newStatLevel); }

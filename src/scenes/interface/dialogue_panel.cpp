@@ -13,7 +13,8 @@ void AddDialoguePanel(SceneObject& canvas) {
   SceneObject& group = Group(canvas, "DialogueUI");
   SceneObject& panel = Window(group, "DialogueBackground", {{0, 14}, {1160, 300}, Anchor::kBottom}, "");
   talk.dialogueBackground = panel;
-  talk.head = Hidden(Label(panel, "Head", {{34, -18}, {680, 42}, Anchor::kTopLeft}, "", Heading(28, Align::Left)).Object());
+  talk.head = Hidden(
+      Label(panel, "Head", {{34, -18}, {680, 42}, Anchor::kTopLeft}, "", Heading(28, Align::Left)).Object());
   SceneObject& page = Panel(panel, "Page", {{26, 26}, {700, 212}, Anchor::kBottomLeft}, Surfaces().parchment);
   talk.main = Hidden(Label(page, "MainText", Inset(20, 14), "", OnParchment(23, Align::TopLeft)).Object());
 
@@ -25,7 +26,9 @@ void AddDialoguePanel(SceneObject& canvas) {
                                       "NextPage",      "DialogAnswer3", "DialogAnswer4", "PreviousPage"};
     talk.buttons[slot] = Hidden(CardButton(answers, kNames[slot], "", {}).Object());
   }
-  const auto answer = [&](Slot slot) -> Button& { return *talk.buttons[static_cast<size_t>(slot)]->Get<Button>(); };
+  const auto answer = [&](Slot slot) -> Button& {
+    return *talk.buttons[static_cast<size_t>(slot)]->Get<Button>();
+  };
   WithQuietKeys(answer(Slot::Leave), {Key::Escape}).OnClick(talk, &DialogueManager::CloseDialogue);
   answer(Slot::Quest).OnClick(talk, &DialogueManager::MerchantWhatIsHappening);
   answer(Slot::Class).OnClick(talk, &DialogueManager::ShowYourGoods);

@@ -16,7 +16,8 @@ constexpr Color kOverWorld{1, 1, 1, 0.85f};
 template <class BarScript>
 Handle<BarScript> AddStatBar(SceneObject& hud, std::string name, int row, Glyph glyph, Color color) {
   const float y = -18 - 28.f * row;
-  Picture(hud, name + "Glyph", {{76, y + 2}, {26, 26}, Anchor::kTopLeft}, Sprite(glyph), Mix(color, kWhite, 0.25f));
+  Picture(hud, name + "Glyph", {{76, y + 2}, {26, 26}, Anchor::kTopLeft}, Sprite(glyph),
+          Mix(color, kWhite, 0.25f));
   return Bar(hud, std::move(name), {{106, y}, {240, 22}, Anchor::kTopLeft}, color).Object().Add<BarScript>();
 }
 
@@ -27,7 +28,8 @@ void AddBars(SceneObject& hud) {
   game.manaBar = AddStatBar<ManaBar>(hud, "ManaBar", 1, Glyph::Drop, palette::kMana);
   game.staminaBar = AddStatBar<StaminaBar>(hud, "StaminaBar", 2, Glyph::Bolt, palette::kStamina);
   const auto badge = [&](std::string name, Glyph glyph) -> ObjectHandle {
-    return Hidden(Picture(hud, std::move(name), {{12, -27}, {60, 60}, Anchor::kTopLeft}, Medallion(glyph)).Object());
+    return Hidden(
+        Picture(hud, std::move(name), {{12, -27}, {60, 60}, Anchor::kTopLeft}, Medallion(glyph)).Object());
   };
   gui.thiefList = badge("ThiefList", Glyph::Crouch);
   gui.paladinList = badge("PaladinList", Glyph::Shield);
@@ -35,7 +37,8 @@ void AddBars(SceneObject& hud) {
 }
 
 // A plate stays in place; the rules switch its image and write its text.
-SceneObject& AddPlate(SceneObject& parent, std::string name, std::string label, const Box& box, const TextStyle& style) {
+SceneObject& AddPlate(SceneObject& parent, std::string name, std::string label, const Box& box,
+                      const TextStyle& style) {
   SceneObject& plate = Panel(parent, std::move(name), box, Surfaces().ribbon);
   plate.Get<Image>()->blocksPointers = false;
   plate.Get<Image>()->SetEnabled(false);
@@ -45,10 +48,12 @@ SceneObject& AddPlate(SceneObject& parent, std::string name, std::string label, 
 
 void AddCrosshairPanel(SceneObject& hud) {
   auto& gui = hud.GetScene().The<GUIController>();
-  gui.pointer = Picture(hud, "Pointer", {{0, 0}, {22, 22}}, Sprite(Glyph::Crosshair), kWhite.WithAlpha(0.5f)).Object();
+  gui.pointer =
+      Picture(hud, "Pointer", {{0, 0}, {22, 22}}, Sprite(Glyph::Crosshair), kWhite.WithAlpha(0.5f)).Object();
   gui.personName = AddPlate(hud, "PersonName", "PersonNameText", {{0, -104}, {260, 38}}, Bold(OnWood()));
   gui.enemyHPPlayer = AddPlate(hud, "EnemyHPPlayer", "EnemyHPText", {{0, -140}, {110, 30}}, OnWood(18));
-  hud.GetScene().The<PlayerController>().locked = Hidden(Picture(hud, "Locked", {{0, -52}, {48, 48}}, Sprite(Glyph::Lock), palette::kAccent).Object());
+  hud.GetScene().The<PlayerController>().locked =
+      Hidden(Picture(hud, "Locked", {{0, -52}, {48, 48}}, Sprite(Glyph::Lock), palette::kAccent).Object());
 
   SceneObject& item = Hidden(Panel(hud, "ItemInfo", {{0, -124}, {340, 76}}, Surfaces().ribbon));
   item.Get<Image>()->blocksPointers = false;
@@ -63,7 +68,8 @@ void AddCrosshairPanel(SceneObject& hud) {
   gui.stealtBar = Hidden(stealth.Object());
 }
 
-Button& AddControl(SceneObject& controls, std::string name, const Box& box, Glyph glyph, std::initializer_list<Key> keys) {
+Button& AddControl(SceneObject& controls, std::string name, const Box& box, Glyph glyph,
+                   std::initializer_list<Key> keys) {
   Button& button = RoundButton(controls, std::move(name), box, glyph);
   button.fires = Button::Fires::OnPress;
   button.Get<Image>()->color = kOverWorld;
@@ -77,25 +83,39 @@ void AddControls(SceneObject& controls) {
   auto& game = scene.The<GameManager>();
   auto& player = scene.The<PlayerController>();
   auto& sticks = scene.The<JoystickControl>();
-  sticks.moveJoystick = Group(controls, "MoveStick", {{44, 40}, {190, 190}, Anchor::kBottomLeft}).Add<Joystick>(StickRole::Move);
-  sticks.lookJoystick = Group(controls, "LookStick", {{-128, 40}, {190, 190}, Anchor::kBottomRight}).Add<Joystick>(StickRole::Look);
+  sticks.moveJoystick = Group(controls, "MoveStick", {{44, 40}, {190, 190}, Anchor::kBottomLeft})
+                            .Add<Joystick>(StickRole::Move);
+  sticks.lookJoystick = Group(controls, "LookStick", {{-128, 40}, {190, 190}, Anchor::kBottomRight})
+                            .Add<Joystick>(StickRole::Look);
 
-  const auto right = [](float y, float size) { return Box{{-56 + size / 2, y}, Vec2(size), Anchor::kBottomRight}; };
-  AddControl(controls, "AttackButton", right(212, 84), Glyph::Sword, {Key::MouseLeft}).OnClick(player, &PlayerController::SimpleAttack);
-  AddControl(controls, "PowerButton", right(122, 68), Glyph::PowerBlow, {Key::F, Key::MouseMiddle}).OnClick(player, &PlayerController::HugeAttack);
-  game.blockButton = AddControl(controls, "BlockButton", right(32, 68), Glyph::Shield, {Key::MouseRight}).OnClick(player, &PlayerController::Block).Get<Image>();
-  game.stealthButton = Hidden(AddControl(controls, "CrouchButton", right(318, 68), Glyph::Crouch, {Key::C, Key::LeftControl}).OnClick(player, &PlayerController::Stealth).Object());
+  const auto right = [](float y, float size) {
+    return Box{{-56 + size / 2, y}, Vec2(size), Anchor::kBottomRight};
+  };
+  AddControl(controls, "AttackButton", right(212, 84), Glyph::Sword, {Key::MouseLeft})
+      .OnClick(player, &PlayerController::SimpleAttack);
+  AddControl(controls, "PowerButton", right(122, 68), Glyph::PowerBlow, {Key::F, Key::MouseMiddle})
+      .OnClick(player, &PlayerController::HugeAttack);
+  game.blockButton = AddControl(controls, "BlockButton", right(32, 68), Glyph::Shield, {Key::MouseRight})
+                         .OnClick(player, &PlayerController::Block)
+                         .Get<Image>();
+  game.stealthButton =
+      Hidden(AddControl(controls, "CrouchButton", right(318, 68), Glyph::Crouch, {Key::C, Key::LeftControl})
+                 .OnClick(player, &PlayerController::Stealth)
+                 .Object());
 
-  // Looting comes before lock picking, so that a lock that gives is seen to, and the next press opens the crate.
+  // Looting comes before lock picking, so that a lock that gives is seen to, and the next press opens the
+  // crate.
   Button& action = AddControl(controls, "ActionButton", {{226, -112}, {76, 76}}, Glyph::Hand, {Key::E});
-  for (const auto handler : {&PlayerController::StartDialogue, &PlayerController::TakeItem, &PlayerController::TakeItemForTriggers,
-                             &PlayerController::OpenLootWindow, &PlayerController::UnlockCrate, &PlayerController::OpenAlchemyWindow,
-                             &PlayerController::OpenCookWindow}) {
+  for (const auto handler :
+       {&PlayerController::StartDialogue, &PlayerController::TakeItem, &PlayerController::TakeItemForTriggers,
+        &PlayerController::OpenLootWindow, &PlayerController::UnlockCrate,
+        &PlayerController::OpenAlchemyWindow, &PlayerController::OpenCookWindow}) {
     action.OnClick(player, handler);
   }
   player.actionButton = Hidden(action.Object());
 
-  AddControl(controls, "JournalButton", {{-92, -16}, {62, 62}, Anchor::kTopRight}, Glyph::Book, {Key::Tab, Key::J, Key::I})
+  AddControl(controls, "JournalButton", {{-92, -16}, {62, 62}, Anchor::kTopRight}, Glyph::Book,
+             {Key::Tab, Key::J, Key::I})
       .OnClick(scene.The<GUIController>(), &GUIController::JournalGUI);
   AddControl(controls, "PauseButton", {{-18, -16}, {62, 62}, Anchor::kTopRight}, Glyph::Pause, {Key::Escape})
       .OnClick(scene.The<PauseMenu>(), &PauseMenu::Pause);

@@ -1,4 +1,5 @@
-// The bag on the right; beside it the character or a shop, or in the middle the loot; under them the item info.
+// The bag on the right; beside it the character or a shop, or in the middle the loot; under them the item
+// info.
 #include "game/core/gui_controller.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
@@ -16,7 +17,8 @@ using Place = SlotInfo::Place;
 const Box kLeftWindow{{-384, 62}, {460, 412}}, kBagWindow{{234, 62}, {760, 412}};
 constexpr float kSlotSize = 54, kSlotGap = 3;
 
-SlotInfo& AddSlot(SceneObject& parent, std::string frameName, std::string name, Place place, const Box& box = {}) {
+SlotInfo& AddSlot(SceneObject& parent, std::string frameName, std::string name, Place place,
+                  const Box& box = {}) {
   SceneObject& frame = Panel(parent, std::move(frameName), box, Surfaces().recess);
   SceneObject& slot = Group(frame, std::move(name), Inset(2, 2));
   slot.Add<Image>(kClear);
@@ -27,8 +29,10 @@ SlotInfo& AddSlot(SceneObject& parent, std::string frameName, std::string name, 
   return slot.Add<SlotInfo>(place);
 }
 
-SceneObject& AddGrid(SceneObject& parent, std::string name, Vec2 topLeft, glm::ivec2 slots, float size = kSlotSize) {
-  SceneObject& grid = Group(parent, std::move(name), {topLeft, Vec2(slots) * (size + kSlotGap), Anchor::kTopLeft});
+SceneObject& AddGrid(SceneObject& parent, std::string name, Vec2 topLeft, glm::ivec2 slots,
+                     float size = kSlotSize) {
+  SceneObject& grid =
+      Group(parent, std::move(name), {topLeft, Vec2(slots) * (size + kSlotGap), Anchor::kTopLeft});
   grid.Add<Layout>(Arrangement{.flow = Flow::Grid, .cell = Vec2(size), .spacing = kSlotGap});
   return grid;
 }
@@ -38,17 +42,22 @@ void AddBag(SceneObject& journal) {
   auto& bag = scene.The<Inventory>();
   SceneObject& window = Window(journal, "InventoryUI", kBagWindow, "");
   SceneObject& grid = AddGrid(window, "Slots", {28, -36}, {10, 6});
-  for (size_t i = 0; i < kBagSlots; ++i) bag.images[i] = AddSlot(grid, "Frame", "Slot" + std::to_string(i), Place::Bag);
+  for (size_t i = 0; i < kBagSlots; ++i)
+    bag.images[i] = AddSlot(grid, "Frame", "Slot" + std::to_string(i), Place::Bag);
 
-  Picture(window, "Coin", {{-72, -40}, {40, 40}, Anchor::kTopRight}, Sprite(Glyph::Coin), art::palette::kGold);
-  bag.amountOfGold = Label(window, "AmountOfGold", {{-26, -82}, {132, 32}, Anchor::kTopRight}, "", Bold(OnWood())).Object();
+  Picture(window, "Coin", {{-72, -40}, {40, 40}, Anchor::kTopRight}, Sprite(Glyph::Coin),
+          art::palette::kGold);
+  bag.amountOfGold =
+      Label(window, "AmountOfGold", {{-26, -82}, {132, 32}, Anchor::kTopRight}, "", Bold(OnWood())).Object();
   const auto button = [&](const std::string& caption, int row) -> Button& {
     return TextButton(window, caption, {{-26, 36 + 64.f * row}, {128, 56}, Anchor::kBottomRight});
   };
   button("Use", 1).OnClick(bag, &Inventory::EquipUnequip);
   button("Drop", 0).OnClick(bag, &Inventory::Drop);
   Hidden(button("Buy", 1).OnClick(bag, &Inventory::Buy).OnClick(bag, &Inventory::Sold).Object());
-  Hidden(WithQuietKeys(button("Back", 0), {Key::Escape}).OnClick(scene.The<DialogueManager>(), &DialogueManager::CloseMarket).Object());
+  Hidden(WithQuietKeys(button("Back", 0), {Key::Escape})
+             .OnClick(scene.The<DialogueManager>(), &DialogueManager::CloseMarket)
+             .Object());
   scene.The<GUIController>().inventoryUI = window;
 }
 
@@ -59,7 +68,8 @@ void AddCharacterPanel(SceneObject& journal) {
   const auto wear = [&](std::string name, Glyph glyph) -> SlotInfo& {
     const Box box{{30, std::exchange(y, y - 86)}, {82, 82}, Anchor::kTopLeft};
     SlotInfo& slot = AddSlot(window, name, "CharacterSlot", Place::Equipment, box);
-    Picture(window, name + "Hint", {box.offset + Vec2(88, -27), {28, 28}, Anchor::kTopLeft}, Sprite(glyph), art::palette::kWoodPale);
+    Picture(window, name + "Hint", {box.offset + Vec2(88, -27), {28, 28}, Anchor::kTopLeft}, Sprite(glyph),
+            art::palette::kWoodPale);
     return slot;
   };
   bag.helmetImage = wear("HelmetIcon", Glyph::Helmet);
@@ -69,15 +79,18 @@ void AddCharacterPanel(SceneObject& journal) {
 
   SceneObject& sheet = Panel(window, "Sheet", {{-28, 0}, {268, 340}, Anchor::kRight}, Surfaces().parchment);
   sheet.Add<Layout>(Arrangement{.cell = {224, 42}, .align = Align::Center});
-  for (const char* line : {"LevelText", "HealthText", "ManaText", "StaminaText", "ArmorText", "PrestigeText", "GoldText"}) {
+  for (const char* line :
+       {"LevelText", "HealthText", "ManaText", "StaminaText", "ArmorText", "PrestigeText", "GoldText"}) {
     Label(sheet, line, {}, "", OnParchment(25, Align::Left));
   }
   journal.GetScene().The<GUIController>().characterInfoInventory = window;
 }
 
 void AddItemInfo(SceneObject& journal) {
-  SceneObject& window = Hidden(Panel(journal, "ItemInfoInventory", {{0, -230}, {640, 152}}, Surfaces().parchment));
-  Picture(Panel(window, "Frame", {{16, 0}, {120, 120}, Anchor::kLeft}, Surfaces().recess), "InventoryInfoItemImage", Inset(6, 6), nullptr);
+  SceneObject& window =
+      Hidden(Panel(journal, "ItemInfoInventory", {{0, -230}, {640, 152}}, Surfaces().parchment));
+  Picture(Panel(window, "Frame", {{16, 0}, {120, 120}, Anchor::kLeft}, Surfaces().recess),
+          "InventoryInfoItemImage", Inset(6, 6), nullptr);
   const auto line = [&](std::string name, float down, const TextStyle& style) {
     Label(window, std::move(name), {{156, -down}, {456, 40}, Anchor::kTopLeft}, "", style);
   };
@@ -93,9 +106,13 @@ void AddLootWindow(SceneObject& journal) {
   auto& gui = journal.GetScene().The<GUIController>();
   SceneObject& window = Window(journal, "LootWindow", {{0, 30}, {540, 260}}, "Loot");
   SceneObject& grid = AddGrid(window, "Slots", {34, -72}, {6, 1}, 76);
-  for (size_t i = 0; i < kLootEntries; ++i) bag.lootSlots[i] = AddSlot(grid, "Frame", std::to_string(i + 1), Place::Loot);
+  for (size_t i = 0; i < kLootEntries; ++i)
+    bag.lootSlots[i] = AddSlot(grid, "Frame", std::to_string(i + 1), Place::Loot);
   TextButton(window, "Take", {{-100, 30}, {184, 56}, Anchor::kBottom}).OnClick(bag, &Inventory::TakeLoot);
-  TextButton(window, "Take all", {{100, 30}, {184, 56}, Anchor::kBottom}).OnClick(bag, &Inventory::TakeAll).Object().Add<KeyBinding>(Key::E);
+  TextButton(window, "Take all", {{100, 30}, {184, 56}, Anchor::kBottom})
+      .OnClick(bag, &Inventory::TakeAll)
+      .Object()
+      .Add<KeyBinding>(Key::E);
   CloseButton(window).OnClick(gui, &GUIController::CloseLootWindow);
   gui.lootWindow = window;
 }
@@ -111,7 +128,8 @@ SceneObject& AddShopPanel(SceneObject& shop, std::string name, const Content& st
     slot.Set(ReadItem(key, shop.GetScene()).item, 1);
   }
   SceneObject& counter = AddGrid(panel, "SoldItems", {32, -326}, {kColumns, 1});
-  for (int i = 0; i < kColumns; ++i) AddSlot(counter, "Frame", "SoldSlot", Place::Sold).Object().SetTag(tag::kFreeShopIcon);
+  for (int i = 0; i < kColumns; ++i)
+    AddSlot(counter, "Frame", "SoldSlot", Place::Sold).Object().SetTag(tag::kFreeShopIcon);
   return panel;
 }
 

@@ -22,7 +22,8 @@ void AddTabs(SceneObject& journal) {
   auto& gui = journal.GetScene().The<GUIController>();
   SceneObject& tabs = Hidden(Group(journal, "Tabs", {{0, 308}, {900, 56}}));
   tabs.Add<Layout>(Arrangement{.flow = Flow::Row, .spacing = 10, .align = Align::Center});
-  const auto tab = [&](const std::string& caption, Glyph glyph, ObjectHandle page, void (GUIController::*open)()) {
+  const auto tab = [&](const std::string& caption, Glyph glyph, ObjectHandle page,
+                       void (GUIController::*open)()) {
     SceneObject& button = TextButton(tabs, caption, {{0, 0}, {186, 54}}, glyph).OnClick(gui, open).Object();
     button.SetName(page->Name() + "Tab");
     Highlight(button, "Open");
@@ -31,7 +32,8 @@ void AddTabs(SceneObject& journal) {
   tab("Quests", Glyph::Scroll, gui.questUI, &GUIController::OpenQuests);
   tab("Skills", Glyph::Star, gui.skillUI, &GUIController::OpenSkills);
   tab("Stats", Glyph::Bars, gui.statsUI, &GUIController::OpenStats);
-  WithQuietKeys(RoundButton(tabs, "Close", {{0, 0}, {56, 56}}, Glyph::Close), {Key::Escape, Key::Tab, Key::J, Key::I})
+  WithQuietKeys(RoundButton(tabs, "Close", {{0, 0}, {56, 56}}, Glyph::Close),
+                {Key::Escape, Key::Tab, Key::J, Key::I})
       .OnClick(gui, &GUIController::JournalGUI);
   gui.tabs = tabs;
 }

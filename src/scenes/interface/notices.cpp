@@ -38,7 +38,8 @@ void AddNotices(SceneObject& canvas) {
 
   // The rules move these about.
   SceneObject& lower = Group(canvas, "BagNotices", {{0, -42}, {0, 0}});
-  bag.inventoryIsFull = Notice(lower, "InventoryIsFull", {Vec2(kBagFullAtRest), {300, 38}}, "Your bag is full");
+  bag.inventoryIsFull =
+      Notice(lower, "InventoryIsFull", {Vec2(kBagFullAtRest), {300, 38}}, "Your bag is full");
   constexpr Vec2 kQuestNotice{580, 62};
   SceneObject& upper = Group(canvas, "QuestNotices", {{0, 0}, {0, 0}, Anchor::kTop});
   player.newQuest = Notice(upper, "NewQuest", {{0, -119}, kQuestNotice});

@@ -18,19 +18,23 @@ struct Emblem {
 };
 
 // In the order of kSkillChains.
-constexpr Emblem kChainEmblems[] = {
-    {"Spell damage", "Fireball"}, {"Summon", "Summon melee"}, {"Recover", "Health recover"}, {"Mana", "Huge mana potion"},
-    {"Health", "Huge health potion"}, {"Armor", "Soldier armor"}, {"Damage", "Soldier sword"}, {"Stamina", "Huge stamina potion"},
-    {"Pickpocketing", "Robber potion"}, {"Breaking", "Professional lockpick"}, {"Stealth", "Militia armor"}, {"Stealth attack", "Dagger"}};
+constexpr Emblem kChainEmblems[] = {{"Spell damage", "Fireball"},       {"Summon", "Summon melee"},
+                                    {"Recover", "Health recover"},      {"Mana", "Huge mana potion"},
+                                    {"Health", "Huge health potion"},   {"Armor", "Soldier armor"},
+                                    {"Damage", "Soldier sword"},        {"Stamina", "Huge stamina potion"},
+                                    {"Pickpocketing", "Robber potion"}, {"Breaking", "Professional lockpick"},
+                                    {"Stealth", "Militia armor"},       {"Stealth attack", "Dagger"}};
 
 // In the order of Stat.
-constexpr Emblem kStatEmblems[] = {
-    {"One-handed weapons", "Iron sword"}, {"Two-handed weapons", "Big waraxe"}, {"Archery", "Professional bow"},
-    {"Hard armor", "Soldier armor"}, {"Light armor", "Militia armor"}, {"Alchemy", "Simple mana potion"},
-    {"Battle spells", "Fireball"}, {"Recover spells", "Health recover"}, {"Summon spells", "Summon melee"}};
+constexpr Emblem kStatEmblems[] = {{"One-handed weapons", "Iron sword"}, {"Two-handed weapons", "Big waraxe"},
+                                   {"Archery", "Professional bow"},      {"Hard armor", "Soldier armor"},
+                                   {"Light armor", "Militia armor"},     {"Alchemy", "Simple mana potion"},
+                                   {"Battle spells", "Fireball"},        {"Recover spells", "Health recover"},
+                                   {"Summon spells", "Summon melee"}};
 
 void AddEmblem(SceneObject& parent, const Box& box, const Emblem& emblem, const Assets& assets) {
-  Picture(Panel(parent, "Emblem", box, Surfaces().recess), "Icon", Inset(4, 4), assets.items.find(emblem.item)->second.icon);
+  Picture(Panel(parent, "Emblem", box, Surfaces().recess), "Icon", Inset(4, 4),
+          assets.items.find(emblem.item)->second.icon);
 }
 
 void AddChain(SceneObject& page, size_t number, const Assets& assets) {
@@ -38,12 +42,14 @@ void AddChain(SceneObject& page, size_t number, const Assets& assets) {
   constexpr size_t kChainsInTree = 4;
   auto& skills = page.GetScene().The<SkillManager>();
   const SkillChain& chain = kSkillChains[number];
-  SceneObject& tree = number % kChainsInTree == 0 ? Hidden(Group(page, std::string(chain.tree))) : *page.FindChild(chain.tree);
+  SceneObject& tree = number % kChainsInTree == 0 ? Hidden(Group(page, std::string(chain.tree)))
+                                                  : *page.FindChild(chain.tree);
   const float y = -108 - 112.f * (number % kChainsInTree);
   AddEmblem(tree, {{32, y}, {88, 88}, Anchor::kTopLeft}, kChainEmblems[number], assets);
   Panel(tree, "Link", {{120, y - 41}, {440, 6}, Anchor::kTopLeft}, {.color = art::palette::kBronze});
   for (size_t tier = 0; tier < SkillManager::kTiers; ++tier) {
-    Button& button = CardButton(tree, fmt::format("{}{}", chain.name, tier + 1), fmt::format("{} {}", kChainEmblems[number].caption, kNumerals[tier]),
+    Button& button = CardButton(tree, fmt::format("{}{}", chain.name, tier + 1),
+                                fmt::format("{} {}", kChainEmblems[number].caption, kNumerals[tier]),
                                 {{140 + 204.f * tier, y - 8}, {184, 72}, Anchor::kTopLeft});
     button.OnClick(skills, &SkillManager::SetSelectedItemSkillInfo).interactable = tier == 0;
     if (tier > 0) button.Get<Image>()->color = kLockedTint;
@@ -74,15 +80,18 @@ void AddStat(SceneObject& grid, size_t number, const Assets& assets) {
   const Handle<SkillManager> skills = grid.GetScene().The<SkillManager>();
   SceneObject& card = Panel(grid, "Stat", {}, Surfaces().parchment);
   AddEmblem(card, {{14, 0}, {80, 80}, Anchor::kLeft}, kStatEmblems[number], assets);
-  Label(card, "Caption", {{104, -20}, {kBarWidth, 34}, Anchor::kTopLeft}, std::string(kStatEmblems[number].caption), Bold(OnParchment(22, Align::Left)));
-  Slider& slider = Bar(card, std::string(kStatRules[number].slider), {{104, -60}, {kBarWidth, 24}, Anchor::kTopLeft}, art::palette::kAccent);
+  Label(card, "Caption", {{104, -20}, {kBarWidth, 34}, Anchor::kTopLeft},
+        std::string(kStatEmblems[number].caption), Bold(OnParchment(22, Align::Left)));
+  Slider& slider = Bar(card, std::string(kStatRules[number].slider),
+                       {{104, -60}, {kBarWidth, 24}, Anchor::kTopLeft}, art::palette::kAccent);
   slider.SetMax(kMostUses);
   slider.OnChange([skills, number](float) { skills->OnStatChanged(static_cast<Stat>(number)); });
   skills->statSliders[number] = slider;
   for (size_t level = 0; level < kStatLevels.size(); ++level) {
     const float x = 104 + kBarWidth * kStatLevels[level] / kMostUses;
     Panel(card, "Mark", {{x - 1, -62}, {2, 28}, Anchor::kTopLeft}, {.color = art::palette::kBronze});
-    Label(card, "Bonus", {{x - 42, -90}, {52, 24}, Anchor::kTopLeft}, fmt::format("+{}0%", level + 1), OnParchment(16, Align::Right));
+    Label(card, "Bonus", {{x - 42, -90}, {52, 24}, Anchor::kTopLeft}, fmt::format("+{}0%", level + 1),
+          OnParchment(16, Align::Right));
   }
 }
 

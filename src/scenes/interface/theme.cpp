@@ -101,7 +101,8 @@ Button& RoundButton(SceneObject& parent, std::string name, const Box& box, Glyph
 }
 
 Button& CloseButton(SceneObject& window) {
-  return WithQuietKeys(RoundButton(window, "Close", {{12, 12}, {54, 54}, Anchor::kTopRight}, Glyph::Close), {Key::Escape});
+  return WithQuietKeys(RoundButton(window, "Close", {{12, 12}, {54, 54}, Anchor::kTopRight}, Glyph::Close),
+                       {Key::Escape});
 }
 
 Button& WithQuietKeys(Button& button, std::initializer_list<Key> keys) {

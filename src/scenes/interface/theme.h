@@ -21,7 +21,9 @@ struct Box {
 // The whole parent but for a margin.
 inline Box Inset(float x = 0, float y = 0) { return {{0, 0}, {-2 * x, -2 * y}, Anchor::kFill}; }
 // Right across the parent, `down` from its top.
-inline Box Row(float down, float height, float margin = 24) { return {{0, -down}, {-2 * margin, height}, Anchor::kTopEdge}; }
+inline Box Row(float down, float height, float margin = 24) {
+  return {{0, -down}, {-2 * margin, height}, Anchor::kTopEdge};
+}
 
 inline TextStyle OnWood(float size = 22, Align align = Align::Center) {
   return {.size = size, .color = art::palette::kParchment, .align = align, .effect = TextEffect::Shadow};
@@ -30,7 +32,11 @@ inline TextStyle OnParchment(float size = 22, Align align = Align::Center) {
   return {.size = size, .color = art::palette::kInk, .align = align};
 }
 inline TextStyle Heading(float size = 30, Align align = Align::Center) {
-  return {.size = size, .color = art::palette::kAccent, .align = align, .bold = true, .effect = TextEffect::Shadow};
+  return {.size = size,
+          .color = art::palette::kAccent,
+          .align = align,
+          .bold = true,
+          .effect = TextEffect::Shadow};
 }
 inline TextStyle Bold(TextStyle style) {
   style.bold = true;
@@ -43,14 +49,17 @@ BitmapRef Medallion(Glyph glyph);
 
 SceneObject& Group(SceneObject& parent, std::string name, const Box& box = Inset());
 SceneObject& Hidden(SceneObject& object);
-SceneObject& Panel(SceneObject& parent, std::string name, const Box& box, const Patch& surface = Surfaces().wood);
+SceneObject& Panel(SceneObject& parent, std::string name, const Box& box,
+                   const Patch& surface = Surfaces().wood);
 // Takes no pointers.
 Image& Picture(SceneObject& parent, std::string name, const Box& box, BitmapRef sprite, Color tint = kWhite);
-Text& Label(SceneObject& parent, std::string name, const Box& box, std::string text = "", const TextStyle& style = OnWood());
+Text& Label(SceneObject& parent, std::string name, const Box& box, std::string text = "",
+            const TextStyle& style = OnWood());
 // A hidden board that frees the mouse, with a heading unless the title is empty.
 SceneObject& Window(SceneObject& parent, std::string name, const Box& box, std::string title);
 // Dims the world and keeps pointers from what lies behind. Hidden at first.
-SceneObject& Backdrop(SceneObject& parent, std::string name, Color color = art::palette::kInk.WithAlpha(0.62f));
+SceneObject& Backdrop(SceneObject& parent, std::string name,
+                      Color color = art::palette::kInk.WithAlpha(0.62f));
 // A bright frame around the parent. Hidden at first.
 SceneObject& Highlight(SceneObject& parent, std::string name);
 // Words on a ribbon. Hidden at first.

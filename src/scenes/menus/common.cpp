@@ -22,14 +22,16 @@ constexpr char kControls[] =
 SceneObject& AddSettingRow(SceneObject& window, int row, std::string caption) {
   const float down = 80 + 62.f * row;
   SceneObject& control = Group(window, caption, {{-44, -down}, {380, 50}, Anchor::kTopRight});
-  Label(window, "Caption", {{48, -down}, {220, 50}, Anchor::kTopLeft}, std::move(caption), OnWood(25, Align::Left));
+  Label(window, "Caption", {{48, -down}, {220, 50}, Anchor::kTopLeft}, std::move(caption),
+        OnWood(25, Align::Left));
   return control;
 }
 
 }  // namespace
 
 void AddTitle(SceneObject& parent, Vec2 offset, float size) {
-  Picture(parent, "Emblem", {offset + Vec2(0, size * 1.05f), Vec2(size * 1.7f)}, Sprite(Glyph::Peaks), palette::kAccent);
+  Picture(parent, "Emblem", {offset + Vec2(0, size * 1.05f), Vec2(size * 1.7f)}, Sprite(Glyph::Peaks),
+          palette::kAccent);
   TextStyle style = Bold(OnWood(size));
   style.effect = TextEffect::Outline;
   Label(parent, "GameTitle", {offset, {size * 6, size * 1.4f}}, "The Valley", style);
@@ -37,8 +39,10 @@ void AddTitle(SceneObject& parent, Vec2 offset, float size) {
 
 SceneObject& AddChoiceWindow(SceneObject& canvas, std::string name, std::string title, int choices) {
   const float top = title.empty() ? 30 : 70, height = choices * (kChoiceSize.y + kChoiceGap) - kChoiceGap;
-  SceneObject& window = Window(canvas, std::move(name), {{0, 0}, {kChoiceSize.x + 64, top + height + 30}}, std::move(title));
-  Group(window, "Choices", Row(top, height)).Add<Layout>(Arrangement{.cell = kChoiceSize, .spacing = kChoiceGap, .align = Align::Top});
+  SceneObject& window =
+      Window(canvas, std::move(name), {{0, 0}, {kChoiceSize.x + 64, top + height + 30}}, std::move(title));
+  Group(window, "Choices", Row(top, height))
+      .Add<Layout>(Arrangement{.cell = kChoiceSize, .spacing = kChoiceGap, .align = Align::Top});
   return window;
 }
 
@@ -53,7 +57,8 @@ void Link(Button& button, ObjectHandle opener, ObjectHandle window) {
   });
 }
 
-SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string title, Vec2 size, ObjectHandle opener) {
+SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string title, Vec2 size,
+                          ObjectHandle opener) {
   SceneObject& window = Window(canvas, std::move(name), {{0, 0}, size}, std::move(title));
   Link(CloseButton(window), window, opener);
   return window;
@@ -72,10 +77,12 @@ SceneObject& AddSettingsWindow(SceneObject& canvas, Button& button, ObjectHandle
   settings.musicVolume = volume(1, "Music volume", &SettingsMenu::SetMusicVolume);
   settings.effectsVolume = volume(2, "Effects volume", &SettingsMenu::SetEffectsVolume);
 
-  SceneObject& sheet = Panel(window, "Controls", {{0, 30}, {660, 116}, Anchor::kBottom}, Surfaces().parchment);
+  SceneObject& sheet =
+      Panel(window, "Controls", {{0, 30}, {660, 116}, Anchor::kBottom}, Surfaces().parchment);
   Label(sheet, "Keys", Inset(14, 10), kControls, OnParchment(18));
 
-  Dropdown& quality = AddSettingRow(window, 3, "Quality").Add<Dropdown>(std::vector<std::string>{"Low", "Medium", "High"}, 1);
+  Dropdown& quality =
+      AddSettingRow(window, 3, "Quality").Add<Dropdown>(std::vector<std::string>{"Low", "Medium", "High"}, 1);
   quality.skin.box = Surfaces().recess;
   quality.OnChange(settings, &SettingsMenu::SetQuality);
   settings.qualitySettingsDropdown = quality;
@@ -94,7 +101,9 @@ SceneObject& AddSlotWindow(SceneObject& canvas, std::string name, std::string ti
   return list;
 }
 
-Box FootButton(int index, int count) { return {{(index - (count - 1) / 2.f) * 182, 30}, {172, 56}, Anchor::kBottom}; }
+Box FootButton(int index, int count) {
+  return {{(index - (count - 1) / 2.f) * 182, 30}, {172, 56}, Anchor::kBottom};
+}
 
 void AddSlotTemplate(SlotChooser& chooser) {
   SceneObject& slot = chooser.GetScene().CreateTemplate("SaveSlot");

@@ -44,9 +44,12 @@ struct Hero {
 };
 
 const Hero kHeroes[] = {
-    {"Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.", art::kRobberHero, &MainMenu::SetIsRobber, &MainMenu::robberChosen},
-    {"Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.", art::kPaladinHero, &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
-    {"Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.", art::kMageHero, &MainMenu::SetIsMage, &MainMenu::mageChosen},
+    {"Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.", art::kRobberHero,
+     &MainMenu::SetIsRobber, &MainMenu::robberChosen},
+    {"Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.", art::kPaladinHero,
+     &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
+    {"Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.", art::kMageHero,
+     &MainMenu::SetIsMage, &MainMenu::mageChosen},
 };
 
 void AddHeroCard(SceneObject& row, const Hero& hero) {
@@ -56,7 +59,8 @@ void AddHeroCard(SceneObject& row, const Hero& hero) {
   Label(card, "Name", Row(286, 42), hero.name, Bold(OnParchment(31)));
   Label(card, "Words", Row(330, 92, 18), hero.words, OnParchment(20, Align::Top));
   const IconView view{.turn = FromEuler({-5, 0, 0}) * Yaw(160), .size = {420, 420}, .margin = 0.02f};
-  Picture(card, "Portrait", Row(14, 272), std::make_shared<const Bitmap>(RenderIcon(*art::MakeStatue(hero.look), view)));
+  Picture(card, "Portrait", Row(14, 272),
+          std::make_shared<const Bitmap>(RenderIcon(*art::MakeStatue(hero.look), view)));
   menu.*hero.frame = Highlight(card, "Chosen");
 }
 
@@ -67,9 +71,11 @@ SceneObject& AddClassChoice(SceneObject& canvas, SceneObject& front) {
   row.Add<Layout>(Arrangement{.flow = Flow::Row, .cell = {300, 436}, .spacing = 20, .align = Align::Center});
   for (const Hero& hero : kHeroes) AddHeroCard(row, hero);
 
-  menu.withQuestMarkersToggle = Group(window, "QuestMarkers", {{42, 36}, {380, 56}, Anchor::kBottomLeft}).Add<Toggle>("Show quest markers", true);
+  menu.withQuestMarkersToggle = Group(window, "QuestMarkers", {{42, 36}, {380, 56}, Anchor::kBottomLeft})
+                                    .Add<Toggle>("Show quest markers", true);
   menu.withQuestMarkersToggle->OnChange(menu, &MainMenu::WithQuestMarkersChange);
-  WithQuietKeys(TextButton(window, "Begin", {{-40, 34}, {300, 60}, Anchor::kBottomRight}, Glyph::Sword), {Key::Enter})
+  WithQuietKeys(TextButton(window, "Begin", {{-40, 34}, {300, 60}, Anchor::kBottomRight}, Glyph::Sword),
+                {Key::Enter})
       .OnClick(menu, &MainMenu::NewGameButtonActions)
       .OnClick(menu, &MainMenu::PlayGame);
   return window;
@@ -78,9 +84,11 @@ SceneObject& AddClassChoice(SceneObject& canvas, SceneObject& front) {
 void AddAchievements(SceneObject& canvas, GameServicesLogin& services, SceneObject& front) {
   SceneObject& window = AddSubWindow(canvas, "AchievementsMenu", "Achievements", {1120, 630}, front);
   services.screen = window;
-  services.tally = Label(window, "Tally", {{40, -20}, {200, 40}, Anchor::kTopLeft}, "", OnWood(22, Align::Left));
+  services.tally =
+      Label(window, "Tally", {{40, -20}, {200, 40}, Anchor::kTopLeft}, "", OnWood(22, Align::Left));
   services.list = Group(window, "List", Row(66, 540, 18));
-  services.list->Add<ScrollList>(Arrangement{.flow = Flow::Grid, .cell = {348, 82}, .spacing = 8, .padding = 12});
+  services.list->Add<ScrollList>(
+      Arrangement{.flow = Flow::Grid, .cell = {348, 82}, .spacing = 8, .padding = 12});
   for (const Achievement achievement : AchievementIds::kAll) {
     SceneObject& row = Panel(*services.list, std::string(achievement.Text()), {}, Surfaces().recess);
     const Box cup{{12, 0}, {54, 54}, Anchor::kLeft};
@@ -117,7 +125,9 @@ void AddMenu(Scene& scene) {
 
   AddSettingsWindow(canvas, AddChoice(choices, "Settings", Glyph::Bars), front);
   AddAchievements(canvas, services, front);
-  Link(AddChoice(choices, "Achievements", Glyph::Trophy).OnClick(services, &GameServicesLogin::OpenAchievementsUI), front, services.screen);
+  Link(AddChoice(choices, "Achievements", Glyph::Trophy)
+           .OnClick(services, &GameServicesLogin::OpenAchievementsUI),
+       front, services.screen);
   AddChoice(choices, "Quit", Glyph::Close).OnClick([&engine = scene.GetEngine()] { engine.Quit(); });
   AddLoadingScreen(canvas).windows = {classes, loads};
 }
@@ -139,7 +149,8 @@ void BuildMenuScene(Scene& scene, const ReportProgress&) {
   SceneObject& view = scene.Create("Main Camera");
   view.Add<Camera>().fieldOfView = 46;
   view.Add<DriftingView>();
-  AudioSource& music = scene.Create(std::string(object_name::kMusic)).Add<AudioSource>(assets.sounds.ambientMusic.front());
+  AudioSource& music =
+      scene.Create(std::string(object_name::kMusic)).Add<AudioSource>(assets.sounds.ambientMusic.front());
   music.positional = false;
   music.group = AudioGroup::Music;
   music.loop = true;

@@ -23,7 +23,8 @@ void AddTitle(SceneObject& parent, Vec2 offset, float size);
 SceneObject& AddChoiceWindow(SceneObject& canvas, std::string name, std::string title, int choices);
 Button& AddChoice(SceneObject& window, const std::string& caption, theme::Glyph glyph);
 void Link(Button& button, ObjectHandle opener, ObjectHandle window);
-SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string title, Vec2 size, ObjectHandle opener);
+SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string title, Vec2 size,
+                          ObjectHandle opener);
 
 SceneObject& AddSettingsWindow(SceneObject& canvas, Button& button, ObjectHandle opener);
 // Gives the list; the window is its grandparent, and has room for a row of buttons along its foot.

@@ -28,7 +28,8 @@ void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
   gui.saveMenu = WindowOf(gui.saveSlotsList);
   SceneObject& window = *gui.saveMenu;
   gui.saveMessage = Label(window, "SaveMessage", Row(450, 38), "", Heading(22)).Object();
-  TextButton(window, "New save", FootButton(0, 3)).OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
+  TextButton(window, "New save", FootButton(0, 3))
+      .OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
   TextButton(window, "Overwrite", FootButton(1, 3)).OnClick(gui, &GUIController::OverwriteSaveSlot);
   TextButton(window, "Delete", FootButton(2, 3)).OnClick(gui, &GUIController::DeleteSaveSlot);
   Button& button = AddChoice(opener, "Save game", Glyph::Scroll);

@@ -53,7 +53,8 @@ void AddWildlife(Scene& scene) {
 
   Random random(2);
   for (int i = 0; i < kBirds; ++i) {
-    SceneObject& bird = scene.Create("Bird", {random.Real(-20, 140), random.Real(48, 62), random.Real(-40, 120)});
+    SceneObject& bird =
+        scene.Create("Bird", {random.Real(-20, 140), random.Real(48, 62), random.Real(-40, 120)});
     figures.AddBird(bird);
     bird.Add<BirdAI>();
   }
@@ -63,10 +64,10 @@ void AddWildlife(Scene& scene) {
 void AddSounds(Scene& scene, const Assets& assets) {
   auto& audio = scene.The<AudioManager>();
   const auto shared = [](auto& of) {
-    return std::tie(of.battleMusic, of.ambientMusic, of.walkingSound, of.runningSound, of.crouchingSound, of.workingSound,
-                    of.attackSound, of.hugeAttackSound, of.twoHandHit, of.twoHandHugeHit, of.withoutWeaponHit,
-                    of.withoutWeaponHugeHit, of.blockSound, of.missSound, of.archerySound, of.fireballSound, of.recoverSound,
-                    of.summonSound, of.fallSound);
+    return std::tie(of.battleMusic, of.ambientMusic, of.walkingSound, of.runningSound, of.crouchingSound,
+                    of.workingSound, of.attackSound, of.hugeAttackSound, of.twoHandHit, of.twoHandHugeHit,
+                    of.withoutWeaponHit, of.withoutWeaponHugeHit, of.blockSound, of.missSound,
+                    of.archerySound, of.fireballSound, of.recoverSound, of.summonSound, of.fallSound);
   };
   shared(audio) = shared(assets.sounds);
   audio.backgroundMusicSource = scene.Find<AudioSource>(object_name::kMusic);

@@ -18,18 +18,20 @@ namespace valley {
 namespace {
 
 Layer LayerOf(Tag side) {
-  const std::pair<Tag, Layer> layers[] = {{tag::kRoyalist, layer::kRoyalist}, {tag::kRepublican, layer::kRepublican},
-                                          {tag::kBandit, layer::kBandit},     {tag::kUndead, layer::kUndead},
-                                          {tag::kSummoned, layer::kSummoned}, {tag::kNeutral, layer::kNeutral}};
+  const std::pair<Tag, Layer> layers[] = {
+      {tag::kRoyalist, layer::kRoyalist}, {tag::kRepublican, layer::kRepublican},
+      {tag::kBandit, layer::kBandit},     {tag::kUndead, layer::kUndead},
+      {tag::kSummoned, layer::kSummoned}, {tag::kNeutral, layer::kNeutral}};
   const auto* found = std::ranges::find(layers, side, &std::pair<Tag, Layer>::first);
   return found == std::end(layers) ? layer::kVillage : found->second;
 }
 
 art::Look ReadLook(const Content& entry, uint64_t seed) {
-  return {.role = entry["role"].OneOf(art::kRoleNames),
-          .fighting = entry.Has("fighting") ? entry["fighting"].OneOf(art::kFightingNames) : art::Fighting::None,
-          .seed = seed,
-          .leader = entry.Or("leader", false)};
+  return {
+      .role = entry["role"].OneOf(art::kRoleNames),
+      .fighting = entry.Has("fighting") ? entry["fighting"].OneOf(art::kFightingNames) : art::Fighting::None,
+      .seed = seed,
+      .leader = entry.Or("leader", false)};
 }
 
 class CastMaker {

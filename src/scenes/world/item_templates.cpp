@@ -15,17 +15,27 @@ namespace {
 constexpr float kSeenUpTo = 45;
 
 constexpr std::pair<std::string_view, ItemCategory> kCategories[] = {
-    {"Weapon", ItemCategory::Weapon}, {"Armor", ItemCategory::Armor}, {"Helmet", ItemCategory::Helmet},
-    {"Shield", ItemCategory::Shield}, {"Spell", ItemCategory::Spell}, {"Potion", ItemCategory::Potion},
-    {"Food", ItemCategory::Food}, {"Book", ItemCategory::Book}, {"Quest", ItemCategory::Quest},
-    {"Ingridient", ItemCategory::Ingridient}, {"Lockpick", ItemCategory::Lockpick}, {"Ammo", ItemCategory::Ammo}};
+    {"Weapon", ItemCategory::Weapon},     {"Armor", ItemCategory::Armor},
+    {"Helmet", ItemCategory::Helmet},     {"Shield", ItemCategory::Shield},
+    {"Spell", ItemCategory::Spell},       {"Potion", ItemCategory::Potion},
+    {"Food", ItemCategory::Food},         {"Book", ItemCategory::Book},
+    {"Quest", ItemCategory::Quest},       {"Ingridient", ItemCategory::Ingridient},
+    {"Lockpick", ItemCategory::Lockpick}, {"Ammo", ItemCategory::Ammo}};
 
-constexpr std::pair<std::string_view, WeaponType> kTypes[] = {
-    {"OneHand", WeaponType::OneHand}, {"TwoHand", WeaponType::TwoHand}, {"Bow", WeaponType::Bow},
-    {"Arrow", WeaponType::Arrow}, {"HardArmor", WeaponType::HardArmor}, {"LightArmor", WeaponType::LightArmor},
-    {"Shield", WeaponType::Shield}, {"Health", WeaponType::Health}, {"Mana", WeaponType::Mana},
-    {"Stamina", WeaponType::Stamina}, {"OneOff", WeaponType::OneOff}, {"Permanent", WeaponType::Permanent},
-    {"Special", WeaponType::Special}, {"Ingridient", WeaponType::Ingridient}};
+constexpr std::pair<std::string_view, WeaponType> kTypes[] = {{"OneHand", WeaponType::OneHand},
+                                                              {"TwoHand", WeaponType::TwoHand},
+                                                              {"Bow", WeaponType::Bow},
+                                                              {"Arrow", WeaponType::Arrow},
+                                                              {"HardArmor", WeaponType::HardArmor},
+                                                              {"LightArmor", WeaponType::LightArmor},
+                                                              {"Shield", WeaponType::Shield},
+                                                              {"Health", WeaponType::Health},
+                                                              {"Mana", WeaponType::Mana},
+                                                              {"Stamina", WeaponType::Stamina},
+                                                              {"OneOff", WeaponType::OneOff},
+                                                              {"Permanent", WeaponType::Permanent},
+                                                              {"Special", WeaponType::Special},
+                                                              {"Ingridient", WeaponType::Ingridient}};
 
 Item& ReadKind(SceneObject& object, const Content& entry) {
   Item& item = object.Add<Item>();
@@ -38,7 +48,8 @@ Item& ReadKind(SceneObject& object, const Content& entry) {
   item.itemCost = entry["cost"].As<float>();
   item.amountInStack = entry.Or("stack", 1);
   if (item.amountInStack < 1) entry["stack"].Fail("expected 1 or more");
-  if (item.itemInventoryTag == ItemCategory::Book) object.Add<Dialogue>().sentences = {entry["text"].As<std::string>()};
+  if (item.itemInventoryTag == ItemCategory::Book)
+    object.Add<Dialogue>().sentences = {entry["text"].As<std::string>()};
   return item;
 }
 

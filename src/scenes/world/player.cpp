@@ -57,9 +57,11 @@ void SetUpLayers(Scene& scene) {
   Physics& physics = scene.GetPhysics();
   physics.HideTriggersFromRays({kTriggerFraction});
   // A faction trigger is after characters only.
-  for (const Layer other : {kDefault, kIgnoreRays, kItem, kSelfIgnore, kAnimal}) physics.IgnoreLayers(kTriggerFraction, other);
+  for (const Layer other : {kDefault, kIgnoreRays, kItem, kSelfIgnore, kAnimal})
+    physics.IgnoreLayers(kTriggerFraction, other);
   // Nobody trips over what is lying about.
-  for (const Layer underfoot : {kItem, kAnimal, kCorpse, kSelfIgnore}) physics.IgnoreLayers(kPlayer, underfoot);
+  for (const Layer underfoot : {kItem, kAnimal, kCorpse, kSelfIgnore})
+    physics.IgnoreLayers(kPlayer, underfoot);
 }
 
 }  // namespace valley

@@ -44,7 +44,8 @@ void AddWeaponDisplay(Scene& scene, const Assets& assets, const Content& entry) 
   for (const Content& key : keys) {
     const Model& model = ReadItem(key, scene).Get<MeshRenderer>()->model;
     SceneObject& weapon = stand.CreateChild("Weapon on show");
-    weapon.SetLocalPosition(Yaw(360.f * stand.ChildCount() / keys.size()) * kForward * kSpread - kUp * model.Finest()->ComputeBounds().min.y);
+    weapon.SetLocalPosition(Yaw(360.f * stand.ChildCount() / keys.size()) * kForward * kSpread -
+                            kUp * model.Finest()->ComputeBounds().min.y);
     weapon.Add<MeshRenderer>(model);
   }
   stand.Add<Rotator>();
@@ -56,7 +57,8 @@ void AddThings(Scene& scene, const Assets& assets) {
   Content::Read(ContentFolder() / "things.toml", [&](const Content& file) {
     Random random(1);
     for (const Content& entry : file.List("crates")) AddCrate(scene, assets, entry);
-    for (const Content& entry : file.List("items")) Lay(scene, assets, ReadItem(entry["item"], scene), ReadPlace(entry, scene, assets));
+    for (const Content& entry : file.List("items"))
+      Lay(scene, assets, ReadItem(entry["item"], scene), ReadPlace(entry, scene, assets));
     for (const Content& entry : file.List("patches")) AddPatch(scene, assets, entry, random);
     AddWeaponDisplay(scene, assets, file["display"]);
   });

@@ -9,7 +9,8 @@ void DialogueManager::GreetMerchant() {
   Say(dialogue->sentences.at(0));
   if (std::exchange(rewardFromSister, false)) {
     ++The<PlayerController>().skillPoints;
-    Say("Solovey's sister asked to give you this.This is book,which can help to improve your skills.Sister feels much better.");
+    Say("Solovey's sister asked to give you this.This is book,which can help to improve your skills.Sister "
+        "feels much better.");
   }
   Offer(Slot::Quest, "What is happening in the world?");
   Offer(Slot::Class, "Show your goods");
