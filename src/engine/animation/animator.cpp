@@ -81,6 +81,13 @@ std::span<const Mat4> Animator::SkinMatrices() const {
   return skin_;
 }
 
+void Animator::Carry(SceneObject& child) const {
+  const Transform joint = PlaceOf(0), place = child.Local();
+  const Transform offset{joint.Undo(place.position), glm::conjugate(joint.rotation) * place.rotation,
+                         place.scale};
+  child.Add<JointSocket>(rig_->skeleton.front().name, offset);
+}
+
 size_t Animator::IndexOf(ClipState state) const {
   for (size_t i = 0; i < rig_->states.size(); ++i) {
     if (rig_->states[i].name == state) return i;

@@ -35,6 +35,8 @@ class Animator final : public Component {
   std::span<const Mat4> SkinMatrices() const;
   // Where the first joint is now, in the object's space.
   Vec3 RootPosition() const { return rig_->skeleton.empty() ? Vec3(0) : PlaceOf(0).position; }
+  // From now on a child of the figure's moves with the first joint, as it lies to that joint now.
+  void Carry(SceneObject& child) const;
 
  private:
   friend class JointSocket;

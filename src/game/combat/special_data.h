@@ -10,6 +10,8 @@ struct SpecialData {
 
   int soloveyHP = 0;
 
+  static SpecialData Capture(Scene& scene);
+
   void Members(auto& visit) { visit("soloveyHP", soloveyHP); }
 };
 

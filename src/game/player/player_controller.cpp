@@ -167,6 +167,10 @@ Routine PlayerController::SetAddToCollisionCount() {
 }
 
 void PlayerController::OnClipEvent(ClipEvent event) {
+  if (event == clip::kDamage) Damage();
+  if (event == clip::kHugeDamage) HugeDamage();
+  if (event == clip::kBowSimpleDamage) BowSimpleDamage();
+  if (event == clip::kSpawnSpell) SpawnSpell();
   if (event == clip::kSetIsAttacking) SetIsAttacking();
 }
 

@@ -13,6 +13,7 @@ class AudioSource;
 class Camera;
 class Item;
 class SummonedAI;
+class Victim;
 struct PlayerData;
 
 // The player's numbers, which all the game reads and writes.
@@ -33,6 +34,10 @@ struct PlayerStats {
   int combatEnemies = 0;  // those who fight or flee the player
   bool isCrouched = false;
   bool isDetected = false;
+
+  bool IsSneaking() const { return isCrouched && !isDetected; }
+  // What the damage of a hit is multiplied by just now.
+  int SneakFactor() const { return IsSneaking() ? stealthAttackModify : 1; }
 
   void ClampToMaxima() {
     currentHealth = std::min(currentHealth, hpPlayer);
@@ -58,7 +63,7 @@ class PlayerController final : public Script, public PlayerStats {
   ObjectHandle currentSummonedMelee, currentSummonedArcher;
 
   Handle<Camera> main;
-  ObjectHandle summonedMelee, summonedArcher;  // templates
+  ObjectHandle fireball, stormPrefab, summonedMelee, summonedArcher;  // templates
   ObjectHandle actionButton, locked, damagePanel;
   ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock,
       unlockFailed;
@@ -90,6 +95,18 @@ class PlayerController final : public Script, public PlayerStats {
   void SetIsAttacking();
   // What the body armor lets the player walk at.
   float StandingSpeed() const;
+
+  // What the clips of the hands bring about (melee.cpp, ranged.cpp)
+  void Damage();
+  void HugeDamage();
+  void BowSimpleDamage();
+  void SpawnSpell();
+
+  // Witnesses (witnesses.cpp)
+  // Raises the side of whoever is under the crosshair.
+  void CallNear();
+  // Everyone who sees the player now catches him in the act.
+  void CheckIfSee();
 
   // The crosshair (crosshair.cpp)
   std::optional<RayHit> CastCrosshair(CrosshairRay kind) const;
@@ -140,6 +157,12 @@ class PlayerController final : public Script, public PlayerStats {
   Routine DeathMenu();
   Routine NullCollisionCount();
   Routine SetAddToCollisionCount();
+
+  enum class Blow { Plain, Power };
+  void Strike(Blow blow);
+  void SoundAndPractise(Blow blow, bool isBlocked);
+  void Land(Blow blow, const Victim& victim);
+  void AlertSurvivor(Blow blow, const Victim& victim);
 
   void InfoRay();
   void InfoRayForTriggers();

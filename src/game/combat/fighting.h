@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/rig.h"
+#include "engine/base/random.h"
+#include "engine/physics/physics.h"
+#include "names/layers.h"
+
+// What warriors and summons do alike.
+namespace valley {
+
+class Animator;
+
+inline constexpr float kMeleeRange = 2.2f;  // nearer than this a fighter stops chasing
+inline constexpr float kAttackRange = 2;    // and nearer than this he starts an attack
+inline constexpr float kShootingRange = 8;
+inline constexpr float kBlockSeconds = 2;
+
+// A fighter's rays pass through shields and most arrows.
+inline constexpr RayFilter kFighterRays{
+    LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard})};
+
+// Straight ahead, at the height of the knees.
+std::optional<RayHit> CastBlow(const SceneObject& fighter, const RayFilter& filter = kFighterRays);
+// Towards the target. These two go lower while the player crouches, whoever the target is.
+std::optional<RayHit> CastApproach(const SceneObject& fighter, const SceneObject& target,
+                                   const RayFilter& filter = kFighterRays);
+std::optional<RayHit> CastLineOfFire(const SceneObject& shooter, const SceneObject& target,
+                                     const RayFilter& filter = kFighterRays);
+
+// A spot to shoot from: 7 units to the target's left, right, front or back, whichever is clear first.
+Vec3 FindPosition(const SceneObject& target);
+void RotateTowards(SceneObject& fighter, const SceneObject& target);
+
+enum class MeleeMove { PowerAttack, Block, Attack };
+// Two, two and seven times in eleven.
+MeleeMove RollMeleeMove(Random& random);
+// Raises the move's bool, lowers those of the other two, and plays it.
+void PlayMeleeMove(Animator& animator, MeleeMove move, ClipState blockState);
+
+void StartRunningSound(const SceneObject& character);
+// Leaves any other sound alone.
+void StopRunningSound(const SceneObject& character);
+
+}  // namespace valley
