@@ -7,6 +7,7 @@ namespace valley::object_name {
 
 inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kMusic = "Music";
+inline constexpr std::string_view kExtraPlayerSounds = "ExtraPlayerSounds";
 inline constexpr std::string_view kCanvas = "Canvas";
 inline constexpr std::string_view kDeathCanvas = "Canvas2";
 

@@ -10,6 +10,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
 #include "names/objects.h"
+#include "scenes/combat/combat.h"
 #include "scenes/interface/interface.h"
 #include "scenes/menus/menus.h"
 #include "scenes/world/world.h"
@@ -58,6 +59,8 @@ void BuildMainScene(Scene& scene, const ReportProgress& report) {
   report(0.1f);
   AddItemTemplates(scene, assets);
   AddPlayer(scene);
+  AddMissiles(scene);
+  AddFiresAndPads(scene);
   AddSounds(scene, assets);
   AddInterface(scene, assets);
   AddThings(scene, assets);

@@ -16,6 +16,7 @@
 #include "names/clips.h"
 #include "names/items.h"
 #include "names/layers.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -36,7 +37,7 @@ Handle<SlotInfo> FindQuiver(const Inventory& bag) {
 
 void PlayExtraSound(const PlayerController& player, SoundRef AudioManager::*sound) {
   const Scene& scene = player.GetScene();
-  scene.Find<AudioSource>("ExtraPlayerSounds")->PlayOnce(scene.The<AudioManager>().*sound);
+  scene.Find<AudioSource>(object_name::kExtraPlayerSounds)->PlayOnce(scene.The<AudioManager>().*sound);
 }
 
 // Each of these tells whether the spell has worked, for only then is it paid for.

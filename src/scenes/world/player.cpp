@@ -47,6 +47,7 @@ void AddPlayer(Scene& scene) {
   // It is worn where the eye is, so it is never drawn.
   camera.CreateChild("PlayerHelmet").Add<MeshRenderer>().SetEnabled(false);
 
+  object.CreateChild(std::string(object_name::kExtraPlayerSounds)).Add<AudioSource>().positional = false;
   AudioSource& music = object.CreateChild(std::string(object_name::kMusic)).Add<AudioSource>();
   music.positional = false;
   music.group = AudioGroup::Music;

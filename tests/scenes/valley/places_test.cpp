@@ -88,9 +88,9 @@ TEST_F(PlacesTest, TheCryptIsSealed) {
 }
 
 TEST_F(PlacesTest, NothingStandsBeforeTheCryptsDoors) {
-  for (const auto& [from, door] :
-       {std::pair{kCryptExit, "TPPointCrypt"}, {kCryptArrival, "TPPointDungeon"}}) {
-    const auto hit = Look(from, -kRight);
+  for (const auto& [from, way, door] :
+       {std::tuple{kCryptExit, -kRight, "TPPointCrypt"}, {kCryptArrival, Vec3(-1, 0, 3), "TPPointDungeon"}}) {
+    const auto hit = Look(from, way);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->Object().Name(), door);
     EXPECT_GT(hit->distance, 3);
