@@ -80,6 +80,7 @@ constexpr Command kCommands[] = {
     {"load SLOT", [](Driver& d, Words w, Json&) { LoadGame(d, Number(w[0], 0)); }},
     {"give ITEM", [](Driver& d, Words w, Json&) { Give(d, w[0], 1); }},
     {"give ITEM COUNT", [](Driver& d, Words w, Json&) { Give(d, w[0], Number(w[1], 0, 10'000)); }},
+    {"kill NAME", [](Driver& d, Words w, Json&) { Kill(d, w[0]); }},
     {"set FIELD VALUE", [](Driver& d, Words w, Json&) { SetPlayerNumber(d, w[0], Number<int>(w[1])); }},
     {"achievements", [](Driver& d, Words, Json& answer) { answer.update(DescribeAchievements(d)); }},
     {"ui", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeWidgets()); }},

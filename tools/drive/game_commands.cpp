@@ -1,6 +1,7 @@
 #include "drive/game_commands.h"
 
 #include "drive/choice.h"
+#include "game/combat/victim.h"
 #include "game/core/gui_controller.h"
 #include "game/core/pause_menu.h"
 #include "game/core/save_load.h"
@@ -88,6 +89,14 @@ void Give(Driver& driver, const std::string& item, int count) {
   const Handle<Item> kind = bag.ReturnItemByName(item);
   if (!kind) throw Error("there is no item \"{}\"", item);
   for (int i = 0; i < count; ++i) bag.Take(*kind);
+}
+
+void Kill(Driver& driver, std::string_view name) {
+  SceneObject& object = driver.FindObject(name);
+  if (!object.IsActive()) throw Error("\"{}\" is not in the valley yet", name);
+  const std::vector<Victim> victims = Victim::AllOf(object);
+  if (victims.empty()) throw Error("\"{}\" is not a character", name);
+  for (const Victim& victim : victims) victim.Slay();
 }
 
 void SetPlayerNumber(Driver& driver, std::string_view field, int value) {

@@ -20,6 +20,7 @@ Json DescribeAchievements(Driver& driver);
 
 // Setting up.
 void Give(Driver& driver, const std::string& item, int count);
+void Kill(Driver& driver, std::string_view name);
 void SetPlayerNumber(Driver& driver, std::string_view field, int value);
 
 }  // namespace valley

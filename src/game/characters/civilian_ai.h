@@ -1,17 +1,81 @@
 #pragma once
 
-#include "engine/scene/script.h"
+#include <optional>
+
+#include "game/characters/inhabitant.h"
 
 namespace valley {
 
-// An unarmed villager.
-class CivilianAI final : public Script {
+class FractionTrigger;
+class GuardAI;
+struct CivilianData;
+struct Trade;
+
+// An unarmed villager. Attacked, it runs to a guard and then flees until all is quiet.
+class CivilianAI final : public Inhabitant {
  public:
   int hpCivilian = 10;
-  int currentHP = 1;
-  int detection = 0;  // how sure it is of the player, from 0 to 100
+  bool ignoreEnemies = false;  // it flees to any point, whoever is near that
 
-  void OnReady() override { currentHP = hpCivilian; }
+  ObjectHandle attacker;
+  bool hasBeenAttacked = false;  // it is in flight
+  bool guardFound = false;       // it has told a guard, or there is none to tell
+  ObjectHandle guardToRun;
+  bool foundWay = false;  // it has a point to flee to
+
+  void OnCreate() override;
+  void OnReady() override;
+  void OnFrame() override;
+
+  // Makes `post` its home and walks there.
+  void WalkToPost(Vec3 post);
+
+  // Flight (civilian_flight.cpp). None of this reaches a body.
+  // Flees from `enemy` and starts RunRegimeCancel. The player is detected, and has one more enemy.
+  void Frighten(ObjectHandle enemy);
+  // Takes flight from the attacker it has, at once.
+  void Bolt();
+  // Sets the guards around it on its attacker, and frightens the villagers.
+  void CallNear();
+  void FindGuard();
+  // Calms down once nobody is near, looking every half minute.
+  Routine RunRegimeCancel();
+
+ private:
+  friend struct CivilianData;
+
+  static constexpr float kErrandSpeed = 3;
+  static constexpr float kAtHome = 1;
+
+  bool IsSolovey() const;
+  bool HasComeHome() const;
+  void ResumeStoryMove();
+  void HandOverPrisoner();
+  void Die();
+  void EndEscort();
+
+  void KeepRunning();
+  ObjectHandle NearestFreeGuard() const;
+  void TellGuard(GuardAI& guard);
+  void RunAwayFromPlayer();
+  void ChooseFlightPoint();
+  bool IsSafe(Vec3 point) const;
+  bool IsQuiet() const;
+  void CalmDown();
+
+  // The workers (civilian_work.cpp)
+  void BeginWork();
+  void ArriveAtWork();
+  Routine MoveOn(size_t nextSpot);
+  void RunToWork();
+
+  // Saves (civilian_data.cpp)
+  void LoadCivilianData(const CivilianData& data, size_t row);
+
+  Handle<FractionTrigger> fractionTrigger_;
+  const Trade* trade_ = nullptr;        // none but for the two workers
+  bool movesOnSoon_ = false;  // MoveOn is waiting
+  std::optional<double> lastCheckSet_;  // when RunRegimeCancel last began to wait
 };
 
 }  // namespace valley

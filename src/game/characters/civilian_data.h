@@ -29,6 +29,8 @@ struct CivilianData {
   Grid<int, kLootEntries> amountOfItems;
   std::vector<int> amountOfGold;
 
+  static CivilianData Capture(Scene& scene);
+
   void Members(auto& visit) {
     visit("ID", ID);
     visit("attackerID", attackerID);

@@ -32,6 +32,8 @@ struct GuardData {
   std::vector<bool> summonedPlusToCount;
   std::vector<bool> isAlerted;
 
+  static GuardData Capture(Scene& scene);
+
   void Members(auto& visit) {
     visit("ID", ID);
     visit("currentHP", currentHP);

@@ -4,12 +4,19 @@
 
 namespace valley {
 
+class GameManager;
+
 inline bool IsVillagerTag(Tag side) { return side == tag::kCivilian || side == tag::kSimplePeople; }
 inline bool IsVillageSide(Tag side) { return IsVillagerTag(side) || side == tag::kVillageGuard; }
 inline bool IsWarriorTag(Tag side) {
   return side == tag::kVillageGuard || side == tag::kBandit || side == tag::kUndead ||
          side == tag::kRoyalist || side == tag::kRepublican;
 }
+
+inline bool IsPlayerSide(Tag side) { return side == tag::kPlayer || side == tag::kSummoned; }
+
+// Bandits and the undead always are; the others once the player has wronged them.
+bool IsHostileToPlayer(const GameManager& game, Tag side);
 
 // Whether a character's root carries a brain that has health left.
 bool IsAlive(const SceneObject& character);

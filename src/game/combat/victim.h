@@ -33,6 +33,7 @@ class Victim {
 
   // Takes `times` what his armor leaves of `damage`. The player sees a flash.
   void Hurt(int damage, int times = 1) const;
+  void Slay() const { *health_ = 0; }
   // If he is dead and was worth any, the player gets his experience.
   void CreditIfKilled() const;
 

@@ -118,6 +118,7 @@ class PlayerController final : public Script, public PlayerStats {
   void TakeItemForTriggers();
   void UnlockCrate();
   void OpenLootWindow();
+  void PocketGrab();  // pickpocketing.cpp
   void OpenCookWindow();
   void OpenAlchemyWindow();
 
@@ -173,6 +174,8 @@ class PlayerController final : public Script, public PlayerStats {
 
   void TalkTo(SceneObject& speaker);
   void PickUp(SceneObject& object);
+  void Steal(SceneObject& victim);
+  void GetCaught(SceneObject& victim);
   void OpenCraftWindow(CrosshairRay kind, Tag wanted, ObjectHandle window);
 };
 

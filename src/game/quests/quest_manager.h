@@ -34,6 +34,7 @@ class QuestManager final : public Script {
   // None for a quest that is not in the journal.
   Handle<QuestSlot> Entry(std::string_view questKey) const;
   void ClearQuestInfo();
+  void GuideThroughCrypt(bool inside);
 };
 
 }  // namespace valley

@@ -1,3 +1,4 @@
+#include "game/characters/inhabitant.h"
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
 #include "game/core/pause_menu.h"
@@ -63,7 +64,7 @@ void AddCrosshairPanel(SceneObject& hud) {
   gui.itemInfoRay = item;
 
   Slider& stealth = Bar(hud, "StealthBar", {{0, 56}, {200, 16}}, palette::kAccent);
-  stealth.SetMax(100);
+  stealth.SetMax(Inhabitant::kFullDetection);
   hud.GetScene().The<GameManager>().stealthBar = stealth;
   gui.stealtBar = Hidden(stealth.Object());
 }
@@ -108,7 +109,7 @@ void AddControls(SceneObject& controls) {
   Button& action = AddControl(controls, "ActionButton", {{226, -112}, {76, 76}}, Glyph::Hand, {Key::E});
   for (const auto handler :
        {&PlayerController::StartDialogue, &PlayerController::TakeItem, &PlayerController::TakeItemForTriggers,
-        &PlayerController::OpenLootWindow, &PlayerController::UnlockCrate,
+        &PlayerController::OpenLootWindow, &PlayerController::UnlockCrate, &PlayerController::PocketGrab,
         &PlayerController::OpenAlchemyWindow, &PlayerController::OpenCookWindow}) {
     action.OnClick(player, handler);
   }

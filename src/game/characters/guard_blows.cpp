@@ -1,0 +1,64 @@
+// What a warrior's blow does at the moment its clip strikes.
+#include "game/characters/guard_ai.h"
+#include "game/combat/fighting.h"
+#include "game/combat/victim.h"
+#include "game/core/audio_manager.h"
+
+namespace valley {
+namespace {
+
+using enum Victim::Kind;
+
+constexpr float kReach = 4, kPlainReachForVillagers = 3;
+constexpr int kPowerFactor = 2;
+
+// A mage's summon passes for a warrior.
+bool IsOfKind(SceneObject& character, Victim::Kind kind) {
+  if (kind != Warrior && kind != SideSummon) return Victim::Of(character, kind).has_value();
+  return Victim::Of(character, Warrior) || Victim::Of(character, SideSummon);
+}
+
+}  // namespace
+
+// Whoever stands in the way takes the blow, even a friend, provided that he is of the target's kind.
+std::optional<Victim> GuardAI::VictimAhead() const {
+  const std::optional<RayHit> hit = objectToAttack ? CastBlow(Object()) : std::nullopt;
+  if (!hit) return std::nullopt;
+  for (const Victim::Kind kind : {Player, Villager, Warrior, SideSummon, OwnSummon}) {
+    const std::optional<Victim> victim = Victim::Of(hit->collider->Root(), kind);
+    if (victim && IsOfKind(*objectToAttack, kind)) return victim;
+  }
+  return std::nullopt;
+}
+
+bool GuardAI::Reaches(const Victim& victim, float reach) const {
+  return victim.IsAlive() && Distance(Position(), victim.Object().Position()) <= reach;
+}
+
+void GuardAI::Damage() {
+  const std::optional<Victim> victim = VictimAhead();
+  if (!victim) return;
+  const auto& sounds = The<AudioManager>();
+  if (victim->Is(Player) ? PayForBlock(GetScene()) : victim->IsBlocking()) {
+    selfAudio->PlayOnce(sounds.blockSound);
+  } else if (Reaches(*victim, victim->Is(Villager) ? kPlainReachForVillagers : kReach)) {
+    victim->Hurt(damage);
+    selfAudio->PlayOnce(twoHand ? sounds.twoHandHit : sounds.attackSound);
+  }
+  if (victim->Is(Player)) PractiseArmor(GetScene());
+}
+
+// No block stops it.
+void GuardAI::HugeDamage() {
+  const std::optional<Victim> victim = VictimAhead();
+  if (!victim || !Reaches(*victim, kReach)) return;
+  const auto& sounds = The<AudioManager>();
+  const SoundRef& sound = twoHand ? sounds.twoHandHugeHit : sounds.hugeAttackSound;
+  if (selfAudio->Clip() != sound) selfAudio->PlayOnce(sound);
+  if (victim->Is(Player)) PractiseArmor(GetScene());
+  victim->Stagger();
+  victim->Hurt(damage, kPowerFactor);
+  victim->Stun();
+}
+
+}  // namespace valley

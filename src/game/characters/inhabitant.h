@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/script.h"
+
+namespace valley {
+
+class Animator;
+class AudioSource;
+class CitizenAIPatrol;
+class NavAgent;
+
+// What warriors and villagers have in common: health, a home post, perhaps a patrol, and an eye on the player.
+class Inhabitant : public Script {
+ public:
+  static constexpr int kFullDetection = 100;
+
+  std::string ID;
+  int currentHP = 1;
+  int experience = 0;        // for the player who kills it
+  int detection = 0;         // how sure it is of the player, up to kFullDetection
+  bool plusToCount = false;  // it is one of the player's `combatEnemies`
+  Vec3 startPosition{0};     // the home post
+  Vec3 startRotation{0};     // how it stands there, in degrees
+
+  bool IsLiving() const { return currentHP > 0; }
+  // These do nothing to a body.
+  void DetectPlayer();
+  void JoinCombatCount();
+  // Makes `post` its home and runs there, at the speed it has.
+  void RunToPost(Vec3 post);
+  // For good.
+  void EndPatrol();
+
+ protected:
+  // Alarms carry this far, and nobody calms down with an enemy any nearer.
+  static constexpr float kAlarmRadius = 10;
+  static constexpr float kSecondsBetweenChecks = 30;
+  // Further than this from a saved destination, on the map, it was still on its way.
+  static constexpr float kUnderWay = 0.2f;
+
+  void FindOwnParts();
+  bool IsPlayer(ObjectHandle object) const;
+  bool IsStunned() const;
+  bool IsPatrolling() const;
+  bool IsNear(const Component& other) const { return Distance(Position(), other.Position()) < kAlarmRadius; }
+  bool IsInEarshot(const Component& other) const { return Distance(Position(), other.Position()) <= kAlarmRadius; }
+  // Whether anyone with that brain is near, dead or alive, whose tag is not `side`.
+  template <class Brain>
+  bool IsOtherSideNear(Tag side) const {
+    bool found = false;
+    GetScene().ForEach<Brain>([&](const Brain& other) { found = found || (!other.Object().HasTag(side) && IsNear(other)); });
+    return found;
+  }
+  // Whether its home post is where it is going.
+  bool IsBoundForHome() const;
+
+  void Run();
+  void RunTo(Vec3 destination);
+  void FaceAsAtHome();
+  void StandIdle();
+  void ClampDetection();
+  // Looks for a crouching player, if that side is after them.
+  void Watch(Tag side);
+  void LeaveCombatCount();
+  // Turns into a body: by falling now, or as one that was saved lying.
+  void Fall();
+  void LieDead();
+
+  // The members that GuardData and CivilianData share (inhabitant_rows.h).
+  template <class Record>
+  void CaptureRow(Record& data) const;
+  template <class Record>
+  void RestoreBody(const Record& data);
+  // Answers the row, or none for one who is not in the save.
+  template <class Record>
+  std::optional<size_t> RestoreMind(const Record& data);
+
+  Handle<Animator> animator;
+  Handle<NavAgent> selfAgent;
+  Handle<AudioSource> selfAudio;
+  Handle<CitizenAIPatrol> selfPatrol;  // none for most
+
+ private:
+  void BecomeBody();
+};
+
+}  // namespace valley

@@ -1,0 +1,71 @@
+// The robber's hand in other people's pockets.
+#include "game/characters/civilian_ai.h"
+#include "game/characters/guard_ai.h"
+#include "game/characters/sides.h"
+#include "game/combat/alarm.h"
+#include "names/objects.h"
+#include "game/core/game_manager.h"
+#include "game/core/labels.h"
+#include "game/items/inventory.h"
+#include "game/items/loot.h"
+#include "game/player/player_controller.h"
+
+namespace valley {
+namespace {
+
+constexpr float kPocketReach = 2;
+constexpr float kFrontHalf = 90;
+constexpr int kFrontPenalty = 51;
+
+bool IsOffGuard(const SceneObject& person) {
+  if (const auto warrior = person.Get<GuardAI>()) return warrior->IsLiving() && !warrior->objectToAttack;
+  const auto villager = person.Get<CivilianAI>();
+  return villager && IsVillagerTag(person.GetTag()) && villager->IsLiving() && !villager->attacker;
+}
+
+}  // namespace
+
+void PlayerController::PocketGrab() {
+  if (!isCrouched || !The<GameManager>().isRobber) return;
+  const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);
+  if (!hit || Distance(hit->collider->Position(), Position()) > kPocketReach) return;
+  SceneObject& victim = hit->collider->Root();
+  if (!IsOffGuard(victim)) return;
+  const bool inFront = AngleBetween(victim.Forward(), Position() - victim.Position()) <= kFrontHalf;
+  const int chance = chanceForGrab - (inFront ? kFrontPenalty : 0);
+  GetRandom().Int(0, 100) < chance ? Steal(victim) : GetCaught(victim);
+}
+
+// Only a villager with nothing else left loses its gold.
+void PlayerController::Steal(SceneObject& victim) {
+  Loot& pockets = *victim.Get<Loot>();
+  std::vector<size_t> filled;
+  for (size_t entry = 0; entry < kLootEntries; ++entry) {
+    if (pockets.loot[entry]) filled.push_back(entry);
+  }
+  StopRoutines(&PlayerController::CloseGrabWindow);
+  if (filled.empty() && victim.Get<CivilianAI>() && pockets.amountOfGold > 0) {
+    Hide({grabWindow});
+    return GainGold(std::exchange(pockets.amountOfGold, 0));
+  }
+  if (filled.empty()) {
+    StopRoutines(&PlayerController::CloseGoldWindow);
+    Hide({goldWindow});
+    Write(grabWindow, "Nothing");
+  } else {
+    const size_t entry = GetRandom().Pick(filled);
+    Write(grabWindow, pockets.loot[entry]->itemName);
+    The<Inventory>().GrabItem(victim, entry);
+  }
+  StartRoutine(&PlayerController::CloseGrabWindow);
+}
+
+void PlayerController::GetCaught(SceneObject& victim) {
+  StartRoutine(&PlayerController::ClosePickpocketingFailedWindow);
+  // Nobody will miss the patrol's things.
+  if (!IsQuestRoyalist(victim) || victim.Name() == "StrangeRoyalist") Provoke(GetScene(), victim.GetTag());
+  // The alarm reaches the victim as well.
+  CallNear();
+}
+
+}  // namespace valley
