@@ -74,7 +74,7 @@ class CivilianAI final : public Inhabitant {
 
   Handle<FractionTrigger> fractionTrigger_;
   const Trade* trade_ = nullptr;        // none but for the two workers
-  bool movesOnSoon_ = false;  // MoveOn is waiting
+  bool movesOnSoon_ = false;            // MoveOn is waiting
   std::optional<double> lastCheckSet_;  // when RunRegimeCancel last began to wait
 };
 

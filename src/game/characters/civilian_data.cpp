@@ -1,9 +1,9 @@
 #include "game/characters/civilian_data.h"
 
 #include "game/characters/civilian_ai.h"
-#include "game/combat/fighting.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/inhabitant_rows.h"
+#include "game/combat/fighting.h"
 
 namespace valley {
 

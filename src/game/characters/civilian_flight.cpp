@@ -3,9 +3,9 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/civilian_ai.h"
-#include "game/combat/fighting.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/guard_ai.h"
+#include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
 #include "names/tags.h"
@@ -106,13 +106,15 @@ void CivilianAI::RunAwayFromPlayer() {
   if (!hasBeenAttacked || !guardFound) return;
   KeepRunning();
   if (!foundWay) ChooseFlightPoint();
-  if (!IsSafe(selfAgent->Destination()) || selfAgent->RemainingDistance() <= kFlightPointReached) foundWay = false;
+  if (!IsSafe(selfAgent->Destination()) || selfAgent->RemainingDistance() <= kFlightPointReached)
+    foundWay = false;
 }
 
 void CivilianAI::ChooseFlightPoint() {
   const FlightArea area = IsSolovey() ? kBanditCountry : kVillage;
   for (int tried = 0; tried < kCandidatesAFrame && !foundWay; ++tried) {
-    const Vec3 point{GetRandom().Int(area.west, area.east), Position().y, GetRandom().Int(area.south, area.north)};
+    const Vec3 point{GetRandom().Int(area.west, area.east), Position().y,
+                     GetRandom().Int(area.south, area.north)};
     foundWay = IsSafe(point) && selfAgent->FindPath(point).Exists();
     if (foundWay) selfAgent->SetDestination(point);
   }
@@ -120,9 +122,10 @@ void CivilianAI::ChooseFlightPoint() {
 
 bool CivilianAI::IsSafe(Vec3 point) const {
   const float own = Distance(Position(), point);
-  return ignoreEnemies || std::ranges::none_of(fractionTrigger_->objectsInRadius, [&](const ObjectHandle& other) {
-    return other && Distance(other->Position(), point) < own;
-  });
+  return ignoreEnemies ||
+         std::ranges::none_of(fractionTrigger_->objectsInRadius, [&](const ObjectHandle& other) {
+           return other && Distance(other->Position(), point) < own;
+         });
 }
 
 Routine CivilianAI::RunRegimeCancel() {
@@ -135,7 +138,8 @@ Routine CivilianAI::RunRegimeCancel() {
 }
 
 bool CivilianAI::IsQuiet() const {
-  return !IsNear(The<PlayerController>()) && !IsOtherSideNear<SummonedAI>({}) && !IsOtherSideNear<GuardAI>(tag::kVillageGuard);
+  return !IsNear(The<PlayerController>()) && !IsOtherSideNear<SummonedAI>({}) &&
+         !IsOtherSideNear<GuardAI>(tag::kVillageGuard);
 }
 
 void CivilianAI::CalmDown() {

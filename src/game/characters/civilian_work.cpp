@@ -2,8 +2,8 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/civilian_ai.h"
-#include "game/combat/fighting.h"
 #include "game/characters/trades.h"
+#include "game/combat/fighting.h"
 #include "game/core/audio_manager.h"
 #include "names/clips.h"
 
@@ -14,9 +14,7 @@ constexpr float kSecondsAtASpot = 30;
 
 }  // namespace
 
-void CivilianAI::BeginWork() {
-  Distance(Position(), startPosition) > kAtHome ? RunToWork() : ArriveAtWork();
-}
+void CivilianAI::BeginWork() { Distance(Position(), startPosition) > kAtHome ? RunToWork() : ArriveAtWork(); }
 
 void CivilianAI::ArriveAtWork() {
   if (animator->GetBool(trade_->isWorking)) return;

@@ -21,8 +21,9 @@ constexpr float kStepSeconds = 1;
 bool ConeOfView::SeesPlayer() const {
   const Vec3 toPlayer = The<PlayerController>().Position() - Position();
   if (glm::length(toPlayer) > kRange || AngleBetween(Object().Forward(), toPlayer) > kHalfAngle) return false;
-  const std::optional<RayHit> hit = GetPhysics().Raycast({Position() + Object().Up() * kEyeHeight, toPlayer},
-                              {.layers = LayerMask::AllBut({layer::kSelfIgnore, layer::kIgnoreRays}), .hitTriggers = false});
+  const std::optional<RayHit> hit = GetPhysics().Raycast(
+      {Position() + Object().Up() * kEyeHeight, toPlayer},
+      {.layers = LayerMask::AllBut({layer::kSelfIgnore, layer::kIgnoreRays}), .hitTriggers = false});
   return hit && hit->collider->Object().HasTag(tag::kPlayer);
 }
 
@@ -35,7 +36,8 @@ void ConeOfView::ConeOfViewMake() {
   if (SeesPlayer()) {
     StopRoutines(&ConeOfView::MinusPointsToDetectedValue);
     minusToDetected = false;
-    if (!addToDetected && owner.detection < Inhabitant::kFullDetection) StartRoutine(&ConeOfView::AddPointsToDetectedValue);
+    if (!addToDetected && owner.detection < Inhabitant::kFullDetection)
+      StartRoutine(&ConeOfView::AddPointsToDetectedValue);
   } else {
     StopRoutines(&ConeOfView::AddPointsToDetectedValue);
     addToDetected = false;
@@ -50,7 +52,8 @@ Routine ConeOfView::AddPointsToDetectedValue() {
   if (distance <= kCertainUpTo) {
     owner.DetectPlayer();
   } else {
-    owner.detection += WithBonuses(distance < kFarFrom ? kNearRise : kFarRise, -The<SkillManager>().stealthModify);
+    owner.detection +=
+        WithBonuses(distance < kFarFrom ? kNearRise : kFarRise, -The<SkillManager>().stealthModify);
   }
   The<GameManager>().SetValueForStealth();
   co_await Seconds(kStepSeconds);

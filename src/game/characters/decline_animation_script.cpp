@@ -31,7 +31,8 @@ void SwitchBrains(SceneObject& character, bool asVillager, bool on) {
 }  // namespace
 
 void DeclineAnimationScript::OnFrame() {
-  if (canDissapear && Distance(Position(), The<PlayerController>().Position()) > kOutOfSight) Object().Destroy();
+  if (canDissapear && Distance(Position(), The<PlayerController>().Position()) > kOutOfSight)
+    Object().Destroy();
 }
 
 void DeclineAnimationScript::OnClipEvent(ClipEvent event) {

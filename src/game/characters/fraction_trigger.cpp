@@ -38,7 +38,9 @@ bool AreFoes(Tag own, Tag other) {
   return false;
 }
 
-bool Notices(Tag own, Tag other) { return HasSide(other) && other != own && !(IsVillageSide(own) && IsVillageSide(other)); }
+bool Notices(Tag own, Tag other) {
+  return HasSide(other) && other != own && !(IsVillageSide(own) && IsVillageSide(other));
+}
 
 // A shield, or an arrow that sticks in someone, comes and goes at other moments than its bearer.
 bool IsTrunk(const Collider& collider) { return !collider.Object().Parent(); }
@@ -48,10 +50,13 @@ bool IsTrunk(const Collider& collider) { return !collider.Object().Parent(); }
 void FractionTrigger::OnTriggerEnter(Collider& other) {
   const ObjectHandle newcomer = other.Object();
   if (!IsTrunk(other) || !Notices(Root().GetTag(), newcomer->GetTag()) || !IsAlive(*newcomer)) return;
-  if (std::ranges::find(objectsInRadius, newcomer) == objectsInRadius.end()) objectsInRadius.push_back(newcomer);
+  if (std::ranges::find(objectsInRadius, newcomer) == objectsInRadius.end())
+    objectsInRadius.push_back(newcomer);
 }
 
-void FractionTrigger::OnTriggerExit(Collider& other) { std::erase(objectsInRadius, ObjectHandle(other.Object())); }
+void FractionTrigger::OnTriggerExit(Collider& other) {
+  std::erase(objectsInRadius, ObjectHandle(other.Object()));
+}
 
 void FractionTrigger::SwitchOff() {
   SetEnabled(false);

@@ -48,8 +48,9 @@ void GuardAI::ImmediatelyCancelAlert() {
 bool GuardAI::IsEnemyNear() const {
   const Tag side = Object().GetTag();
   const bool huntsVillagers = side == tag::kBandit || side == tag::kUndead;
-  return (IsHostileToPlayer(The<GameManager>(), side) && IsNear(The<PlayerController>())) || IsOtherSideNear<SummonedAI>(side) ||
-         IsOtherSideNear<GuardAI>(side) || (huntsVillagers && IsOtherSideNear<CivilianAI>(side));
+  return (IsHostileToPlayer(The<GameManager>(), side) && IsNear(The<PlayerController>())) ||
+         IsOtherSideNear<SummonedAI>(side) || IsOtherSideNear<GuardAI>(side) ||
+         (huntsVillagers && IsOtherSideNear<CivilianAI>(side));
 }
 
 void GuardAI::StandDown() {
@@ -70,7 +71,8 @@ void GuardAI::StandDown() {
 
   Animator& playerAnimator = *player.Get<Animator>();
   if (IsRanged()) return playerAnimator.SetBool(kIsDrawingArrow, false);
-  for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking}) playerAnimator.SetBool(name, false);
+  for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking})
+    playerAnimator.SetBool(name, false);
 }
 
 }  // namespace valley

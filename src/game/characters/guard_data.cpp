@@ -1,11 +1,11 @@
 #include "game/characters/guard_data.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/inhabitant_rows.h"
-#include "game/combat/summoned_ai.h"
 #include "game/combat/fighting.h"
+#include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace valley {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/characters/guard_ai.h"
 #include "game/combat/fighting.h"
 #include "game/combat/victim.h"
-#include "names/tags.h"
 #include "names/clips.h"
+#include "names/tags.h"
 
 namespace valley {
 

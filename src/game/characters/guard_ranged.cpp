@@ -1,10 +1,10 @@
 // Archers and mages: keeping a line of fire, shooting and casting.
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
-#include "game/combat/fighting.h"
-#include "game/characters/guard_ai.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/guard_ai.h"
 #include "game/combat/arrow.h"
+#include "game/combat/fighting.h"
 #include "game/combat/fireball.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/audio_manager.h"
@@ -19,7 +19,9 @@ constexpr int kRecoversUpTo = 50, kRecovery = 50;
 constexpr float kSummoningReach = 3;
 constexpr int kSummoningTries = 8;
 
-void PlaySpellSound(const SceneObject& mage, const SoundRef& sound) { mage.FindChild("ExtraSoundsMage")->Get<AudioSource>()->PlayOnce(sound); }
+void PlaySpellSound(const SceneObject& mage, const SoundRef& sound) {
+  mage.FindChild("ExtraSoundsMage")->Get<AudioSource>()->PlayOnce(sound);
+}
 
 }  // namespace
 
@@ -77,9 +79,7 @@ void GuardAI::SpawnSpell() {
     case Spell::None: break;
     case Spell::Summoned: return CastSummon();
     case Spell::Fireball: return CastFireball();
-    case Spell::Recover:
-      currentHP += kRecovery;
-      PlaySpellSound(Object(), The<AudioManager>().recoverSound);
+    case Spell::Recover: currentHP += kRecovery; PlaySpellSound(Object(), The<AudioManager>().recoverSound);
   }
 }
 
@@ -108,7 +108,10 @@ SummonedAI& GuardAI::Summon(bool archer, Vec3 position) {
 
 void GuardAI::CastFireball() {
   const ObjectHandle finger = Object().FindDescendant("SpawnFinger");
-  Fireball::Cast(*The<PlayerController>().fireball, Object(), finger ? finger->Position() : Position(), damage).Object().SetLayer(layer::kSummonedArrow);
+  Fireball::Cast(*The<PlayerController>().fireball, Object(), finger ? finger->Position() : Position(),
+                 damage)
+      .Object()
+      .SetLayer(layer::kSummonedArrow);
 }
 
 }  // namespace valley

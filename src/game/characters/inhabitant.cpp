@@ -29,7 +29,9 @@ bool Inhabitant::IsStunned() const { return animator->GetBool(kIsStunned); }
 
 bool Inhabitant::IsPatrolling() const { return selfPatrol && selfPatrol->IsEnabled(); }
 
-bool Inhabitant::IsBoundForHome() const { return !IsPatrolling() && selfAgent->Destination().x == startPosition.x; }
+bool Inhabitant::IsBoundForHome() const {
+  return !IsPatrolling() && selfAgent->Destination().x == startPosition.x;
+}
 
 void Inhabitant::DetectPlayer() {
   if (!IsLiving()) return;
@@ -53,7 +55,8 @@ void Inhabitant::ClampDetection() {
 }
 
 void Inhabitant::Watch(Tag side) {
-  if (The<PlayerController>().isCrouched && IsHostileToPlayer(The<GameManager>(), side)) Get<ConeOfView>()->ConeOfViewMake();
+  if (The<PlayerController>().isCrouched && IsHostileToPlayer(The<GameManager>(), side))
+    Get<ConeOfView>()->ConeOfViewMake();
 }
 
 void Inhabitant::Run() {
@@ -118,7 +121,8 @@ void Inhabitant::BecomeBody() {
   selfAgent->stopped = true;
   selfAgent->SetEnabled(false);
   selfAudio->SetClip(nullptr);
-  for (const ClipBool name : {kIsRunning, kIsAttacking, kIsHugeAttacking, kIsBlocking, kIsStunned}) animator->SetBool(name, false);
+  for (const ClipBool name : {kIsRunning, kIsAttacking, kIsHugeAttacking, kIsBlocking, kIsStunned})
+    animator->SetBool(name, false);
   animator->SetBool(kIsDead, true);
   animator->speed = 1;
   Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);

@@ -12,7 +12,8 @@ class AudioSource;
 class CitizenAIPatrol;
 class NavAgent;
 
-// What warriors and villagers have in common: health, a home post, perhaps a patrol, and an eye on the player.
+// What warriors and villagers have in common: health, a home post, perhaps a patrol, and an eye on the
+// player.
 class Inhabitant : public Script {
  public:
   static constexpr int kFullDetection = 100;
@@ -46,12 +47,15 @@ class Inhabitant : public Script {
   bool IsStunned() const;
   bool IsPatrolling() const;
   bool IsNear(const Component& other) const { return Distance(Position(), other.Position()) < kAlarmRadius; }
-  bool IsInEarshot(const Component& other) const { return Distance(Position(), other.Position()) <= kAlarmRadius; }
+  bool IsInEarshot(const Component& other) const {
+    return Distance(Position(), other.Position()) <= kAlarmRadius;
+  }
   // Whether anyone with that brain is near, dead or alive, whose tag is not `side`.
   template <class Brain>
   bool IsOtherSideNear(Tag side) const {
     bool found = false;
-    GetScene().ForEach<Brain>([&](const Brain& other) { found = found || (!other.Object().HasTag(side) && IsNear(other)); });
+    GetScene().ForEach<Brain>(
+        [&](const Brain& other) { found = found || (!other.Object().HasTag(side) && IsNear(other)); });
     return found;
   }
   // Whether its home post is where it is going.

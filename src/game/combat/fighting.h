@@ -21,7 +21,8 @@ inline constexpr float kBlockSeconds = 2;
 inline constexpr RayFilter kFighterRays{
     LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard})};
 // A warrior looks past the arrows of summons too.
-inline constexpr RayFilter kSightRays{LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard, layer::kSummonedArrow})};
+inline constexpr RayFilter kSightRays{LayerMask::AllBut(
+    {layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard, layer::kSummonedArrow})};
 
 // Straight ahead, at the height of the knees.
 std::optional<RayHit> CastBlow(const SceneObject& fighter, const RayFilter& filter = kFighterRays);

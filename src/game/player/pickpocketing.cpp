@@ -3,12 +3,12 @@
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
 #include "game/combat/alarm.h"
-#include "names/objects.h"
 #include "game/core/game_manager.h"
 #include "game/core/labels.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/physics/collider.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/civilian_ai.h"
+#include "game/characters/cone_of_view.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/characters/fraction_trigger.h"
-#include "game/characters/cone_of_view.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
 #include "game/combat/summoned_ai.h"
@@ -39,7 +39,7 @@ art::Look ReadLook(const Content& entry, uint64_t seed, float pace) {
       .fighting = entry.Has("fighting") ? entry["fighting"].OneOf(art::kFightingNames) : art::Fighting::None,
       .seed = seed,
       .leader = entry.Or("leader", false),
-          .pace = pace};
+      .pace = pace};
 }
 
 int ReadAtLeast(const Content& number, int least) {
@@ -85,7 +85,8 @@ void AddSenses(SceneObject& object) {
 void AddPatrol(SceneObject& object, const Content& route) {
   std::vector<ObjectHandle>& points = object.Add<CitizenAIPatrol>().walkingPoints;
   const auto name = route.As<std::string>();
-  while (const ObjectHandle next = object.GetScene().Find(fmt::format("{} {}", name, points.size() + 1))) points.push_back(next);
+  while (const ObjectHandle next = object.GetScene().Find(fmt::format("{} {}", name, points.size() + 1)))
+    points.push_back(next);
   if (points.empty()) route.Fail("there is no marker \"" + name + " 1\"");
 }
 
