@@ -117,8 +117,9 @@ class CastMaker {
     AddBody(object, entry);
     object.Add<Loot>();
     SummonedAI& summon = object.Add<SummonedAI>();
-    summon.guardHP = entry["health"].As<int>();
-    summon.damage = entry["damage"].As<int>();
+    summon.isArcher = entry["fighting"].OneOf(art::kFightingNames) == art::Fighting::Archer;
+    summon.guardHP = ReadAtLeast(entry["health"], 1);
+    summon.damage = ReadAtLeast(entry["damage"], 0);
     return object;
   }
 
