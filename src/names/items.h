@@ -7,6 +7,7 @@ namespace valley::item_key {
 
 inline constexpr std::string_view kDagger = "Dagger";
 inline constexpr std::string_view kWaraxe = "Waraxe";
+inline constexpr std::string_view kArtelitSword = "Artelit sword";
 inline constexpr std::string_view kArrow = "Arrow";
 inline constexpr std::string_view kMilitiaShield = "Militia shield";
 inline constexpr std::string_view kCheapShield = "Cheap shield";

@@ -20,5 +20,19 @@ inline constexpr std::string_view kVillageMerchant = "Village Merchant";
 inline constexpr std::string_view kBanditMerchant = "Bandit Merchant";
 inline constexpr std::string_view kHunter = "Hunter";
 inline constexpr std::string_view kSolovey = "Solovey";
+inline constexpr std::string_view kBob = "Bob";
+inline constexpr std::string_view kSoloveyBandit = "SoloveyBandit";
+inline constexpr std::string_view kPrisonGuard = "Village prison guard";
+inline constexpr std::string_view kHeadOfGuard = "HeadOfGuard";
+inline constexpr std::string_view kHeadOfHunters = "HeadOfHunters";
+inline constexpr std::string_view kVillageHead = "VillageHead";
+inline constexpr std::string_view kLibrarian = "Librarian";
+inline constexpr std::string_view kPriest = "Priest";
+inline constexpr std::string_view kHeadOfRepublicans = "HeadOfRepublican";
+inline constexpr std::string_view kHeadOfRoyalists = "HeadOfRoyalists";
+inline constexpr std::string_view kStrangeRoyalist = "StrangeRoyalist";
+inline constexpr std::string_view kPatrolRoyalist1 = "PatrolRoyalist1";
+inline constexpr std::string_view kPatrolRoyalist2 = "PatrolRoyalist2";
+inline constexpr std::string_view kCryptMage = "UndeadMage (1)";
 
 }  // namespace valley::object_name

@@ -13,6 +13,7 @@
 #include "scenes/combat/combat.h"
 #include "scenes/interface/interface.h"
 #include "scenes/menus/menus.h"
+#include "scenes/quests/quests.h"
 #include "scenes/world/world.h"
 
 namespace valley {
@@ -70,6 +71,7 @@ void BuildMainScene(Scene& scene, const ReportProgress& report) {
   AddCast(scene, assets);
   AddWildlife(scene);
   AddSpeakers(scene);
+  AddQuests(scene, assets);
 }
 
 }  // namespace valley

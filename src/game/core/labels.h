@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace valley {
 
 inline void Show(std::initializer_list<ObjectHandle> objects) {
   for (const ObjectHandle& object : objects) object->SetActive(true);
+}
+// Passes over those that are gone.
+inline void ShowAll(std::span<const ObjectHandle> objects) {
+  for (const ObjectHandle& object : objects) {
+    if (object) object->SetActive(true);
+  }
 }
 inline void Hide(std::initializer_list<ObjectHandle> objects) {
   for (const ObjectHandle& object : objects) object->SetActive(false);

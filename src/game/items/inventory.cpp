@@ -6,6 +6,7 @@
 #include "game/core/labels.h"
 #include "game/core/save_load.h"
 #include "game/player/player_controller.h"
+#include "game/quests/quest_manager.h"
 #include "names/items.h"
 
 namespace valley {
@@ -42,10 +43,12 @@ bool Inventory::Take(const Item& kind) {
   return false;
 }
 
-bool Inventory::Stow(const Item& kind) {
+bool Inventory::Stow(const Item& kind, bool fromPerson) {
   const Handle<SlotInfo> slot = FindRoom(images, kind);
-  if (slot) Put(*slot, kind.item, slot->amountOfItems + 1);
-  return static_cast<bool>(slot);
+  if (!slot) return false;
+  Put(*slot, kind.item, slot->amountOfItems + 1);
+  if (slot->amountOfItems == 1) The<QuestManager>().OnItemGained(kind.itemName, fromPerson);
+  return true;
 }
 
 void Inventory::Remove(SlotInfo& slot, int count) { Put(slot, slot.item, slot.amountOfItems - count); }

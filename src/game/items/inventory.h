@@ -79,7 +79,7 @@ class Inventory final : public Script {
   void CraftItem(std::string_view itemName);
 
  private:
-  bool Stow(const Item& kind);
+  bool Stow(const Item& kind, bool fromPerson = false);
   void Put(SlotInfo& slot, Handle<Item> kind, int amount);
   void SayBagIsFull(Vec3 noticePlace);
   void SayNeedMoreSpace();

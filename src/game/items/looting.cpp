@@ -20,7 +20,7 @@ void Inventory::ShowLoot() {
 
 // Moves one unit into the bag.
 bool Inventory::TakeEntry(LootContainer& container, size_t entry) {
-  if (!Stow(*container.loot[entry])) {
+  if (!Stow(*container.loot[entry], !container.Get<LootCrate>())) {
     SayBagIsFull(kBagFullAtRest);
     return false;
   }

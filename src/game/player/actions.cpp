@@ -8,6 +8,7 @@
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
+#include "game/quests/quest_manager.h"
 #include "names/objects.h"
 
 namespace valley {
@@ -86,6 +87,7 @@ void PlayerController::OpenLootWindow() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);
   const Handle<LootContainer> container = hit ? LootAt(*hit->collider) : nullptr;
   if (!container) return;
+  The<QuestManager>().OnBodySearched(container->Root());
   The<GameManager>().objectForLoot = container->Object();
   if (container->amountOfGold > 0) GainGold(std::exchange(container->amountOfGold, 0));
   const auto& gui = The<GUIController>();

@@ -31,6 +31,9 @@ struct QuestsData {
   int killedRepublicans = 0;
   int killedWarriors = 0;
 
+  static QuestsData Capture(Scene& scene);
+  void Check() const;
+
   void Members(auto& visit) {
     visit("objectRewardName", objectRewardName);
     visit("goldReward", goldReward);

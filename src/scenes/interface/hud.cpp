@@ -5,6 +5,7 @@
 #include "game/player/camera_movement.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/theme.h"
+#include "scenes/quests/quests.h"
 
 namespace valley {
 namespace {
@@ -131,7 +132,7 @@ void AddHud(SceneObject& canvas) {
   flash.blocksPointers = false;
   canvas.GetScene().The<PlayerController>().damagePanel = flash.Object();
 
-  gui.compass = Group(canvas, "Compass", {{0, -14}, {420, 48}, Anchor::kTop});
+  AddCompass(canvas);
   gui.permanentGUI = Group(canvas, "PermanentGUI");
   AddBars(*gui.permanentGUI);
   AddCrosshairPanel(*gui.permanentGUI);

@@ -1,22 +1,13 @@
 #include "scenes/interface/journal.h"
 
 #include "game/core/gui_controller.h"
-#include "game/quests/quest_manager.h"
 #include "scenes/interface/interface.h"
+#include "scenes/quests/quests.h"
 
 namespace valley {
 namespace {
 
 using namespace theme;
-
-void AddQuestPage(SceneObject& journal) {
-  auto& quests = journal.GetScene().The<QuestManager>();
-  SceneObject& page = Window(journal, "QuestUI", kJournalPage, "");
-  quests.containerForList = Group(page, "Quest list", {{24, 0}, {380, 530}, Anchor::kLeft});
-  quests.containerForList->Add<ScrollList>(Arrangement{.cell = {360, 52}, .spacing = 6, .padding = 10});
-  quests.questInfo = Panel(page, "QuestInfo", {{-28, 0}, {670, 524}, Anchor::kRight}, Surfaces().parchment);
-  journal.GetScene().The<GUIController>().questUI = page;
-}
 
 void AddTabs(SceneObject& journal) {
   auto& gui = journal.GetScene().The<GUIController>();

@@ -18,11 +18,6 @@ void AddCrate(Scene& scene, const Assets& assets, const Content& entry) {
   AddProp(object, chests[crate.isClose]);
 }
 
-void Lay(Scene& scene, const Assets& assets, const Item& kind, const Transform& place) {
-  const art::ItemArt& look = assets.items.at(kind.itemName);
-  scene.Instantiate(kind.Object(), place.position + kUp * look.RestingHeight(), place.rotation * look.lying);
-}
-
 // A few mushrooms of a kind around one point, each turned its own way.
 void AddPatch(Scene& scene, const Assets& assets, const Content& entry, Random& random) {
   const HeightField& ground = *assets.valley.landscape.ground;
@@ -32,7 +27,7 @@ void AddPatch(Scene& scene, const Assets& assets, const Content& entry, Random& 
     for (int i = 0; i < count; ++i) {
       const Quat turn = Yaw(360.f * i / count + random.Real(0, 60));
       const Vec2 at = middle + Flat(turn * kForward) * random.Real(0.4f, 1.1f);
-      Lay(scene, assets, kind, {{at.x, ground.HeightAt(at), at.y}, turn});
+      LayItem(scene, assets, kind, {{at.x, ground.HeightAt(at), at.y}, turn});
     }
   }
 }
@@ -53,12 +48,17 @@ void AddWeaponDisplay(Scene& scene, const Assets& assets, const Content& entry) 
 
 }  // namespace
 
+SceneObject& LayItem(Scene& scene, const Assets& assets, const Item& kind, const Transform& place) {
+  const art::ItemArt& look = assets.items.at(kind.itemName);
+  return scene.Instantiate(kind.Object(), place.position + kUp * look.RestingHeight(), place.rotation * look.lying);
+}
+
 void AddThings(Scene& scene, const Assets& assets) {
   Content::Read(ContentFolder() / "things.toml", [&](const Content& file) {
     Random random(1);
     for (const Content& entry : file.List("crates")) AddCrate(scene, assets, entry);
     for (const Content& entry : file.List("items"))
-      Lay(scene, assets, ReadItem(entry["item"], scene), ReadPlace(entry, scene, assets));
+      LayItem(scene, assets, ReadItem(entry["item"], scene), ReadPlace(entry, scene, assets));
     for (const Content& entry : file.List("patches")) AddPatch(scene, assets, entry, random);
     AddWeaponDisplay(scene, assets, file["display"]);
   });

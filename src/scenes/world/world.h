@@ -27,6 +27,8 @@ void SetUpLayers(Scene& scene);
 
 // An entry's `at`: a point as in content/places, or the name of a marker there. `lift` and `yaw` come on top.
 Transform ReadPlace(const Content& entry, const Scene& scene, const Assets& assets);
+// A copy of an item, resting at that place.
+SceneObject& LayItem(Scene& scene, const Assets& assets, const Item& kind, const Transform& place);
 const Item& ReadItem(const Content& key, const Scene& scene);
 // An entry's `loot = [["Bread", 2]]` and `gold`, both of which may be left out.
 void ReadLoot(const Content& entry, LootContainer& container);

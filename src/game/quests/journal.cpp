@@ -1,0 +1,75 @@
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui.h"
+#include "game/core/game_manager.h"
+#include "game/core/labels.h"
+#include "game/items/item.h"
+#include "game/quests/compass.h"
+#include "game/quests/quest_table.h"
+
+namespace valley {
+
+Handle<QuestSlot> QuestManager::Entry(std::string_view questKey) const {
+  const auto row = std::ranges::find(QuestTable(), questKey, &QuestRow::key);
+  return row == QuestTable().end() ? nullptr : (this->*row->quest).entry;
+}
+
+QuestSlot& QuestManager::CreateEntry(Quest& quest) {
+  SceneObject& button = GetScene().Instantiate(*sideQuestPrefab, containerForList);
+  button.SetName(std::string(quest.key));
+  Write(button, quest.questName);
+  quest.entry = button.Get<QuestSlot>();
+  static_cast<QuestTerms&>(*quest.entry) = quest;
+  return *quest.entry;
+}
+
+void QuestManager::RemoveEntry(Quest& quest) {
+  if (quest.entry) quest.entry->Object().Destroy();
+  quest.entry = nullptr;
+  quest.isActive = false;
+}
+
+void QuestManager::SetQuestInfo() {
+  const Handle<QuestSlot> clicked = GetEngine().GetUi().Selected()->Get<QuestSlot>();
+  ShowTerms(*clicked);
+  if (!The<GameManager>().withQuestMarkers) return;
+  const bool wasTracked = clicked->IsTracked();
+  for (const ObjectHandle& entry : containerForList->Children()) entry->Get<QuestSlot>()->ShowTracked(false);
+  hasActivaQuest = false;
+  Hide({compass->icon});
+  for (const QuestRow& row : QuestTable()) {
+    if (!wasTracked && (this->*row.quest).entry == clicked) Track(this->*row.quest);
+  }
+}
+
+void QuestManager::ShowTerms(const QuestSlot& entry) {
+  Show({questInfo});
+  Write(questInfo, "QuestName", entry.questName);
+  Write(questInfo, "Description", entry.description);
+  Write(questInfo, "CurrentGoal", entry.CurrentGoal());
+  Write(questInfo, "GoldReward", fmt::format("Gold:{}", entry.goldReward));
+  Write(questInfo, "ExperienceReward", fmt::format("Experience:{}", entry.experienceReward));
+  Write(questInfo, "PrestigeReward", fmt::format("Prestige:{}", entry.prestigeReward));
+  Write(questInfo, "SkillPoints", fmt::format("Skill points:{}", entry.skillPoints));
+
+  const Handle<Item> reward = entry.objectReward;
+  Write(questInfo, "ObjectRewardText", reward ? reward->itemName : "");
+  Image& picture = *questInfo->FindDescendant("ObjectRewardImage")->Get<Image>();
+  picture.sprite = reward ? reward->icon : nullptr;
+  picture.color = kWhite.WithAlpha(reward ? 1 : 0);
+}
+
+void QuestManager::ClearQuestInfo() { Hide({questInfo}); }
+
+void QuestManager::Track(Quest& quest) {
+  quest.entry->ShowTracked(true);
+  hasActivaQuest = true;
+  if (quest.currentQuestMarker) compass->questMarker = quest.currentQuestMarker;
+  compass->icon->SetActive(quest.currentQuestMarker && The<GameManager>().withQuestMarkers);
+}
+
+void QuestManager::PointAt(Quest& quest, Handle<QuestMarker> target) {
+  if (target) compass->questMarker = quest.currentQuestMarker = target;
+}
+
+}  // namespace valley

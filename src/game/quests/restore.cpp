@@ -1,0 +1,140 @@
+// The quests' part of a save, there and back.
+#include "engine/base/error.h"
+#include "game/characters/civilian_data.h"
+#include "game/characters/guard_data.h"
+#include "game/characters/inhabitant.h"
+#include "game/core/game_manager.h"
+#include "game/core/labels.h"
+#include "game/core/save_load.h"
+#include "game/dialogue/dialogue_manager_data.h"
+#include "game/items/inventory.h"
+#include "game/player/player_data.h"
+#include "game/quests/quest_table.h"
+#include "game/quests/quests_data.h"
+
+namespace valley {
+namespace {
+
+constexpr size_t kMainRow = 0;
+constexpr int kBattleStage = 1;
+// The crypt's rooms lie east of this, beyond the mountains.
+constexpr float kCryptWestEdge = 280;
+
+void CopySaved(const auto& from, auto& to) {
+  to.soloveyKilled = from.soloveyKilled;
+  to.soloveyArrested = from.soloveyArrested;
+  to.soloveyRunnedAway = from.soloveyRunnedAway;
+  to.soloveyBanditKilled = from.soloveyBanditKilled;
+  to.killedBanditsHeadOfGuardQuest = from.killedBanditsHeadOfGuardQuest;
+  to.killedRoyalists = from.killedRoyalists;
+  to.killedRepublicans = from.killedRepublicans;
+  to.killedWarriors = from.killedWarriors;
+}
+
+void CaptureEntry(const QuestSlot& entry, QuestsData& data, size_t row) {
+  if (entry.objectReward) data.objectRewardName[row] = entry.objectReward->itemName;
+  data.goldReward[row] = entry.goldReward;
+  data.experienceReward[row] = entry.experienceReward;
+  data.prestigeReward[row] = entry.prestigeReward;
+  data.skillPoints[row] = entry.skillPoints;
+  data.description[row] = entry.description;
+  data.questName[row] = entry.questName;
+  std::ranges::copy(entry.goal, data.goal[row].begin());
+  data.questStage[row] = entry.questStage;
+  data.questActivated[row] = entry.IsTracked();
+}
+
+bool HadAppeared(const Inhabitant& person) {
+  const SaveLoad& saves = SaveLoad::Of(person);
+  const NullableText id = SaveId(person.Object());
+  return std::ranges::count(saves.globalGuardData->ID, id) + std::ranges::count(saves.globalCivilianData->ID, id) > 0;
+}
+
+bool HasComeToBattle(const Quest& quest) { return quest.questCompleted || quest.HasReached(kBattleStage); }
+
+}  // namespace
+
+QuestsData QuestsData::Capture(Scene& scene) {
+  const auto& quests = scene.The<QuestManager>();
+  QuestsData data{.killedRoyalistsPatrol = quests.killedRoyalistPatrol};
+  CopySaved(quests, data);
+  for (size_t row = 0; row < kQuests; ++row) {
+    const Quest& quest = quests.*QuestTable()[row].quest;
+    if (quest.entry) CaptureEntry(*quest.entry, data, row);
+    data.isActive[row] = quest.isActive || row == kMainRow;
+    data.questCompleted[row] = quest.questCompleted;
+  }
+  return data;
+}
+
+void QuestsData::Check() const {
+  for (size_t row = 0; row < kQuests; ++row) {
+    const QuestRow& quest = QuestTable()[row];
+    if (description[row] && static_cast<size_t>(questStage[row]) >= quest.stages) throw Error("the quest \"{}\" has no stage {}", quest.title, questStage[row]);
+  }
+}
+
+void QuestManager::LoadQuest(const QuestsData& data) {
+  CopySaved(data, *this);
+  killedRoyalistPatrol = data.killedRoyalistsPatrol;
+  for (size_t row = 0; row < QuestsData::kQuests; ++row) {
+    Quest& quest = this->*QuestTable()[row].quest;
+    quest.questCompleted = data.questCompleted[row];
+    if (data.description[row]) LoadEntry(quest, data, row);
+  }
+  LoadQuestWorld();
+  LoadTraitorStory();
+}
+
+void QuestManager::LoadEntry(Quest& quest, const QuestsData& data, size_t row) {
+  QuestSlot& entry = quest.entry ? *quest.entry : CreateEntry(quest);
+  quest.isActive = data.isActive[row];
+  entry.objectReward = The<Inventory>().ReturnItemByName(data.objectRewardName[row]);
+  entry.goldReward = data.goldReward[row];
+  entry.experienceReward = data.experienceReward[row];
+  entry.prestigeReward = data.prestigeReward[row];
+  entry.skillPoints = data.skillPoints[row];
+  entry.description = *data.description[row];
+  for (size_t stage = 0; stage < entry.goal.size(); ++stage) entry.goal[stage] = data.goal[row][stage].value_or(quest.goal[stage]);
+  entry.questStage = data.questStage[row];
+
+  const bool inCrypt = SaveLoad::Of(*this).globalPlayerData->position.x > kCryptWestEdge;
+  quest.currentQuestMarker = &quest == &librarianSpecialQuest ? CryptTarget(inCrypt) : TargetOf(quest);
+  if (data.questActivated[row]) Track(quest);
+}
+
+// The mushroom and the sword come back with the other items.
+void QuestManager::LoadQuestWorld() {
+  if (mainQuest.HasReached(1)) Show({finishDialog});
+  if (paladinSpecialQuest.IsAt(1)) Show({artelitStone});
+  if (headOfGuardQuest.entry || headOfGuardQuest.questCompleted) ShowAll(watchTowerBandits);
+  if (headOfRepublicansQuest.HasReached(1)) ShowAll(royalistPatrol);
+  // A quest that is over no longer says whom it brought into the world.
+  for (const Handle<Inhabitant>& person : GetScene().FindAllIncludingInactive<Inhabitant>()) {
+    if (!person->Object().IsActive() && HadAppeared(*person)) Show({person->Object()});
+  }
+
+  auto& game = The<GameManager>();
+  game.royalistAttackedByPlayer = HasComeToBattle(headOfRepublicansSecondQuest);
+  game.republicanAttackedByPlayer = HasComeToBattle(headOfRoyalistsSecondQuest);
+}
+
+// The entries show what was agreed already; this makes the quests pay it.
+void QuestManager::LoadQuestsReward() {
+  const DialogueManagerData& said = *SaveLoad::Of(*this).globalDialogueManagerData;
+  const auto reapply = [](Quest& quest, bool mage, bool paladin, bool robber) {
+    if (mage) quest.ApplyChoice(QuestChoice::Mage);
+    if (paladin) quest.ApplyChoice(QuestChoice::Paladin);
+    if (robber) quest.ApplyChoice(QuestChoice::Robber);
+  };
+  reapply(headOfHuntersQuest, said.headOfHuntersQuestMageChoosed, said.headOfHuntersQuestPaladinChoosed, said.headOfHuntersQuestRobberChoosed);
+  reapply(headOfVillageQuest, said.headOfVillageQuestMageChoosed, said.headOfVillageQuestPaladinChoosed, said.headOfVillageQuestRobberChoosed);
+  reapply(headOfGuardQuest, said.headOfGuardQuestMageChoosed, said.headOfGuardQuestPaladinChoosed, said.headOfGuardQuestRobberChoosed);
+  reapply(fayeQuest, said.fayeQuestMageChoosed, said.fayeQuestPaladinChoosed, said.fayeQuestRobberChoosed);
+  reapply(headOfRepublicansQuest, said.headOfRepublicansQuestMageChoosed, said.headOfRepublicansQuestPaladinChoosed, said.headOfRepublicansQuestRobberChoosed);
+  reapply(headOfRepublicansSecondQuest, said.headOfRepublicansSecondQuestMageChoosed, said.headOfRepublicansSecondQuestPaladinChoosed, said.headOfRepublicansSecondQuestRobberChoosed);
+  reapply(headOfRoyalistsQuest, said.headOfRoyalistsQuestMageChoosed, said.headOfRoyalistsQuestPaladinChoosed, said.headOfRoyalistsQuestRobberChoosed);
+  reapply(headOfRoyalistsSecondQuest, said.headOfRoyalistsSecondQuestMageChoosed, said.headOfRoyalistsSecondQuestPaladinChoosed, said.headOfRoyalistsSecondQuestRobberChoosed);
+}
+
+}  // namespace valley

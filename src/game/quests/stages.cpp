@@ -1,0 +1,71 @@
+// What moves the quests on, other than the traitor's.
+#include "game/core/labels.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/items/inventory.h"
+#include "game/quests/quest_manager.h"
+#include "names/items.h"
+#include "names/objects.h"
+
+namespace valley {
+namespace {
+
+using namespace object_name;
+
+constexpr Vec3 kAltar{-94.6f, 23.6f, -38.8f};
+const Quat kSwordOnAltar = glm::normalize(Quat(0, 11.3f, 87.87f, -89.8f));
+
+}  // namespace
+
+void QuestManager::MainQuestStageOne() {
+  Show({finishDialog});
+  AdvanceQuestStage(mainQuest, 1);
+}
+
+void QuestManager::HeadOfGuardStageOne() {
+  The<DialogueManager>().CloseDialogue();
+  ShowAll(watchTowerBandits);
+}
+
+void QuestManager::HeadOfRepublicansQuestStageOne() {
+  if (!headOfRepublicansQuest.IsAt(0)) return;
+  AdvanceQuestStage(headOfRepublicansQuest);
+  ShowAll(royalistPatrol);
+}
+
+void QuestManager::SpecialQuestStageOne() {
+  Show({artelitStone});
+  AdvanceQuestStage(paladinSpecialQuest, 1);
+}
+
+void QuestManager::SpecialQuestStageTwo() {
+  Hide({artelitStone});
+  GetScene().Instantiate(The<Inventory>().Template(item_key::kArtelitSword).Object(), kAltar, kSwordOnAltar);
+  AdvanceQuestStage(paladinSpecialQuest, 2);
+}
+
+void QuestManager::GuideThroughCrypt(bool inside) {
+  if (librarianSpecialQuest.entry) PointAt(librarianSpecialQuest, CryptTarget(inside));
+}
+
+// The book is inside and the librarian outside; from the other side, the target is the door.
+Handle<QuestMarker> QuestManager::CryptTarget(bool inside) const {
+  const bool hasBook = librarianSpecialQuest.HasReached(1);
+  if (inside == hasBook) return TargetOf(librarianSpecialQuest);
+  return Find<QuestMarker>(hasBook ? kLibrarian : kCryptMage);
+}
+
+void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson) {
+  using namespace item_key;
+  if (itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
+  if (!fromPerson) return;
+  if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3)) HeadOfRepublicansQuestStageFour();
+  if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(0)) HeadOfRoyalistsQuestStageOne();
+  if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
+  if (itemName == kDragonScroll) MainQuestStageOne();
+}
+
+void QuestManager::OnBodySearched(const SceneObject& body) {
+  if (body.Name() == kPatrolRoyalist2 && headOfRepublicansQuest.IsAt(2)) HeadOfRepublicansQuestStageThree();
+}
+
+}  // namespace valley
