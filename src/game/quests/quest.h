@@ -21,7 +21,9 @@ struct Quest : QuestTerms {
 
   // All of these are false for a quest that is not in the journal.
   bool IsAt(int stage) const { return IsBetween(stage, stage); }
-  bool IsBetween(int first, int last) const { return entry && entry->questStage >= first && entry->questStage <= last; }
+  bool IsBetween(int first, int last) const {
+    return entry && entry->questStage >= first && entry->questStage <= last;
+  }
   bool HasReached(int stage) const { return entry && entry->questStage >= stage; }
 
   // A paladin works for the honour, a robber for the money and a mage for what can be learnt.
@@ -32,7 +34,17 @@ struct Quest : QuestTerms {
 
 // The stages of the traitor quest.
 namespace traitor_stage {
-enum : int { kDiary, kAskFaye, kStrangeBook, kAskBob, kFindMeeting, kFightBandit, kJudge, kSentence, kReport };
+enum : int {
+  kDiary,
+  kAskFaye,
+  kStrangeBook,
+  kAskBob,
+  kFindMeeting,
+  kFightBandit,
+  kJudge,
+  kSentence,
+  kReport
+};
 }
 
 }  // namespace valley

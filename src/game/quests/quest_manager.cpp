@@ -21,12 +21,15 @@ struct ClassTerms {
   const char* errand;
   std::string_view forTower, forTraitor, forSupply;
 };
-constexpr ClassTerms kRobberTerms{"Find the Dragon Scroll and give it to your guild to start a new life", "Cavalry helmet", "Cavalry armor", "Iron sword"};
+constexpr ClassTerms kRobberTerms{"Find the Dragon Scroll and give it to your guild to start a new life",
+                                  "Cavalry helmet", "Cavalry armor", "Iron sword"};
 constexpr ClassTerms kMageTerms{
-    "The dragon scroll hides dangerous knowledge. Find it and pass it to the academy to study it and prevent it from falling into the wrong hands",
+    "The dragon scroll hides dangerous knowledge. Find it and pass it to the academy to study it and prevent "
+    "it from falling into the wrong hands",
     item_key::kStaminaRecover, item_key::kHealthRecover, "Iron sword"};
 constexpr ClassTerms kPaladinTerms{
-    "Because of civil war,church lost power and Bamur becomes stronger by each day.Find artelian scroll and return to abbey to restore power of church and defeat Bamur.",
+    "Because of civil war,church lost power and Bamur becomes stronger by each day.Find artelian scroll and "
+    "return to abbey to restore power of church and defeat Bamur.",
     "Iron helmet", "Iron armor", "Big iron sword"};
 
 }  // namespace
@@ -53,7 +56,8 @@ void QuestManager::SetTermsByClass() {
   headOfVillageQuest.objectReward = item(terms.forSupply);
   if (!game.isMage) return;
   headOfRoyalistsQuest.objectReward = headOfRepublicansQuest.objectReward = item(item_key::kSummonArcher);
-  headOfRoyalistsSecondQuest.objectReward = headOfRepublicansSecondQuest.objectReward = item(item_key::kSummonMelee);
+  headOfRoyalistsSecondQuest.objectReward = headOfRepublicansSecondQuest.objectReward =
+      item(item_key::kSummonMelee);
 }
 
 void QuestManager::AddQuestToJournal(Quest& quest, QuestChoice choice) {
@@ -94,7 +98,8 @@ void QuestManager::Announce(Quest& quest, int stage) {
 // Play and loading both ask this, so a load never turns the compass.
 Handle<QuestMarker> QuestManager::TargetOf(const Quest& quest) const {
   // One who is not taken to the cage has only to be reported.
-  if (&quest == &fayeQuest && quest.IsAt(traitor_stage::kSentence) && !soloveyArrested) return quest.targets[traitor_stage::kReport];
+  if (&quest == &fayeQuest && quest.IsAt(traitor_stage::kSentence) && !soloveyArrested)
+    return quest.targets[traitor_stage::kReport];
   return quest.targets[quest.entry->questStage];
 }
 
@@ -108,7 +113,8 @@ bool QuestManager::GrantQuestReward(Quest& quest) {
   AchievementsReporter::UnlockRegular(GetEngine(), RowOf(quest).achievement);
 
   auto& player = The<PlayerController>();
-  Write(player.questCompleted, "Quest completed:" + (&quest == &headOfHuntersQuest ? "Find mushroom" : quest.questName));
+  Write(player.questCompleted,
+        "Quest completed:" + (&quest == &headOfHuntersQuest ? "Find mushroom" : quest.questName));
   player.StartRoutine(&PlayerController::QuestCompleted);
   player.skillPoints += quest.skillPoints;
   player.prestige += quest.prestigeReward;

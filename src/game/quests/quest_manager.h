@@ -24,7 +24,8 @@ class QuestManager final : public Script {
   bool soloveyKilled = false, soloveyArrested = false, soloveyRunnedAway = false;
   bool soloveyBanditKilled = false;
   // All but the first go one past the size of their group once a quest has taken note.
-  int killedBanditsHeadOfGuardQuest = 0, killedRoyalistPatrol = 0, killedRoyalists = 0, killedRepublicans = 0, killedWarriors = 0;
+  int killedBanditsHeadOfGuardQuest = 0, killedRoyalistPatrol = 0, killedRoyalists = 0, killedRepublicans = 0,
+      killedWarriors = 0;
   bool hasActivaQuest = false;  // one is tracked
 
   ObjectHandle sideQuestPrefab;   // the template of an entry
@@ -33,7 +34,8 @@ class QuestManager final : public Script {
   Handle<Compass> compass;
 
   // Out of the world until the story shows them.
-  ObjectHandle bensDiary, strangeBook, bob, solovey, soloveyBandit, specialMushroom, artelitStone, finishDialog;
+  ObjectHandle bensDiary, strangeBook, bob, solovey, soloveyBandit, specialMushroom, artelitStone,
+      finishDialog;
   std::array<ObjectHandle, 2> royalistPatrol;
   std::array<ObjectHandle, 3> watchTowerBandits;
 
@@ -50,10 +52,12 @@ class QuestManager final : public Script {
   // Turns the compass too, whichever quest is tracked.
   void PointAt(Quest& quest, Handle<QuestMarker> target);
 
-  // The three moves (quest_manager.cpp). Whether a quest was taken, and how, is the conversation's to remember.
-  // This changes the rewards by the choice, but for the survey's, and shows the diary or the mushroom.
+  // The three moves (quest_manager.cpp). Whether a quest was taken, and how, is the conversation's to
+  // remember. This changes the rewards by the choice, but for the survey's, and shows the diary or the
+  // mushroom.
   void AddQuestToJournal(Quest& quest, QuestChoice choice = QuestChoice::Simple);
-  // Points at the new stage's target and announces its goal. Nothing happens without an entry or such a stage.
+  // Points at the new stage's target and announces its goal. Nothing happens without an entry or such a
+  // stage.
   void AdvanceQuestStage(Quest& quest, int stage);
   void AdvanceQuestStage(Quest& quest);  // to the next
   // Whether the bag has room for the object reward.

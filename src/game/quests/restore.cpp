@@ -47,7 +47,9 @@ void CaptureEntry(const QuestSlot& entry, QuestsData& data, size_t row) {
 bool HadAppeared(const Inhabitant& person) {
   const SaveLoad& saves = SaveLoad::Of(person);
   const NullableText id = SaveId(person.Object());
-  return std::ranges::count(saves.globalGuardData->ID, id) + std::ranges::count(saves.globalCivilianData->ID, id) > 0;
+  return std::ranges::count(saves.globalGuardData->ID, id) +
+             std::ranges::count(saves.globalCivilianData->ID, id) >
+         0;
 }
 
 bool HasComeToBattle(const Quest& quest) { return quest.questCompleted || quest.HasReached(kBattleStage); }
@@ -70,7 +72,8 @@ QuestsData QuestsData::Capture(Scene& scene) {
 void QuestsData::Check() const {
   for (size_t row = 0; row < kQuests; ++row) {
     const QuestRow& quest = QuestTable()[row];
-    if (description[row] && static_cast<size_t>(questStage[row]) >= quest.stages) throw Error("the quest \"{}\" has no stage {}", quest.title, questStage[row]);
+    if (description[row] && static_cast<size_t>(questStage[row]) >= quest.stages)
+      throw Error("the quest \"{}\" has no stage {}", quest.title, questStage[row]);
   }
 }
 
@@ -95,7 +98,8 @@ void QuestManager::LoadEntry(Quest& quest, const QuestsData& data, size_t row) {
   entry.prestigeReward = data.prestigeReward[row];
   entry.skillPoints = data.skillPoints[row];
   entry.description = *data.description[row];
-  for (size_t stage = 0; stage < entry.goal.size(); ++stage) entry.goal[stage] = data.goal[row][stage].value_or(quest.goal[stage]);
+  for (size_t stage = 0; stage < entry.goal.size(); ++stage)
+    entry.goal[stage] = data.goal[row][stage].value_or(quest.goal[stage]);
   entry.questStage = data.questStage[row];
 
   const bool inCrypt = SaveLoad::Of(*this).globalPlayerData->position.x > kCryptWestEdge;
@@ -127,14 +131,21 @@ void QuestManager::LoadQuestsReward() {
     if (paladin) quest.ApplyChoice(QuestChoice::Paladin);
     if (robber) quest.ApplyChoice(QuestChoice::Robber);
   };
-  reapply(headOfHuntersQuest, said.headOfHuntersQuestMageChoosed, said.headOfHuntersQuestPaladinChoosed, said.headOfHuntersQuestRobberChoosed);
-  reapply(headOfVillageQuest, said.headOfVillageQuestMageChoosed, said.headOfVillageQuestPaladinChoosed, said.headOfVillageQuestRobberChoosed);
-  reapply(headOfGuardQuest, said.headOfGuardQuestMageChoosed, said.headOfGuardQuestPaladinChoosed, said.headOfGuardQuestRobberChoosed);
+  reapply(headOfHuntersQuest, said.headOfHuntersQuestMageChoosed, said.headOfHuntersQuestPaladinChoosed,
+          said.headOfHuntersQuestRobberChoosed);
+  reapply(headOfVillageQuest, said.headOfVillageQuestMageChoosed, said.headOfVillageQuestPaladinChoosed,
+          said.headOfVillageQuestRobberChoosed);
+  reapply(headOfGuardQuest, said.headOfGuardQuestMageChoosed, said.headOfGuardQuestPaladinChoosed,
+          said.headOfGuardQuestRobberChoosed);
   reapply(fayeQuest, said.fayeQuestMageChoosed, said.fayeQuestPaladinChoosed, said.fayeQuestRobberChoosed);
-  reapply(headOfRepublicansQuest, said.headOfRepublicansQuestMageChoosed, said.headOfRepublicansQuestPaladinChoosed, said.headOfRepublicansQuestRobberChoosed);
-  reapply(headOfRepublicansSecondQuest, said.headOfRepublicansSecondQuestMageChoosed, said.headOfRepublicansSecondQuestPaladinChoosed, said.headOfRepublicansSecondQuestRobberChoosed);
-  reapply(headOfRoyalistsQuest, said.headOfRoyalistsQuestMageChoosed, said.headOfRoyalistsQuestPaladinChoosed, said.headOfRoyalistsQuestRobberChoosed);
-  reapply(headOfRoyalistsSecondQuest, said.headOfRoyalistsSecondQuestMageChoosed, said.headOfRoyalistsSecondQuestPaladinChoosed, said.headOfRoyalistsSecondQuestRobberChoosed);
+  reapply(headOfRepublicansQuest, said.headOfRepublicansQuestMageChoosed,
+          said.headOfRepublicansQuestPaladinChoosed, said.headOfRepublicansQuestRobberChoosed);
+  reapply(headOfRepublicansSecondQuest, said.headOfRepublicansSecondQuestMageChoosed,
+          said.headOfRepublicansSecondQuestPaladinChoosed, said.headOfRepublicansSecondQuestRobberChoosed);
+  reapply(headOfRoyalistsQuest, said.headOfRoyalistsQuestMageChoosed, said.headOfRoyalistsQuestPaladinChoosed,
+          said.headOfRoyalistsQuestRobberChoosed);
+  reapply(headOfRoyalistsSecondQuest, said.headOfRoyalistsSecondQuestMageChoosed,
+          said.headOfRoyalistsSecondQuestPaladinChoosed, said.headOfRoyalistsSecondQuestRobberChoosed);
 }
 
 }  // namespace valley

@@ -12,9 +12,12 @@ using namespace object_name;
 constexpr bool kLeavesPatrol = true;
 
 // A faction's soldiers, in the order in which they take a regroup's places.
-constexpr std::string_view kRepublicans[] = {"Republican3", "Republican4", "Republican1", "Republican2", kHeadOfRepublicans, kStrangeRoyalist};
-constexpr std::string_view kRoyalists[] = {"Royalist3", "Royalist4", "Royalist1", "Royalist2", kHeadOfRoyalists};
-constexpr std::string_view kGuards[] = {"TwoHand Guard", "ArcherGuard", "Mage", "Guard", kPrisonGuard, kHeadOfGuard, "ArcherGuard2"};
+constexpr std::string_view kRepublicans[] = {"Republican3", "Republican4",      "Republican1",
+                                             "Republican2", kHeadOfRepublicans, kStrangeRoyalist};
+constexpr std::string_view kRoyalists[] = {"Royalist3", "Royalist4", "Royalist1", "Royalist2",
+                                           kHeadOfRoyalists};
+constexpr std::string_view kGuards[] = {"TwoHand Guard", "ArcherGuard", "Mage",        "Guard",
+                                        kPrisonGuard,    kHeadOfGuard,  "ArcherGuard2"};
 
 struct Place {
   Vec3 position;
@@ -30,12 +33,8 @@ const Place kRepublicansRally[] = {
     {{156.4f, 22.16f, -15.55f}, 166.6f},
 };
 const Place kRepublicansAttack[] = {
-    {{152.4f, 22.32f, -48.69f}, 358},
-    {{149, 22.09f, -31}, 363},
-    {{151.279f, 22.16f, -38.95f}, 124},
-    {{153.49f, 22.16f, -40.65f}, 291},
-    {{150, 21.95f, -43.1f}, 38},
-    {{155, 21.95f, -38.3f}, 395},
+    {{152.4f, 22.32f, -48.69f}, 358},  {{149, 22.09f, -31}, 363},   {{151.279f, 22.16f, -38.95f}, 124},
+    {{153.49f, 22.16f, -40.65f}, 291}, {{150, 21.95f, -43.1f}, 38}, {{155, 21.95f, -38.3f}, 395},
 };
 const Place kRoyalistsRally[] = {
     {{104.6f, 22.32f, 145.2f}, -55.2f, kLeavesPatrol},
@@ -45,10 +44,8 @@ const Place kRoyalistsRally[] = {
     {{98.58f, 22.16f, 148.84f}, -53},
 };
 const Place kRoyalistsAttack[] = {
-    {{56.18795f, 22.32f, 160.3629f}, 85.72501f},
-    {{41.2506f, 22.09f, 160.5618f}, 288.921f},
-    {{54.25641f, 22.16f, 153.4668f}, 229.563f},
-    {{51.44122f, 22.16f, 152.79f}, 97.925f},
+    {{56.18795f, 22.32f, 160.3629f}, 85.72501f}, {{41.2506f, 22.09f, 160.5618f}, 288.921f},
+    {{54.25641f, 22.16f, 153.4668f}, 229.563f},  {{51.44122f, 22.16f, 152.79f}, 97.925f},
     {{51.47403f, 21.95f, 161.92f}, 166.643f},
 };
 const Place kGuardsMuster[] = {
@@ -71,20 +68,14 @@ const Place kGuardsAttack[] = {
 };
 // Only one faction ever comes to the village's aid, so the two share these.
 const Place kAlliesMuster[] = {
-    {{29.54f, 21.50507f, -58.65f}, 159.976f},
-    {{24.36f, 21.42112f, -57.78f}, 159.049f},
-    {{28.96f, 22.16f, -66.07f}, 169.945f},
-    {{36.69f, 22.16f, -64.79f}, 161.904f},
-    {{32.95f, 21.95f, -65.4f}, 169.658f},
-    {{37.94f, 22.16f, -61.46f}, 147.943f},
+    {{29.54f, 21.50507f, -58.65f}, 159.976f}, {{24.36f, 21.42112f, -57.78f}, 159.049f},
+    {{28.96f, 22.16f, -66.07f}, 169.945f},    {{36.69f, 22.16f, -64.79f}, 161.904f},
+    {{32.95f, 21.95f, -65.4f}, 169.658f},     {{37.94f, 22.16f, -61.46f}, 147.943f},
 };
 const Place kAlliesAttack[] = {
-    {{71.35f, 22.32f, -81.22f}, 159.976f},
-    {{68.01f, 22.32f, -80.53f}, 159.049f},
-    {{74.77f, 22.16f, -90.67f}, 353.677f},
-    {{77.35f, 22.16f, -89.96f}, 346.23f},
-    {{79.06f, 21.95f, -85.89f}, 236.206f},
-    {{77.99f, 22.16f, -96.76f}, 147.943f},
+    {{71.35f, 22.32f, -81.22f}, 159.976f}, {{68.01f, 22.32f, -80.53f}, 159.049f},
+    {{74.77f, 22.16f, -90.67f}, 353.677f}, {{77.35f, 22.16f, -89.96f}, 346.23f},
+    {{79.06f, 21.95f, -85.89f}, 236.206f}, {{77.99f, 22.16f, -96.76f}, 147.943f},
 };
 constexpr float kSecondRoyalistAttackHeight = 22.09f;
 

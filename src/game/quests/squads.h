@@ -9,9 +9,17 @@ namespace valley {
 
 // The marches of the story.
 enum class Regroup {
-  RepublicansRally, RepublicansAttack, RoyalistsRally, RoyalistsAttack,
+  RepublicansRally,
+  RepublicansAttack,
+  RoyalistsRally,
+  RoyalistsAttack,
   // Against the bandits.
-  GuardsMuster, GuardsAttack, RepublicansMuster, RepublicansJoinAttack, RoyalistsMuster, RoyalistsJoinAttack,
+  GuardsMuster,
+  GuardsAttack,
+  RepublicansMuster,
+  RepublicansJoinAttack,
+  RoyalistsMuster,
+  RoyalistsJoinAttack,
   Count,
 };
 

@@ -58,7 +58,8 @@ void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson) {
   using namespace item_key;
   if (itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
   if (!fromPerson) return;
-  if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3)) HeadOfRepublicansQuestStageFour();
+  if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3))
+    HeadOfRepublicansQuestStageFour();
   if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(0)) HeadOfRoyalistsQuestStageOne();
   if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
   if (itemName == kDragonScroll) MainQuestStageOne();

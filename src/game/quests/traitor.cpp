@@ -98,7 +98,8 @@ void QuestManager::FayeQuestMeeting() {
 }
 
 void QuestManager::FollowChase() {
-  const float fromMeeting = Distance(Find("SoloveyMeetingPoint")->Position(), Find(object_name::kPlayer)->Position());
+  const float fromMeeting =
+      Distance(Find("SoloveyMeetingPoint")->Position(), Find(object_name::kPlayer)->Position());
   if (fayeQuest.IsBetween(kFindMeeting, kSentence) && solovey && IsDead(*solovey)) {
     soloveyKilled = true;
     soloveyArrested = soloveyRunnedAway = false;
@@ -172,7 +173,8 @@ void QuestManager::PutSoloveyInCage() {
   Show({Find("Cage 1")->Child(kCageDoor)});
   if (!solovey) return;
   solovey->SetTag(tag::kNeutral);
-  Strip<NavAgent, CivilianAI, SummonedAI, RigidBody, AudioSource, FractionTrigger, ConeOfView, DeclineAnimationScript, Loot>(*solovey);
+  Strip<NavAgent, CivilianAI, SummonedAI, RigidBody, AudioSource, FractionTrigger, ConeOfView,
+        DeclineAnimationScript, Loot>(*solovey);
   Animator& animator = *solovey->Get<Animator>();
   animator.SetBool(clip::kIsRunning, false);
   animator.SetBool(clip::kIsStunned, false);

@@ -51,16 +51,18 @@ bool IsLost(const Scene& scene, const QuestRow& row) {
 
 void QuestManager::OnFrame() {
   ForgetDeadSpy();
-  for (Quest* quest : {&fayeQuest, &headOfGuardQuest, &headOfVillageQuest, &librarianSurveyQuest, &headOfHuntersQuest,
-                       &headOfRoyalistsQuest, &headOfRepublicansQuest, &headOfRepublicansSecondQuest,
-                       &headOfRoyalistsSecondQuest, &paladinSpecialQuest, &librarianSpecialQuest}) {
+  for (Quest* quest :
+       {&fayeQuest, &headOfGuardQuest, &headOfVillageQuest, &librarianSurveyQuest, &headOfHuntersQuest,
+        &headOfRoyalistsQuest, &headOfRepublicansQuest, &headOfRepublicansSecondQuest,
+        &headOfRoyalistsSecondQuest, &paladinSpecialQuest, &librarianSpecialQuest}) {
     if (!quest->isActive || !quest->entry) continue;
     IsLost(GetScene(), RowOf(*quest)) ? Fail(*quest) : CheckProgress(*quest);
   }
 }
 
 void QuestManager::OnWarriorDied(const SceneObject& warrior) {
-  for (const Quarry& quarry : kQuarries) this->*quarry.killed += std::ranges::count(quarry.members, warrior.Name());
+  for (const Quarry& quarry : kQuarries)
+    this->*quarry.killed += std::ranges::count(quarry.members, warrior.Name());
   killedBanditsHeadOfGuardQuest += std::ranges::count(watchTowerBandits, &warrior, &ObjectHandle::Get);
 }
 
@@ -86,8 +88,11 @@ void QuestManager::Fail(Quest& quest) {
 
 void QuestManager::CheckProgress(Quest& quest) {
   if (&quest == &fayeQuest) FollowChase();
-  if (&quest == &headOfGuardQuest && quest.IsAt(0) && killedBanditsHeadOfGuardQuest == std::ssize(watchTowerBandits)) AdvanceQuestStage(quest);
-  if (&quest == &headOfRoyalistsQuest && quest.IsBetween(0, 2) && LiesDead(GetScene(), kStrangeRoyalist)) HeadOfRoyalistsQuestStageThree();
+  if (&quest == &headOfGuardQuest && quest.IsAt(0) &&
+      killedBanditsHeadOfGuardQuest == std::ssize(watchTowerBandits))
+    AdvanceQuestStage(quest);
+  if (&quest == &headOfRoyalistsQuest && quest.IsBetween(0, 2) && LiesDead(GetScene(), kStrangeRoyalist))
+    HeadOfRoyalistsQuestStageThree();
   for (const Quarry& quarry : kQuarries) {
     if (&quest != &(this->*quarry.quest) || this->*quarry.killed != std::ssize(quarry.members)) continue;
     ++(this->*quarry.killed);

@@ -21,7 +21,8 @@ void AddCompass(SceneObject& canvas) {
   auto& compass = dial.Add<Compass>();
   compass.player = scene.The<PlayerController>().Object();
   compass.compassImage = Picture(dial, "Headings", {{0, 0}, kStrip}, art::DrawCompassStrip(kStrip));
-  Group(dial, "Ahead", {{0, -5}, {3, 11}, Anchor::kBottom}).Add<Image>(art::palette::kAccent).blocksPointers = false;
+  Group(dial, "Ahead", {{0, -5}, {3, 11}, Anchor::kBottom}).Add<Image>(art::palette::kAccent).blocksPointers =
+      false;
   compass.icon = Hidden(Picture(dial, "QuestMarker", {{0, 0}, {30, 30}}, art::DrawQuestPin()).Object());
 
   scene.The<GUIController>().compass = group;

@@ -37,8 +37,10 @@ void AddRewards(SceneObject& sheet, float down) {
   reward("PrestigeReward", {0, 1}, Glyph::Trophy, kBronze);
   reward("ExperienceReward", {1, 0}, Glyph::Bars, kStamina);
   reward("SkillPoints", {1, 1}, Glyph::Star, kSpirit);
-  Picture(sheet, "ObjectRewardImage", {{-kMargin - 130, -down}, {68, 68}, Anchor::kTopRight}, nullptr, kClear);
-  Label(sheet, "ObjectRewardText", {{-kMargin, -down}, {124, 68}, Anchor::kTopRight}, "", OnParchment(20, Align::Left));
+  Picture(sheet, "ObjectRewardImage", {{-kMargin - 130, -down}, {68, 68}, Anchor::kTopRight}, nullptr,
+          kClear);
+  Label(sheet, "ObjectRewardText", {{-kMargin, -down}, {124, 68}, Anchor::kTopRight}, "",
+        OnParchment(20, Align::Left));
 }
 
 SceneObject& AddDetails(SceneObject& page) {
@@ -60,7 +62,8 @@ void AddQuestPage(SceneObject& journal) {
   Scene& scene = journal.GetScene();
   auto& quests = scene.The<QuestManager>();
   SceneObject& page = Window(journal, "QuestUI", kJournalPage, "");
-  SceneObject& recess = Panel(page, "Quest list", {{28, 0}, {kEntrySize.x + 20, kPageHeight}, Anchor::kLeft}, Surfaces().recess);
+  SceneObject& recess = Panel(page, "Quest list", {{28, 0}, {kEntrySize.x + 20, kPageHeight}, Anchor::kLeft},
+                              Surfaces().recess);
   quests.containerForList = Group(recess, "Entries", Inset(0, 2));
   quests.containerForList->Add<ScrollList>(Arrangement{.spacing = 6, .padding = 10});
   quests.sideQuestPrefab = MakeEntryTemplate(scene);

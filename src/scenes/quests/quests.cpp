@@ -67,7 +67,8 @@ SceneObject& PlantMushroom(Scene& scene, const Assets& assets) {
 
 void ReadQuests(Scene& scene, const std::filesystem::path& file) {
   Content::Read(file, [&](const Content& root) {
-    for (const QuestRow& row : QuestTable()) scene.The<QuestManager>().*row.quest = ReadQuest(scene, root[row.key], row);
+    for (const QuestRow& row : QuestTable())
+      scene.The<QuestManager>().*row.quest = ReadQuest(scene, root[row.key], row);
   });
 }
 
@@ -84,7 +85,8 @@ void AddQuests(Scene& scene, const Assets& assets) {
   quests.artelitStone = Named(scene, "ArtelitStone");
   quests.finishDialog = Named(scene, "FinishDialog");
   quests.royalistPatrol = {Named(scene, kPatrolRoyalist1), Named(scene, kPatrolRoyalist2)};
-  quests.watchTowerBandits = {Named(scene, "WatchtowerBandit"), Named(scene, "WatchtowerBandit2"), Named(scene, "WatchtowerBandit3")};
+  quests.watchTowerBandits = {Named(scene, "WatchtowerBandit"), Named(scene, "WatchtowerBandit2"),
+                              Named(scene, "WatchtowerBandit3")};
   quests.specialMushroom = PlantMushroom(scene, assets);
 }
 

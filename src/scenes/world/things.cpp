@@ -50,7 +50,8 @@ void AddWeaponDisplay(Scene& scene, const Assets& assets, const Content& entry) 
 
 SceneObject& LayItem(Scene& scene, const Assets& assets, const Item& kind, const Transform& place) {
   const art::ItemArt& look = assets.items.at(kind.itemName);
-  return scene.Instantiate(kind.Object(), place.position + kUp * look.RestingHeight(), place.rotation * look.lying);
+  return scene.Instantiate(kind.Object(), place.position + kUp * look.RestingHeight(),
+                           place.rotation * look.lying);
 }
 
 void AddThings(Scene& scene, const Assets& assets) {
