@@ -15,6 +15,7 @@ inline constexpr std::string_view kGuardDialogs = "GuardDialogs";
 inline constexpr std::string_view kSimplePeopleDialogs = "SimplePeopleDialogs";
 inline constexpr std::string_view kRepublicanDialogs = "RepublicanDialogs";
 inline constexpr std::string_view kRoyalistDialogs = "RoyalistDialogs";
+inline constexpr std::string_view kBanditDialogs = "BanditDialogs";
 
 inline constexpr std::string_view kVillageMerchant = "Village Merchant";
 inline constexpr std::string_view kBanditMerchant = "Bandit Merchant";

@@ -70,7 +70,7 @@ void BuildMainScene(Scene& scene, const ReportProgress& report) {
   report(0.85f);
   AddCast(scene, assets);
   AddWildlife(scene);
-  AddSpeakers(scene);
+  AddSpeakers(scene, assets);
   AddQuests(scene, assets);
 }
 

@@ -207,7 +207,9 @@ void GameManager::SetValueForStealth() {
 }
 
 Routine GameManager::TakeRewardFromSister() {
+  The<DialogueManager>().giftIsOnItsWay = true;
   co_await Seconds(600);
+  The<DialogueManager>().giftIsOnItsWay = false;
   The<DialogueManager>().rewardFromSister = true;
 }
 

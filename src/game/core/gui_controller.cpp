@@ -6,6 +6,7 @@
 #include "game/core/pause_menu.h"
 #include "game/dialogue/dialogue.h"
 #include "game/dialogue/dialogue_manager.h"
+#include "game/dialogue/speaker_names.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quest_manager.h"
@@ -105,7 +106,7 @@ void GUIController::CloseCraftWindow(ObjectHandle window) {
 void GUIController::MarketWindowControl() {
   if (shop->IsActive()) return;
   const auto& game = The<GameManager>();
-  const bool isMerchant = The<DialogueManager>().dialogue->personName == kMerchantName;
+  const bool isMerchant = The<DialogueManager>().dialogue->personName == speaker::kMerchant;
   thiefShop->SetActive(isMerchant && game.isRobber);
   paladinShop->SetActive(isMerchant && game.isPaladin);
   mageShop->SetActive(isMerchant && game.isMage);

@@ -8,12 +8,10 @@
 
 namespace valley {
 
-inline constexpr std::string_view kMerchantName = "Merchant";
-
 // A speaker, a book or a pool of lines.
 class Dialogue final : public Component {
  public:
-  std::string personTag;   // chooses a crowd's pool
+  Tag personTag;           // chooses a crowd's pool
   std::string personName;  // chooses a conversation, and heads the panel
   std::vector<std::string> sentences;
 

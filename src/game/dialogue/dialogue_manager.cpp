@@ -1,11 +1,15 @@
 #include "game/dialogue/dialogue_manager.h"
 
-#include "game/core/game_manager.h"
+#include "engine/ui/desktop.h"
+#include "game/characters/civilian_ai.h"
+#include "game/characters/guard_ai.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
+#include "game/core/save_load.h"
+#include "game/dialogue/acceptances.h"
 #include "game/dialogue/dialogue.h"
+#include "game/items/inventory.h"
 #include "game/player/player_controller.h"
-#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -14,9 +18,41 @@ constexpr float kNoticesAtRest = -119, kNoticesOverPanel = -312;
 
 }  // namespace
 
+DialogueManagerData DialogueManagerData::Capture(Scene& scene) {
+  const auto& manager = scene.The<DialogueManager>();
+  DialogueManagerData data = manager;
+  // A save has no place for the time that is left, so the gift arrives early rather than never.
+  if (manager.giftIsOnItsWay) data.rewardFromSister = true;
+  // The crypt quest is taken in one way only.
+  data.librarianSpecialQuestPaladinChoosed = data.librarianSpecialQuestSimpleChoosed = false;
+  data.librarianSpecialQuestRobberChoosed = data.librarianSpecialQuestMageChoosed = false;
+  return data;
+}
+
+void DialogueManager::OnCreate() {
+  const SaveLoad& saves = SaveLoad::Of(*this);
+  if (saves.isLoading) static_cast<DialogueManagerData&>(*this) = *saves.globalDialogueManagerData;
+}
+
+void DialogueManager::OnFrame() {
+  if (!dialogueIsOpen || !IsSpeakerAlarmed()) return;
+  CloseMarket();
+  CloseDialogue();
+  dialogue = nullptr;
+}
+
+bool DialogueManager::IsSpeakerAlarmed() const {
+  if (!dialogue) return false;
+  if (const auto villager = dialogue->Get<CivilianAI>()) return villager->hasBeenAttacked;
+  const auto warrior = dialogue->Get<GuardAI>();
+  return warrior && warrior->isAlerted;
+}
+
 void DialogueManager::SetDialoguer(SceneObject& dialoguer) {
-  dialogue = dialoguer.Get<Dialogue>();
-  if (dialogue) HandleDialogue();
+  const auto speaker = dialoguer.Get<Dialogue>();
+  if (!speaker) return;
+  dialogue = speaker;
+  HandleDialogue();
 }
 
 void DialogueManager::HandleDialogue() {
@@ -27,12 +63,31 @@ void DialogueManager::HandleDialogue() {
   gui.ClearView();
   The<PlayerController>().TakeControl();
   ShowPanel(dialogue->personName);
+  Greet();
+  NumberAnswers();
+}
 
-  if (dialogue->personName == object_name::kPlayer) {
-    Say(dialogue->sentences.at(0));
-    Offer(Slot::Leave, "Let's do it...");
-  }
-  if (dialogue->personName == kMerchantName && !The<GameManager>().villageAttackedByPlayer) GreetMerchant();
+void DialogueManager::CollisionDialog(SceneObject& dialoguer) {
+  auto& player = The<PlayerController>();
+  // Whoever walks into a player who is talking, or busy with a window, has only himself to blame.
+  if (!player.IsEnabled()) return;
+  dialogueIsOpen = true;
+  dialogue = dialoguer.Get<Dialogue>();
+  player.ResetCrosshairPanel();
+  Hide({The<Inventory>().inventoryIsFull});
+  player.TakeControl();
+  ShowPanel("Citizen");
+  Say("Get Lost!");
+  Offer(Slot::Leave, kBye);
+  NumberAnswers();
+}
+
+void DialogueManager::Read(std::string title, std::string text) {
+  Hide({The<GUIController>().journal});
+  ShowPanel(std::move(title));
+  Say(text);
+  Offer(Slot::Leave, kBye);
+  NumberAnswers();
 }
 
 void DialogueManager::CloseDialogue() {
@@ -41,7 +96,7 @@ void DialogueManager::CloseDialogue() {
   MoveQuestNotices(kNoticesAtRest);
   dialogueIsOpen = false;
   // After a page from the bag, the journal is still open and keeps the controls.
-  if (gui.journal->IsActive()) {
+  if (!gui.GUIopened) {
     gui.RestoreView();
     player.GiveControl();
   }
@@ -49,26 +104,23 @@ void DialogueManager::CloseDialogue() {
   Hide({dialogueBackground, head, main});
   for (const ObjectHandle& button : buttons) Hide({button});
   player.dialogueIsActive = false;
+  fayeYesNoAnswers = false;
+  if (!fayeTakeQuest) fayeHelpSaid1 = fayeHelpSaid2 = false;
 }
 
-void DialogueManager::Read(std::string title, std::string text) {
-  Hide({The<GUIController>().journal});
-  ShowPanel(std::move(title));
-  Say(std::move(text));
-  Offer(Slot::Leave, "Bye");
-}
+void DialogueManager::CloseMarket() { The<GUIController>().HideMarket(); }
 
 void DialogueManager::ShowPanel(std::string title) {
   Show({dialogueBackground, head, main});
   Write(head, std::move(title));
 }
 
-void DialogueManager::Say(std::string line) { Write(main, std::move(line)); }
-
-void DialogueManager::Offer(Slot slot, std::string label) {
-  const ObjectHandle button = buttons[static_cast<size_t>(slot)];
-  Write(button, std::move(label));
-  Show({button});
+// The number keys count the answers as the player sees them, from the top.
+void DialogueManager::NumberAnswers() {
+  int key = static_cast<int>(Key::Digit1);
+  for (const ObjectHandle& button : answers->Children()) {
+    if (button->IsSwitchedOn()) button->Get<KeyBinding>()->keys.front() = static_cast<Key>(key++);
+  }
 }
 
 void DialogueManager::MoveQuestNotices(float y) {

@@ -71,6 +71,8 @@ struct DialogueManagerData {
   bool knowAboutOffer = false;
   bool headOfGuardKilled = false;
 
+  static DialogueManagerData Capture(Scene& scene);
+
   void Members(auto& visit) {
     visit("headOfHuntersTakeQuest", headOfHuntersTakeQuest);
     visit("headOfHuntersQuestPaladinChoosed", headOfHuntersQuestPaladinChoosed);

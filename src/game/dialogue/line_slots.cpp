@@ -74,7 +74,7 @@ constexpr LineSlot kLineSlots[] = {
      "I felt it when you cleaned the sanctuary of Artelit. Thank you for your help"},
     {MushroomBrought, kHunter, 3, "Thank you for your help. The mushroom will help you survive the winter"},
     {MushroomBrought, kVillageMerchant, 13,
-     "Divivun mushroom is a very valuable thing. And you could just take it to yourself ..."},
+     "Artelit mushroom is a very valuable thing. And you could just take it to yourself ..."},
     {CryptCleared, kGuardDialogs, 15, "Did you clear the crypt? Don't you want to join the guard?"},
     {CryptCleared, kVillageMerchant, 16, "Thank you for the crypt. Now this land is calmer..."},
     {CryptCleared, kSimplePeopleDialogs, 15,
@@ -135,6 +135,14 @@ void WriteLineSlots(Scene& scene, StoryEvent event) {
     if (slot.event != event) continue;
     if (const auto speaker = scene.Find<Dialogue>(slot.speaker)) speaker->SetLine(slot.index, slot.line);
   }
+}
+
+bool IsKeptForStory(std::string_view speaker, size_t index) {
+  const bool greets = speaker == kGuardDialogs || speaker == kSimplePeopleDialogs;
+  if (greets && index >= kClassSlot && index <= std::rbegin(kPrestigeSlots)->index) return true;
+  return index > 0 && std::ranges::any_of(kLineSlots, [&](const LineSlot& slot) {
+           return slot.speaker == speaker && slot.index == index;
+         });
 }
 
 void WriteGreetings(const GameManager& game, int prestige) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace valley {
 
 class GameManager;
@@ -31,5 +33,7 @@ enum class StoryEvent {
 void WriteLineSlots(Scene& scene, StoryEvent event);
 // How guards and villagers greet the player, by class and prestige.
 void WriteGreetings(const GameManager& game, int prestige);
+// Whether either of the above writes that line of that object. A first line is always the speaker's own.
+bool IsKeptForStory(std::string_view speaker, size_t index);
 
 }  // namespace valley

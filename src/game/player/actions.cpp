@@ -4,7 +4,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
-#include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
@@ -36,21 +35,6 @@ Handle<SlotInfo> FindLockpick(const Inventory& bag) {
 }
 
 }  // namespace
-
-void PlayerController::StartDialogue() {
-  const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Talk);
-  if (isCrouched || !hit) return;
-  SceneObject& root = hit->collider->Root();
-  const bool isMerchant =
-      root.Name() == object_name::kVillageMerchant || root.Name() == object_name::kBanditMerchant;
-  if (isMerchant && IsAlive(root) && !The<GameManager>().villageAttackedByPlayer) TalkTo(root);
-}
-
-void PlayerController::TalkTo(SceneObject& speaker) {
-  The<DialogueManager>().SetDialoguer(speaker);
-  StandStill();
-  dialogueIsActive = true;
-}
 
 void PlayerController::TakeItem() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);

@@ -112,7 +112,7 @@ class PlayerController final : public Script, public PlayerStats {
   std::optional<RayHit> CastCrosshair(CrosshairRay kind) const;
   void ResetCrosshairPanel();
 
-  // The action button runs all of these (actions.cpp)
+  // The action button runs all of these (talking.cpp, actions.cpp)
   void StartDialogue();
   void TakeItem();
   void TakeItemForTriggers();

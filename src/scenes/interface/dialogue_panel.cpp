@@ -1,38 +1,85 @@
+// What is said lies low on the left and the answers rise on the right, so the speaker's face stays in view.
 #include "game/core/gui_controller.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/theme.h"
 
 namespace valley {
+namespace {
 
 using namespace theme;
 
-void AddDialoguePanel(SceneObject& canvas) {
-  using Slot = DialogueManager::Slot;
-  auto& talk = canvas.GetScene().The<DialogueManager>();
-  SceneObject& group = Group(canvas, "DialogueUI");
-  SceneObject& panel = Window(group, "DialogueBackground", {{0, 14}, {1160, 300}, Anchor::kBottom}, "");
-  talk.dialogueBackground = panel;
-  talk.head = Hidden(
-      Label(panel, "Head", {{34, -18}, {680, 42}, Anchor::kTopLeft}, "", Heading(28, Align::Left)).Object());
-  SceneObject& page = Panel(panel, "Page", {{26, 26}, {700, 212}, Anchor::kBottomLeft}, Surfaces().parchment);
-  talk.main = Hidden(Label(page, "MainText", Inset(20, 14), "", OnParchment(23, Align::TopLeft)).Object());
+constexpr Vec2 kBoard{820, 272}, kAnswer{416, 56};
+constexpr float kGap = 8, kSmallestText = 18;
 
-  SceneObject& answers = Group(panel, "Answers", {{-26, 26}, {396, 250}, Anchor::kBottomRight});
-  answers.Add<Layout>(Arrangement{.cell = {396, 52}, .spacing = 6, .align = Align::Bottom});
-  // The way out comes last.
-  for (const size_t slot : {1, 2, 3, 5, 6, 4, 7, 0}) {
-    constexpr const char* kNames[] = {"DialogAnswer1", "DialogAnswer2", "DialogAnswer5", "DialogAnswer6",
-                                      "NextPage",      "DialogAnswer3", "DialogAnswer4", "PreviousPage"};
-    talk.buttons[slot] = Hidden(CardButton(answers, kNames[slot], "", {}).Object());
+struct AnswerButton {
+  Slot slot;
+  const char* name;
+  const char* label = "";
+};
+// From the top. The way out comes last.
+constexpr AnswerButton kAnswers[] = {
+    {Slot::Quest, "DialogAnswer2"},
+    {Slot::Refusal, "DialogAnswer5"},
+    {Slot::Class, "DialogAnswer6"},
+    {Slot::FirstTopic, "DialogAnswer3"},
+    {Slot::SecondTopic, "DialogAnswer4"},
+    {Slot::NextPage, "NextPage", "Next page"},
+    {Slot::PreviousPage, "PreviousPage", "Previous page"},
+    {Slot::Leave, "DialogAnswer1"},
+};
+
+TextStyle Readable(float size, Align align) {
+  TextStyle style = OnParchment(size, align);
+  style.minSize = kSmallestText;
+  return style;
+}
+
+void AddBoard(SceneObject& frame, DialogueManager& talk) {
+  SceneObject& board = Window(frame, "DialogueBackground", {{0, 0}, kBoard, Anchor::kBottomLeft}, "");
+  SceneObject& page =
+      Panel(board, "Page", {{0, 20}, {-40, kBoard.y - 74}, Anchor::kBottomEdge}, Surfaces().parchment);
+  talk.dialogueBackground = board;
+  talk.head = Hidden(Label(board, "Head", Row(14, 38, 38), "", Heading(27, Align::Left)).Object());
+  talk.main = Hidden(Label(page, "MainText", Inset(20, 14), "", Readable(22, Align::TopLeft)).Object());
+}
+
+// The words lie on a card of their own, which a class tint frames but does not darken. The tab beside it
+// shows the answer's number key.
+Button& AddAnswer(SceneObject& answers, std::string name, std::string label) {
+  constexpr float kTab = 36, kRim = 4;
+  SceneObject& button = Hidden(Panel(answers, std::move(name), {}, Surfaces().card));
+  SceneObject& card = Panel(
+      button, "Card", {{(kTab - kRim) / 2, 0}, {-kTab - kRim, -2 * kRim}, Anchor::kFill}, Surfaces().card);
+  Label(card, "Caption", Inset(12, 1), std::move(label), Readable(21, Align::Left));
+  button.Add<KeyBinding>(Key::Digit1).hintAt = Anchor::At(kTab / 2 / kAnswer.x, 0.5f);
+  return button.Add<Button>();
+}
+
+void AddAnswers(SceneObject& frame, DialogueManager& talk) {
+  SceneObject& answers = Group(frame, "Answers", {{0, 0}, {kAnswer.x, 400}, Anchor::kBottomRight});
+  answers.Add<Layout>(Arrangement{.cell = kAnswer, .spacing = 4, .align = Align::Bottom});
+  talk.answers = answers;
+  for (const auto& [slot, name, label] : kAnswers) {
+    Button& button = AddAnswer(answers, name, label).OnClick(talk, &DialogueManager::Answer, slot);
+    if (slot == Slot::Leave) button.Get<KeyBinding>()->keys.push_back(Key::Escape);
+    talk.buttons[static_cast<size_t>(slot)] = button.Object();
   }
-  const auto answer = [&](Slot slot) -> Button& {
-    return *talk.buttons[static_cast<size_t>(slot)]->Get<Button>();
-  };
-  WithQuietKeys(answer(Slot::Leave), {Key::Escape}).OnClick(talk, &DialogueManager::CloseDialogue);
-  answer(Slot::Quest).OnClick(talk, &DialogueManager::MerchantWhatIsHappening);
-  answer(Slot::Class).OnClick(talk, &DialogueManager::ShowYourGoods);
-  canvas.GetScene().The<GUIController>().dialogueUI = group;
+  talk.finishGame = AddAnswer(answers, "FinishGame", "Finish the game")
+                        .OnClick(talk, &DialogueManager::FinishGame)
+                        .Object();
+}
+
+}  // namespace
+
+void AddDialoguePanel(SceneObject& canvas) {
+  auto& talk = canvas.GetScene().The<DialogueManager>();
+  SceneObject& window = Group(canvas, "DialogueUI");
+  SceneObject& frame =
+      Group(window, "Frame", {{0, 14}, {kBoard.x + kGap + kAnswer.x, kBoard.y}, Anchor::kBottom});
+  AddBoard(frame, talk);
+  AddAnswers(frame, talk);
+  canvas.GetScene().The<GUIController>().dialogueUI = window;
 }
 
 }  // namespace valley

@@ -12,7 +12,6 @@
 #include "game/characters/sides.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
-#include "game/dialogue/dialogue.h"
 #include "game/items/loot.h"
 #include "names/layers.h"
 #include "scenes/valley/figures.h"
@@ -150,21 +149,6 @@ void AddCast(Scene& scene, const Assets& assets) {
     player.summonedArcher = maker.AddSummonTemplate(file["archer_summon"]);
     scene.The<GameManager>().stranger = scene.FindIncludingInactive("Stranger");
     if (!scene.The<GameManager>().stranger) file["characters"].Fail("missing character \"Stranger\"");
-  });
-}
-
-void AddSpeakers(Scene& scene) {
-  Content::Read(ContentFolder() / "speakers.toml", [&](const Content& file) {
-    for (const std::string& pool : file["pools"].AsList<std::string>()) scene.Create(pool).Add<Dialogue>();
-    for (const auto& [name, entry] : file["speakers"].Fields()) {
-      const ObjectHandle object = scene.FindIncludingInactive(name);
-      if (!object) entry.Fail("there is no such object");
-      Dialogue& speaker = object->Add<Dialogue>();
-      speaker.personName = entry["name"].As<std::string>();
-      if (speaker.personName != kMerchantName) continue;
-      speaker.sentences = entry["lines"].AsList<std::string>();
-      if (speaker.sentences.empty()) entry["lines"].Fail("a merchant needs a greeting");
-    }
   });
 }
 

@@ -16,8 +16,8 @@ void AddThings(Scene& scene, const Assets& assets);
 void AddPlayer(Scene& scene);
 // content/cast.toml, with the templates of the summons
 void AddCast(Scene& scene, const Assets& assets);
-// content/speakers.toml
-void AddSpeakers(Scene& scene);
+// content/speakers: who says what, the crowds' pools of lines, and the books
+void AddSpeakers(Scene& scene, const Assets& assets);
 // Rabbits, birds and clouds
 void AddWildlife(Scene& scene);
 // The shared sounds, the music and the crackling of fires

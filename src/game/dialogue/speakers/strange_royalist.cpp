@@ -1,0 +1,42 @@
+#include "game/core/game_manager.h"
+#include "game/dialogue/acceptances.h"
+#include "game/dialogue/dialogue.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "names/tags.h"
+
+namespace valley {
+namespace {
+
+enum Line : size_t { kDirections, kGreeting, kAboutPatrol, kAboutCommander };
+
+}  // namespace
+
+// He passes for a royalist until the assault begins.
+void DialogueManager::GreetStrangeRoyalist() {
+  const bool isUnmasked = dialogue->Object().HasTag(tag::kRepublican);
+  if (isUnmasked ? Game().republicanAttackedByPlayer : Game().royalistAttackedByPlayer) return;
+  const Quest& orders = Quests().headOfRepublicansQuest;
+  const Quest& assault = Quests().headOfRepublicansSecondQuest;
+
+  Say(kGreeting);
+  if (orders.IsAt(1)) Say(kAboutPatrol);
+  if (orders.IsAt(3)) Say(kAboutCommander);
+  if (orders.IsAt(0)) {
+    Say(kDirections);
+    Quests().HeadOfRepublicansQuestStageOne();
+  }
+  if (assault.IsAt(1)) Say("For the republic!");
+  if (assault.IsAt(2) || assault.questCompleted) Say("We did it!");
+
+  Offer(Slot::Leave, kBye);
+  if (Quests().headOfRoyalistsQuest.IsAt(0)) Offer(Slot::Quest, "I am a mage");
+}
+
+void DialogueManager::StrangeRoyalistMage() {
+  Say("Magician? So are you with us? Go to our camp and join us when we storm the royalists. I will be "
+      "waiting for you here");
+  Withdraw({Slot::Quest});
+  Quests().HeadOfRoyalistsQuestStageOne();
+}
+
+}  // namespace valley
