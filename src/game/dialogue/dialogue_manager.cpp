@@ -119,7 +119,9 @@ void DialogueManager::ShowPanel(std::string title) {
 void DialogueManager::NumberAnswers() {
   int key = static_cast<int>(Key::Digit1);
   for (const ObjectHandle& button : answers->Children()) {
-    if (button->IsSwitchedOn()) button->Get<KeyBinding>()->keys.front() = static_cast<Key>(key++);
+    Key& bound = button->Get<KeyBinding>()->keys.front();
+    const bool isNumbered = bound >= Key::Digit1 && bound <= Key::Digit9;
+    if (isNumbered && button->IsSwitchedOn()) bound = static_cast<Key>(key++);
   }
 }
 

@@ -16,16 +16,17 @@ struct AnswerButton {
   Slot slot;
   const char* name;
   const char* label = "";
+  Key key = Key::Digit1;  // digits are counted anew whenever the answers change
 };
-// From the top. The way out comes last.
+// From the top. The way out comes last, and "Next page" stays under the thumb as the pages turn.
 constexpr AnswerButton kAnswers[] = {
     {Slot::Quest, "DialogAnswer2"},
     {Slot::Refusal, "DialogAnswer5"},
     {Slot::Class, "DialogAnswer6"},
     {Slot::FirstTopic, "DialogAnswer3"},
     {Slot::SecondTopic, "DialogAnswer4"},
-    {Slot::NextPage, "NextPage", "Next page"},
-    {Slot::PreviousPage, "PreviousPage", "Previous page"},
+    {Slot::PreviousPage, "PreviousPage", "Previous page", Key::Q},
+    {Slot::NextPage, "NextPage", "Next page", Key::E},
     {Slot::Leave, "DialogAnswer1"},
 };
 
@@ -45,14 +46,16 @@ void AddBoard(SceneObject& frame, DialogueManager& talk) {
 }
 
 // The words lie on a card of their own, which a class tint frames but does not darken. The tab beside it
-// shows the answer's number key.
-Button& AddAnswer(SceneObject& answers, std::string name, std::string label) {
+// shows the answer's key, or by touch a stud.
+Button& AddAnswer(SceneObject& answers, std::string name, std::string label, Key key = Key::Digit1) {
   constexpr float kTab = 36, kRim = 4;
   SceneObject& button = Hidden(Panel(answers, std::move(name), {}, Surfaces().card));
   SceneObject& card = Panel(
       button, "Card", {{(kTab - kRim) / 2, 0}, {-kTab - kRim, -2 * kRim}, Anchor::kFill}, Surfaces().card);
   Label(card, "Caption", Inset(12, 1), std::move(label), Readable(21, Align::Left));
-  button.Add<KeyBinding>(Key::Digit1).hintAt = Anchor::At(kTab / 2 / kAnswer.x, 0.5f);
+  const Patch stud{.color = art::palette::kAccent, .cornerRadius = kInfinity, .rim = art::palette::kInk};
+  Panel(button, "Stud", {{kTab / 2 - 5, 0}, {12, 12}, Anchor::kLeft}, stud);
+  button.Add<KeyBinding>(key).hintAt = Anchor::At(kTab / 2 / kAnswer.x, 0.5f);
   return button.Add<Button>();
 }
 
@@ -60,8 +63,8 @@ void AddAnswers(SceneObject& frame, DialogueManager& talk) {
   SceneObject& answers = Group(frame, "Answers", {{0, 0}, {kAnswer.x, 400}, Anchor::kBottomRight});
   answers.Add<Layout>(Arrangement{.cell = kAnswer, .spacing = 4, .align = Align::Bottom});
   talk.answers = answers;
-  for (const auto& [slot, name, label] : kAnswers) {
-    Button& button = AddAnswer(answers, name, label).OnClick(talk, &DialogueManager::Answer, slot);
+  for (const auto& [slot, name, label, key] : kAnswers) {
+    Button& button = AddAnswer(answers, name, label, key).OnClick(talk, &DialogueManager::Answer, slot);
     if (slot == Slot::Leave) button.Get<KeyBinding>()->keys.push_back(Key::Escape);
     talk.buttons[static_cast<size_t>(slot)] = button.Object();
   }

@@ -7,6 +7,7 @@
 #include "game/dialogue/dialogue.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/line_slots.h"
+#include "names/objects.h"
 #include "names/tags.h"
 #include "scenes/valley/spot.h"
 #include "scenes/world/world.h"
@@ -43,7 +44,7 @@ class SpeakerMaker {
 
     const std::vector<Content> lines = entry["lines"].Elements();
     const size_t needed = DialogueManager::LinesNeeded(speaker.personName);
-    if (lines.size() < needed) entry["lines"].Fail(fmt::format("at least {} are needed", needed));
+    if (lines.size() < needed) entry["lines"].Fail(fmt::format("too few: there must be at least {}", needed));
     for (const Content& line : lines) {
       while (IsKeptForStory(name, speaker.sentences.size())) speaker.sentences.emplace_back();
       speaker.sentences.push_back(line.As<std::string>());
@@ -91,6 +92,11 @@ void AddSpeakers(Scene& scene, const Assets& assets) {
     Content::Read(path, [&](const Content& file) {
       for (const auto& [name, entry] : file.Fields()) maker.Add(name, entry);
     });
+  }
+  using namespace object_name;
+  for (const auto pool :
+       {kSimplePeopleDialogs, kGuardDialogs, kRepublicanDialogs, kRoyalistDialogs, kBanditDialogs}) {
+    if (!scene.Find<Dialogue>(pool)) throw Error("content/speakers: missing crowd \"{}\"", pool);
   }
 }
 

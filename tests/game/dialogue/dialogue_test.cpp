@@ -60,6 +60,27 @@ TEST_F(DialogueTest, TheActionButtonReachesASpeakerHisCrowdOrABook) {
   EXPECT_FALSE(Panel().dialogueIsOpen);
 }
 
+TEST_F(DialogueTest, WhatTheStoryShowsLaterCanBeReachedToo) {
+  Begin("paladin");
+  for (const char* object : {"Ben's diary", "Strange book", "ArtelitStone", "FinishDialog"}) {
+    Object(object).SetActive(true);
+    TalkTo(object);
+    EXPECT_TRUE(Panel().dialogueIsOpen) << object;
+  }
+}
+
+TEST_F(DialogueTest, AJostledVillagerComplainsButDoesNotInterrupt) {
+  Begin("paladin");
+  Open("Faye");
+  Panel().CollisionDialog(Object("Villager6"));
+  EXPECT_NE(Said(), "Get Lost!");
+  Choose({"Bye"});
+  Panel().CollisionDialog(Object("Villager6"));
+  EXPECT_EQ(Said(), "Get Lost!");
+  Choose({"Bye"});
+  EXPECT_TRUE(Player().IsEnabled());
+}
+
 TEST_F(DialogueTest, NumberKeysCountTheShownAnswersAndEscapeLeaves) {
   Begin("robber");
   Open("HeadOfGuard");
@@ -73,6 +94,10 @@ TEST_F(DialogueTest, NumberKeysCountTheShownAnswersAndEscapeLeaves) {
   PressKey(Key::Digit1);
   EXPECT_FALSE(Panel().dialogueIsOpen);
 
+  Open("History 1");
+  PressKey(Key::E);
+  PressKey(Key::E);
+  EXPECT_EQ(Said(), Get<Dialogue>("History 1").sentences[2]);
   Open("Priest");
   PressKey(Key::Escape);
   EXPECT_TRUE(Player().IsEnabled());
