@@ -1,0 +1,171 @@
+// What one hit does, and who learns of it.
+#include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/slider.h"
+#include "game/combat/armor.h"
+#include "game/combat/arrow.h"
+#include "game/combat/missile_hit.h"
+#include "game/items/hand_weapon_script.h"
+#include "game/quests/quest_manager.h"
+#include "game/skills/skill_manager.h"
+#include "names/clips.h"
+#include "names/layers.h"
+#include "names/tags.h"
+#include "support/combat_test.h"
+
+namespace valley {
+namespace {
+
+TEST(Armor, TruncatesWhatIsLeftAndNeverHeals) {
+  const struct {
+    int damage;
+    double armor;
+    int left;
+  } cases[] = {{7, 35.5, 4}, {15, 50, 7}, {10, 100, 0}, {10, 120, 0}, {10, -50, 15}};
+  for (const auto [damage, armor, left] : cases) EXPECT_EQ(AfterArmor(damage, armor), left) << armor;
+}
+
+class HitTest : public CombatTest {
+ protected:
+  void Hit(Means means, SceneObject& shooter, const Component& victim, int damage) {
+    Missile{means, victim.Object(), shooter, damage}.Hit(*victim.Get<BoxCollider>());
+  }
+  void HitByPlayer(Means means, const Component& victim, int damage) { Hit(means, Player().Object(), victim, damage); }
+  float Uses(Stat stat) { return The<SkillManager>().statSliders[static_cast<size_t>(stat)]->Value(); }
+};
+
+TEST_F(HitTest, BlowsMultiplyWhatTheArmorLeaves) {
+  Begin("robber");
+  Equip("Dagger", false);
+  GuardAI& guard = Bring("Guard", {0, 2}, 0);
+  Do("aim Guard");
+  guard.armor = 35;
+  The<HandWeaponScript>().weaponDamage = 7;
+  const struct {
+    bool power, sneaking, blocked;
+    int loss;
+  } cases[] = {{false, false, true, 0}, {false, false, false, 4}, {false, true, false, 8}, {true, false, true, 8}, {true, true, false, 16}};
+  for (const auto [power, sneaking, blocked, loss] : cases) {
+    SCOPED_TRACE(loss);
+    guard.currentHP = 100;
+    guard.block = blocked;
+    Player().isCrouched = sneaking;
+    Player().isDetected = false;
+    const float uses = Uses(Stat::OneHand);
+    power ? Player().HugeDamage() : Player().Damage();
+    EXPECT_EQ(100 - guard.currentHP, loss);
+    EXPECT_EQ(Uses(Stat::OneHand), uses + 1);
+    EXPECT_EQ(The<GameManager>().villageAttackedByPlayer, loss > 0);
+    EXPECT_EQ(guard.objectToAttack.Get(), &Player().Object()) << "even a blocked blow raises the alarm";
+    EXPECT_EQ(guard.Get<Animator>()->GetBool(clip::kIsStunned), power);
+    EXPECT_EQ(guard.block, blocked && !power);
+  }
+}
+
+TEST_F(HitTest, OnlyThoseWhoSeeAKillingLearnOfItAndTheDeadNever) {
+  Begin("mage");
+  auto& victim = Bring<CivilianAI>("Faye", {0, 6}, 0);
+  auto& body = Bring<CivilianAI>("Priest", {-3, 6}, 90);
+  GuardAI& guard = Bring("Guard", {4, 6}, 90);
+  body.currentHP = 0;
+  for (const Means means : {Means::Blow, Means::Arrow, Means::Fireball}) {
+    victim.currentHP = 0;
+    const struct {
+      float east, yaw;
+      bool raised;
+    } cases[] = {{4, 90, false}, {4, 194, false}, {10.1f, 270, false}, {9.9f, 196, true}};
+    for (const auto [east, yaw, raised] : cases) {
+      guard.isAlerted = false;
+      guard.Object().Place(victim.Position() + kRight * east, Yaw(yaw));
+      RaiseWitnesses(*victim.Get<BoxCollider>(), means);
+      EXPECT_EQ(guard.isAlerted, raised) << east << " " << yaw;
+    }
+  }
+  EXPECT_FALSE(body.hasBeenAttacked || victim.hasBeenAttacked);
+  EXPECT_EQ(Player().combatEnemies, 0);
+}
+
+TEST_F(HitTest, AFireballOnAVillagerIsHeardByAGuardWhoseGlanceMeetsNothing) {
+  Begin("mage");
+  auto& victim = Bring<CivilianAI>("Faye", {0, 6}, 0);
+  GuardAI& guard = Bring("Guard", {4, 6}, 90);
+  victim.Object().SetPosition(guard.Position() + Vec3(-1, 8, 0));
+  RaiseWitnesses(*victim.Get<BoxCollider>(), Means::Arrow);
+  EXPECT_FALSE(guard.isAlerted);
+  RaiseWitnesses(*victim.Get<BoxCollider>(), Means::Fireball);
+  EXPECT_TRUE(guard.isAlerted);
+}
+
+TEST_F(HitTest, TheRoyalistsOfTheQuestsMayBeAttackedUnpunished) {
+  Begin("paladin");
+  bool& hostile = The<GameManager>().royalistAttackedByPlayer;
+  GuardAI& comrade = Bring("Royalist1", {3, 6}, 0);
+  const auto isPunished = [&](const char* name, Vec2 place) {
+    const GuardAI& victim = Bring(name, place, 0);
+    hostile = comrade.isAlerted = false;
+    HitByPlayer(Means::Arrow, victim, 1);
+    EXPECT_EQ(comrade.isAlerted, hostile) << name;
+    return std::exchange(hostile, false);
+  };
+  EXPECT_FALSE(isPunished("PatrolRoyalist1", {0, 6}));
+  auto& quests = The<QuestManager>();
+  quests.AddQuestToJournal(quests.headOfRoyalistsQuest);
+  quests.headOfRoyalistsQuest.entry->questStage = 2;
+  EXPECT_FALSE(isPunished("StrangeRoyalist", {3, 9}));
+  quests.headOfRoyalistsQuest.entry->questStage = 1;
+  EXPECT_TRUE(isPunished("StrangeRoyalist", {3, 9}));
+}
+
+TEST_F(HitTest, AnotherSidesMissileTurnsTheVictimsOnTheShooterAndLeavesThePlayerOutOfIt) {
+  Begin("paladin");
+  auto& villager = Bring<CivilianAI>("Faye", {3, 6}, 0);
+  GuardAI& guard = Bring("Guard", {0, 6}, 0);
+  GuardAI& mage = Get<GuardAI>("Bandit5");
+  guard.armor = 50;
+  Hit(Means::Fireball, mage.Object(), guard, 15);
+  EXPECT_EQ(guard.currentHP, guard.guardHP - 7);
+  EXPECT_EQ(guard.objectToAttack.Get(), &mage.Object());
+  EXPECT_EQ(villager.attacker.Get(), &mage.Object());
+  EXPECT_FALSE(Player().isDetected || The<GameManager>().villageAttackedByPlayer);
+
+  mage.objectToAttack = villager.Object();
+  Hit(Means::Arrow, mage.Object(), villager, 1000);
+  EXPECT_FALSE(mage.objectToAttack);
+  EXPECT_EQ(Player().experience, 0);
+  EXPECT_EQ(Player().combatEnemies, 0);
+}
+
+TEST_F(HitTest, ARaisedShieldStopsArrowsFromTheFrontOnly) {
+  Begin("paladin");
+  Equip("Cheap shield");
+  Player().armor = 0;
+  SceneObject& archer = Bring("ArcherGuard", {0, 6}, 180).Object();
+  const struct {
+    float yaw;
+    bool blocks;
+    int loss;
+  } cases[] = {{0, false, 9}, {58, true, 0}, {62, true, 9}};
+  for (const auto [yaw, blocks, loss] : cases) {
+    if (blocks != Player().block) Do("press block");
+    Player().Object().SetRotation(Yaw(yaw));
+    Player().hpPlayer = Player().currentHealth;  // so that none comes back meanwhile
+    const Handle<Arrow> arrow = Arrow::Shoot(archer, archer.Position() + kUp, -kForward * 240.f, 9, layer::kArrowGuard);
+    EXPECT_TRUE(Within(1, [&] { return !arrow; }));
+    EXPECT_EQ(Player().hpPlayer - Player().currentHealth, loss) << yaw;
+  }
+}
+
+TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
+  Begin("robber");
+  GuardAI& guard = Bring("Guard", {0, 6}, 180);
+  const ObjectHandle shield = guard.Object().FindChild("Shield");
+  const Vec3 middle = shield->Get<BoxCollider>()->WorldBounds().Center(), outward = -shield->Up();
+  const Arrow& arrow = Arrow::Shoot(Player().Object(), middle + outward, -outward * Arrow::kSpeed, 20, layer::kArrowPlayer);
+  ASSERT_TRUE(Within(1, [&] { return arrow.canDamage; }));
+  EXPECT_EQ(arrow.Object().Parent(), shield);
+  EXPECT_EQ(guard.currentHP, guard.guardHP);
+  EXPECT_TRUE(guard.isAlerted && The<GameManager>().villageAttackedByPlayer);
+}
+
+}  // namespace
+}  // namespace valley
