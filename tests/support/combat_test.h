@@ -3,11 +3,11 @@
 #include "drive/steering.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
+#include "game/player/camera_movement.h"
 #include "game/player/player_controller.h"
 #include "support/game_test.h"
 
@@ -18,9 +18,9 @@ namespace valley {
 class CombatTest : public GameTest {
  protected:
   void Begin(const std::string& hero) {
-    Do("new-game " + hero);
-    Do("click \"Let's do it...\"");
-    PlacePlayer(driver, Ground({0, 0}), 0);
+    GameTest::Begin(hero);
+    // A warrior whose goal has the very x of his post thinks that he is going home.
+    PlacePlayer(driver, Ground({0.01f, 0}), 0);
   }
 
   Vec3 Ground(Vec2 place) {
@@ -46,9 +46,7 @@ class CombatTest : public GameTest {
   // Out of the bag and into use, by the journal's own buttons.
   void Equip(const std::string& item, bool give = true) {
     if (give) Do("give \"" + item + "\"");
-    for (const char* line : {"press journal", "click Inventory"}) Do(line);
-    Do("click \"" + item + "\"");
-    for (const char* line : {"click Use", "press journal", "wait 0.3"}) Do(line);
+    Play({"press journal", "click \"" + item + "\"", "click Use", "click Close", "wait 0.3"});
   }
 
   // Runs frames until something holds, and tells whether it came to.
@@ -58,9 +56,8 @@ class CombatTest : public GameTest {
   }
 
   void Look(float yaw, float pitch) {
-    SceneObject& eye = Player().main->Object();
     Player().Object().SetRotation(Yaw(yaw));
-    eye.SetLocalEuler({pitch, eye.LocalEuler().y, 0});
+    The<CameraMovement>().rotationX = pitch;
   }
 
   // Casts a summoning spell at the ground in that direction.

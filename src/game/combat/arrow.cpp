@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kShieldAngle = 60;  // to either side of where the player faces
 constexpr float kSinking = 0.2f;    // of the way to the point of contact
+constexpr float kStraightSeconds = 1;
 
 // Spirits and bare bones hold no arrow, and none is left standing in the player's view.
 bool Swallows(Tag victim, Tag shooter) {
@@ -43,7 +44,15 @@ Arrow& Arrow::Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, 
   Arrow& arrow = *copy.Get<Arrow>();
   arrow.shooter = shooter;
   arrow.arrowDamage = damage;
+  arrow.StartRoutine(&Arrow::FlyStraight);
   return arrow;
+}
+
+// Nobody's aim allows for a drop, so an arrow keeps to its line for as far as anyone shoots.
+Routine Arrow::FlyStraight() {
+  Get<RigidBody>()->SetUsesGravity(false);
+  co_await Seconds(kStraightSeconds);
+  Get<RigidBody>()->SetUsesGravity(true);
 }
 
 void Arrow::OnFrame() {
@@ -62,6 +71,7 @@ void Arrow::OnPhysicsStep() { velocityBefore = Get<RigidBody>()->Velocity(); }
 
 void Arrow::OnContactBegin(const Contact& contact) {
   if (!shooter) return;
+  Get<RigidBody>()->SetUsesGravity(true);
   const Collider& touched = contact.other;
   const Tag side = touched.Root().GetTag();
   if (touched.Object().Name() == "Shield" && touched.Root().Get<GuardAI>()) StrikeShield(contact);

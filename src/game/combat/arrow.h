@@ -22,6 +22,7 @@ class Arrow final : public Script {
   void OnContactBegin(const Contact& contact) override;
 
  private:
+  Routine FlyStraight();
   void StrikeShield(const Contact& contact);
   bool IsStoppedByPlayersShield(const Collider& touched) const;
   void Stick(SceneObject& holder, Vec3 point);

@@ -29,7 +29,7 @@ TEST_F(FightTest, ARobberCreepsUpAndStabsFromBehind) {
 
   bandit.armor = 0;
   bandit.currentHP = 4 * The<HandWeaponScript>().weaponDamage;
-  for (const char* line : {"walk Bandit1", "aim Bandit1", "press power", "wait 2"}) Do(line);
+  Play({"walk Bandit1", "aim Bandit1", "press power", "wait 2"});
   EXPECT_FALSE(bandit.IsLiving());
   EXPECT_FALSE(Player().isDetected);
   EXPECT_EQ(Player().experience, bandit.experience);
@@ -67,13 +67,13 @@ TEST_F(FightTest, ArrowsStickFallWithTheBodyAndCanBePickedUp) {
   const Inventory& bag = The<Inventory>();
   const auto shoot = [&]() -> SceneObject& {
     Do("press attack");
-    Do("wait 1.5");
+    Do("wait 2");
     SceneObject& arrow = GetScene().FindAll<Arrow>().back()->Object();
     EXPECT_TRUE(arrow.Get<Arrow>()->canDamage);
     return arrow;
   };
   Do("press crouch");
-  GuardAI& bandit = Bring("Bandit1", {0, 6}, 0);
+  GuardAI& bandit = Bring("Bandit1", {0, 20}, 0);
   bandit.currentHP = 1;
   Do("aim Bandit1");
   const SceneObject& inBody = shoot();
@@ -85,7 +85,7 @@ TEST_F(FightTest, ArrowsStickFallWithTheBodyAndCanBePickedUp) {
   Look(90, 40);
   shoot().SetName("Spent");
   EXPECT_FALSE(bag.hasArrows);
-  for (const char* line : {"aim Spent", "press action", "wait 0.1"}) Do(line);
+  Play({"aim Spent", "press action", "wait 0.1"});
   EXPECT_EQ(bag.Count("Arrow"), 1);
   EXPECT_FALSE(GetScene().Find("Spent"));
 }
@@ -101,16 +101,16 @@ TEST_F(FightTest, AMageBurnsAndHealsWhileHisManaLasts) {
   ASSERT_TRUE(Within(1, [&] { return static_cast<bool>(GetScene().FindFirst<Fireball>()); }));
   EXPECT_EQ(Player().currentMana, 85);
   // A pause is no way to dodge it.
-  for (const char* line : {"press pause", "wait 2", "click Resume", "wait 1"}) Do(line);
+  Play({"press pause", "wait 2", "click Resume", "wait 1"});
   EXPECT_EQ(bandit.currentHP, bandit.guardHP - 36);
   EXPECT_EQ(bandit.objectToAttack.Get(), &Player().Object());
   Do("kill Bandit1");
 
   Equip("Health recover");
-  for (const char* line : {"set currentHealth 70", "set currentMana 30", "press attack", "wait 1"}) Do(line);
+  Play({"set currentHealth 70", "set currentMana 30", "press attack", "wait 1"});
   EXPECT_EQ(Player().currentHealth, 100);
   EXPECT_FALSE(The<GUIController>().enoughMana->IsActive());
-  for (const char* line : {"set currentHealth 20", "press attack", "wait 1"}) Do(line);
+  Play({"set currentHealth 20", "press attack", "wait 1"});
   EXPECT_LT(Player().currentHealth, 25);
   EXPECT_TRUE(The<GUIController>().enoughMana->IsActive());
 }
@@ -173,7 +173,7 @@ TEST_F(FightTest, SummonsComeBackFromASaveAliveOrAsProperBodies) {
 TEST_F(FightTest, AFireBurnsOnceASecond) {
   Begin("paladin");
   Player().combatEnemies = 1;  // so that no health comes back
-  PlacePlayer(driver, Object("Fire").Position() + kUp * 0.3f, 0);
+  PlacePlayer(driver, {50.32f, 22, 36.95f}, 0);  // the village's
   Do("wait 3.5");
   EXPECT_EQ(Player().currentHealth, 80);
 }

@@ -5,7 +5,6 @@
 #include "game/combat/armor.h"
 #include "game/combat/arrow.h"
 #include "game/combat/missile_hit.h"
-#include "game/items/hand_weapon_script.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
@@ -39,8 +38,7 @@ TEST_F(HitTest, BlowsMultiplyWhatTheArmorLeaves) {
   Equip("Dagger", false);
   GuardAI& guard = Bring("Guard", {0, 2}, 0);
   Do("aim Guard");
-  guard.armor = 35;
-  The<HandWeaponScript>().weaponDamage = 7;
+  guard.armor = 55;  // of the dagger's 10, 4.5 are left
   const struct {
     bool power, sneaking, blocked;
     int loss;
@@ -89,7 +87,8 @@ TEST_F(HitTest, AFireballOnAVillagerIsHeardByAGuardWhoseGlanceMeetsNothing) {
   Begin("mage");
   auto& victim = Bring<CivilianAI>("Faye", {0, 6}, 0);
   GuardAI& guard = Bring("Guard", {4, 6}, 90);
-  victim.Object().SetPosition(guard.Position() + Vec3(-1, 8, 0));
+  victim.Object().SetPosition(guard.Position() + Vec3(-5, 8, 0));  // only sky behind her
+  victim.Get<BoxCollider>()->SetEnabled(false);
   RaiseWitnesses(*victim.Get<BoxCollider>(), Means::Arrow);
   EXPECT_FALSE(guard.isAlerted);
   RaiseWitnesses(*victim.Get<BoxCollider>(), Means::Fireball);
