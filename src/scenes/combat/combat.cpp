@@ -23,6 +23,17 @@ namespace {
 constexpr Vec3 kFlyingArrow{0.04f, 0.04f, 0.3f}, kSpentArrow{0.09f, 0.09f, art::kArrowLength};
 // Both are wider than one frame's flight, and so cannot skip a wall.
 constexpr float kFireballRadius = 0.22f, kStormRadius = 0.35f;
+constexpr float kKindlingSeconds = 0.06f;
+
+// A spell starts right under the caster's eyes, where its glow would fill the view. This shows it a moment
+// later.
+class Kindling final : public Script {
+  void OnCreate() override { StartRoutine(&Kindling::Kindle); }
+  Routine Kindle() {
+    co_await Seconds(kKindlingSeconds);
+    Object().Child(0)->SetActive(true);
+  }
+};
 
 void CompleteArrow(SceneObject& arrow) {
   art::MeshBuilder hull;
@@ -39,7 +50,8 @@ SceneObject& AddSpellTemplate(Scene& scene, std::string name, const art::Effect&
   object.Add<SphereCollider>(radius).SetTrigger(true);
   object.Add<AudioSource>();
   object.Add<Fireball>();
-  AddEffect(object, "Glow", effect);
+  object.Add<Kindling>();
+  AddEffect(object, "Glow", effect).SetActive(false);
   return object;
 }
 

@@ -123,7 +123,8 @@ TEST_F(FightTest, SummonsFollowFightForThePlayerAndExpire) {
   Summon("Summon melee", 90);
   Summon("Summon archer", 270);
   EXPECT_FALSE(first);
-  const SummonedAI &melee = *Player().currentSummonedMelee->Get<SummonedAI>(), &archer = *Player().currentSummonedArcher->Get<SummonedAI>();
+  const SummonedAI &melee = *Player().currentSummonedMelee->Get<SummonedAI>(),
+                   &archer = *Player().currentSummonedArcher->Get<SummonedAI>();
   Do("walk 31 -59");
   Do("wait 2");
   EXPECT_LE(Distance(melee.Position(), Player().Position()), 3);
@@ -132,7 +133,8 @@ TEST_F(FightTest, SummonsFollowFightForThePlayerAndExpire) {
   const GuardAI& bandit = Bring("Bandit1", {7, 9}, 270);
   EXPECT_TRUE(Within(30, [&] { return !bandit.IsLiving(); }));
   EXPECT_EQ(Player().experience, bandit.experience);
-  EXPECT_TRUE(Within(3, [&] { return archer.objectToAttack == Player().Object() && Player().combatEnemies == 0; }));
+  EXPECT_TRUE(
+      Within(3, [&] { return archer.objectToAttack == Player().Object() && Player().combatEnemies == 0; }));
   Do("wait 120");
   EXPECT_EQ(archer.Object().GetLayer(), layer::kCorpse);
 }
@@ -172,7 +174,7 @@ TEST_F(FightTest, SummonsComeBackFromASaveAliveOrAsProperBodies) {
 
 TEST_F(FightTest, AFireBurnsOnceASecond) {
   Begin("paladin");
-  Player().combatEnemies = 1;  // so that no health comes back
+  Player().combatEnemies = 1;                    // so that no health comes back
   PlacePlayer(driver, {50.32f, 22, 36.95f}, 0);  // the village's
   Do("wait 3.5");
   EXPECT_EQ(Player().currentHealth, 80);

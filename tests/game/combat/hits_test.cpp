@@ -29,7 +29,9 @@ class HitTest : public CombatTest {
   void Hit(Means means, SceneObject& shooter, const Component& victim, int damage) {
     Missile{means, victim.Object(), shooter, damage}.Hit(*victim.Get<BoxCollider>());
   }
-  void HitByPlayer(Means means, const Component& victim, int damage) { Hit(means, Player().Object(), victim, damage); }
+  void HitByPlayer(Means means, const Component& victim, int damage) {
+    Hit(means, Player().Object(), victim, damage);
+  }
   float Uses(Stat stat) { return The<SkillManager>().statSliders[static_cast<size_t>(stat)]->Value(); }
 };
 
@@ -42,7 +44,11 @@ TEST_F(HitTest, BlowsMultiplyWhatTheArmorLeaves) {
   const struct {
     bool power, sneaking, blocked;
     int loss;
-  } cases[] = {{false, false, true, 0}, {false, false, false, 4}, {false, true, false, 8}, {true, false, true, 8}, {true, true, false, 16}};
+  } cases[] = {{false, false, true, 0},
+               {false, false, false, 4},
+               {false, true, false, 8},
+               {true, false, true, 8},
+               {true, true, false, 16}};
   for (const auto [power, sneaking, blocked, loss] : cases) {
     SCOPED_TRACE(loss);
     guard.currentHP = 100;
@@ -148,7 +154,8 @@ TEST_F(HitTest, ARaisedShieldStopsArrowsFromTheFrontOnly) {
     if (blocks != Player().block) Do("press block");
     Player().Object().SetRotation(Yaw(yaw));
     Player().hpPlayer = Player().currentHealth;  // so that none comes back meanwhile
-    const Handle<Arrow> arrow = Arrow::Shoot(archer, archer.Position() + kUp, -kForward * 240.f, 9, layer::kArrowGuard);
+    const Handle<Arrow> arrow =
+        Arrow::Shoot(archer, archer.Position() + kUp, -kForward * 240.f, 9, layer::kArrowGuard);
     EXPECT_TRUE(Within(1, [&] { return !arrow; }));
     EXPECT_EQ(Player().hpPlayer - Player().currentHealth, loss) << yaw;
   }
@@ -159,7 +166,8 @@ TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
   GuardAI& guard = Bring("Guard", {0, 6}, 180);
   const ObjectHandle shield = guard.Object().FindChild("Shield");
   const Vec3 middle = shield->Get<BoxCollider>()->WorldBounds().Center(), outward = -shield->Up();
-  const Arrow& arrow = Arrow::Shoot(Player().Object(), middle + outward, -outward * Arrow::kSpeed, 20, layer::kArrowPlayer);
+  const Arrow& arrow =
+      Arrow::Shoot(Player().Object(), middle + outward, -outward * Arrow::kSpeed, 20, layer::kArrowPlayer);
   ASSERT_TRUE(Within(1, [&] { return arrow.canDamage; }));
   EXPECT_EQ(arrow.Object().Parent(), shield);
   EXPECT_EQ(guard.currentHP, guard.guardHP);

@@ -31,8 +31,9 @@ class SummonTest : public CombatTest {
 TEST_F(SummonTest, PrefersBanditsThenSoldiersThenGuardsThenVillagers) {
   Begin("mage");
   SummonedAI& summon = PlaceSummon({0, 2});
-  Inhabitant* const byUrgency[] = {&Dummy("Bandit1", {0, 11}), &Dummy("Royalist1", {2, 9}), &Dummy("Republican1", {-2, 8}),
-                                   &Dummy("Guard", {3, 6}), &Dummy<CivilianAI>("Faye", {-3, 5})};
+  Inhabitant* const byUrgency[] = {&Dummy("Bandit1", {0, 11}), &Dummy("Royalist1", {2, 9}),
+                                   &Dummy("Republican1", {-2, 8}), &Dummy("Guard", {3, 6}),
+                                   &Dummy<CivilianAI>("Faye", {-3, 5})};
   auto& game = The<GameManager>();
   game.villageAttackedByPlayer = game.royalistAttackedByPlayer = game.republicanAttackedByPlayer = true;
   driver.RunFrame();
