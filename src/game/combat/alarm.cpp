@@ -13,8 +13,10 @@
 namespace valley {
 namespace {
 
+using namespace object_name;
+
 constexpr float kEyeHeight = 1.2f;
-constexpr std::string_view kStrangeRoyalist = "StrangeRoyalist";
+constexpr int kSpyUnmaskedStage = 2;
 
 // The ray runs beside the line from feet to feet, so a body that is already lying is overlooked.
 std::optional<RayHit> Glance(const SceneObject& witness, const SceneObject& victim) {
@@ -54,7 +56,7 @@ struct Deed {
   // A missile's living victim is heard only by those whose glance meets something, with these exceptions.
   bool IsHeardBy(const SceneObject& witness, bool isVillager) const {
     const bool ofOtherTrade = IsVillageSide(side) && isVillager != IsVillagerTag(side);
-    const bool isTraitor = side == tag::kBandit && victim.Name() == object_name::kSolovey;
+    const bool isTraitor = side == tag::kBandit && victim.Name() == kSolovey;
     return means == Means::Blow || (means == Means::Fireball && ofOtherTrade) || isTraitor ||
            Glance(witness, victim);
   }
@@ -135,7 +137,7 @@ void Provoke(Scene& scene, Tag side) {
 }
 
 void ProvokeSideOf(const SceneObject& victim) {
-  if (victim.Name() == object_name::kSolovey) return;
+  if (victim.Name() == kSolovey) return;
   if (!victim.HasTag(tag::kRoyalist) || !IsFairGame(victim)) Provoke(victim.GetScene(), victim.GetTag());
   // The royalists count him as theirs even after he has changed sides.
   if (victim.Name() == kStrangeRoyalist && !IsFairGame(victim)) Provoke(victim.GetScene(), tag::kRoyalist);
@@ -143,13 +145,12 @@ void ProvokeSideOf(const SceneObject& victim) {
 
 bool IsQuestRoyalist(const SceneObject& character) {
   const std::string& name = character.Name();
-  return name == "PatrolRoyalist1" || name == "PatrolRoyalist2" || name == kStrangeRoyalist;
+  return name == kPatrolRoyalist1 || name == kPatrolRoyalist2 || name == kStrangeRoyalist;
 }
 
 bool IsFairGame(const SceneObject& character) {
   if (character.Name() != kStrangeRoyalist) return IsQuestRoyalist(character);
-  const Handle<QuestSlot> entry = character.GetScene().The<QuestManager>().Entry("HeadOfRoyalistsQuest");
-  return entry && entry->questStage > 1;
+  return character.GetScene().The<QuestManager>().headOfRoyalistsQuest.HasReached(kSpyUnmaskedStage);
 }
 
 }  // namespace valley

@@ -6,7 +6,6 @@
 #include "game/combat/victim.h"
 #include "game/core/audio_manager.h"
 #include "names/clips.h"
-#include "names/tags.h"
 
 namespace valley {
 namespace {
@@ -67,9 +66,10 @@ void SummonedAI::Strike(void (SummonedAI::*blow)(const Victim& struck, const Vic
   const std::optional<RayHit> hit = HasEnemy() ? CastBlow(Object()) : std::nullopt;
   if (!hit) return;
   for (const Victim& struck : Victim::AllOf(hit->collider->Root())) {
-    if (const std::optional<Victim> target = Victim::Of(*objectToAttack, struck.GetKind()))
-      (this->*blow)(struck, *target);
-    if (struck.Is(Player) && objectToAttack->HasTag(tag::kPlayer)) PractiseArmor(GetScene());
+    const std::optional<Victim> target = Victim::Of(*objectToAttack, struck.GetKind());
+    if (!target) continue;
+    (this->*blow)(struck, *target);
+    if (struck.Is(Player)) PractiseArmor(GetScene());
   }
 }
 

@@ -1,15 +1,12 @@
 // Whole fights, through the player's controls.
 #include "engine/animation/animator.h"
-#include "game/characters/decline_animation_script.h"
 #include "game/combat/arrow.h"
 #include "game/combat/fireball.h"
 #include "game/core/gui_controller.h"
 #include "game/items/hand_weapon_script.h"
 #include "game/items/inventory.h"
-#include "game/quests/quest_manager.h"
 #include "names/clips.h"
 #include "names/layers.h"
-#include "names/tags.h"
 #include "support/combat_test.h"
 
 namespace valley {

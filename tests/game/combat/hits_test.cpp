@@ -1,6 +1,5 @@
 // What one hit does, and who learns of it.
 #include "engine/animation/animator.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/ui/slider.h"
 #include "game/combat/armor.h"
 #include "game/combat/arrow.h"
@@ -9,7 +8,6 @@
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
 #include "names/layers.h"
-#include "names/tags.h"
 #include "support/combat_test.h"
 
 namespace valley {
@@ -99,6 +97,30 @@ TEST_F(HitTest, AFireballOnAVillagerIsHeardByAGuardWhoseGlanceMeetsNothing) {
   EXPECT_FALSE(guard.isAlerted);
   RaiseWitnesses(*victim.Get<BoxCollider>(), Means::Fireball);
   EXPECT_TRUE(guard.isAlerted);
+}
+
+TEST_F(HitTest, WhoeverFacesALockPickerCatchesHim) {
+  Begin("robber");
+  const GuardAI& facing = Bring("Royalist1", {0, 9}, 180);
+  const GuardAI& turnedAway = Bring("Guard", {4, 3}, 90);
+  Look(270, 60);
+  Player().CheckIfSee();
+  EXPECT_TRUE(facing.isAlerted && The<GameManager>().royalistAttackedByPlayer);
+  EXPECT_FALSE(turnedAway.isAlerted || The<GameManager>().villageAttackedByPlayer);
+}
+
+TEST_F(HitTest, AnArrowStaysWhereItStruckThroughASave) {
+  Begin("robber");
+  Do("press crouch");
+  const GuardAI& victim = Bring("Bandit1", {0, 15}, 0);
+  const Arrow& shot = Arrow::Shoot(Player().Object(), victim.Position() + Vec3(0, 1.3f, -3), kForward * Arrow::kSpeed, 1000, layer::kArrowPlayer);
+  Do("wait 3");
+  const Vec3 place = shot.Position();
+  Do(fmt::format("load {}", Do("save")["slot"].get<int>()));
+  Do("wait 3");
+  const Handle<Arrow> loaded = Object("Bandit1").FindDownward<Arrow>();
+  ASSERT_TRUE(loaded);
+  EXPECT_LT(Distance(loaded->Position(), place), 0.1f);
 }
 
 TEST_F(HitTest, TheRoyalistsOfTheQuestsMayBeAttackedUnpunished) {
