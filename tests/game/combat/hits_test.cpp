@@ -113,7 +113,8 @@ TEST_F(HitTest, AnArrowStaysWhereItStruckThroughASave) {
   Begin("robber");
   Do("press crouch");
   const GuardAI& victim = Bring("Bandit1", {0, 15}, 0);
-  const Arrow& shot = Arrow::Shoot(Player().Object(), victim.Position() + Vec3(0, 1.3f, -3), kForward * Arrow::kSpeed, 1000, layer::kArrowPlayer);
+  const Arrow& shot = Arrow::Shoot(Player().Object(), victim.Position() + Vec3(0, 1.3f, -3),
+                                   kForward * Arrow::kSpeed, 1000, layer::kArrowPlayer);
   Do("wait 3");
   const Vec3 place = shot.Position();
   Do(fmt::format("load {}", Do("save")["slot"].get<int>()));
