@@ -1,0 +1,84 @@
+#include "cast_test.h"
+#include "game/characters/citizen_ai_patrol.h"
+#include "game/characters/trades.h"
+#include "game/dialogue/dialogue_manager.h"
+
+namespace valley {
+namespace {
+
+using DailyLife = CastTest;
+
+TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
+  Begin("paladin");
+  const auto patrols = GetScene().FindAll<CitizenAIPatrol>();
+  std::map<std::string, std::vector<int>> visits;
+  const auto note = [&](const std::string& name, int point) {
+    if (visits[name].empty() || visits[name].back() != point) visits[name].push_back(point);
+  };
+  for (int second = 0; second < 130; ++second) {
+    driver.Wait(1);
+    for (const auto& patrol : patrols) {
+      for (size_t i = 0; i < patrol->walkingPoints.size(); ++i) {
+        if (Distance(patrol->Position(), patrol->walkingPoints[i]->Position()) < 0.3f && !patrol->cameDestination) note(patrol->Object().Name(), i);
+      }
+    }
+    for (const std::string name : {"VillageWorker1", "VillageWorker2"}) {
+      const Trade& trade = *TradeOf(name);
+      const size_t spot = trade.SpotNearest(Object(name).Position());
+      if (Animation(name) == (spot == Trade::kRestingSpot ? "Idle" : trade.work.Text())) note(name, spot);
+    }
+  }
+  for (const auto& patrol : patrols) EXPECT_GE(visits[patrol->Object().Name()].size(), 3u) << patrol->Object().Name();
+  visits["Bandit8"].resize(6);
+  EXPECT_EQ(visits["Bandit8"], (std::vector{0, 1, 2, 1, 0, 1}));
+  EXPECT_LE(visits["Hunter"].size(), 4u);
+  EXPECT_EQ(visits["VillageWorker1"], (std::vector{0, 1, 2, 0}));
+  EXPECT_EQ(visits["VillageWorker2"], (std::vector{0, 1, 2, 0}));
+  GetScene().ForEach<GuardAI>([](const GuardAI& it) { EXPECT_TRUE(it.currentHP == it.guardHP && !it.isAlerted) << it.Object().Name(); });
+  GetScene().ForEach<CivilianAI>([](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
+}
+
+TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
+  Begin("paladin");
+  Player().collisionCount = 2;
+  driver.Wait(0.1f);
+  EXPECT_FALSE(The<DialogueManager>().dialogueIsOpen);
+  Player().collisionCount = 3;
+  driver.Wait(0.1f);
+  EXPECT_EQ(Player().collisionCount, 0);
+  Do("click Bye");
+}
+
+TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
+  Begin("paladin");
+  MakePlayerTough();
+  Put("Villager1", Stage(-6, 0));
+  Put("Guard", Stage(8, 4));
+  PutPlayer(Stage(-7.5f, 0));
+  Villager("Villager1").Frighten(Player().Object());
+  EXPECT_EQ(Player().combatEnemies, 1);
+  driver.Wait(1);
+  EXPECT_FALSE(Warrior("Guard").isAlerted);
+  ASSERT_TRUE(WaitUntil(5, [&] { return Warrior("Guard").isAlerted; }));
+  EXPECT_EQ(Warrior("Guard").objectToAttack, ObjectHandle(Player().Object()));
+
+  PutPlayer({290, 27.4f, -3});
+  for (const auto& warrior : GetScene().FindAll<GuardAI>()) warrior->Object().SetActive(!warrior->Object().HasTag(Tag("Undead")));
+  driver.Wait(31);
+  EXPECT_FALSE(Villager("Villager1").hasBeenAttacked);
+  EXPECT_EQ(Player().combatEnemies, 0);
+  EXPECT_TRUE(WaitUntil(45, [&] { return Animation("Villager1") == "Idle"; }));
+  EXPECT_LE(Distance(Object("Villager1").Position(), Stage(-6, 0)), 1);
+}
+
+TEST_F(DailyLife, TwoWarriorsSentToOnePostBothComeToRest) {
+  Begin("paladin");
+  Put("Guard", Stage(-5, 0));
+  Put("TwoHand Guard", Stage(7, 0));
+  for (const char* name : {"Guard", "TwoHand Guard"}) Warrior(name).MarchTo(Stage(0, 0));
+  driver.Wait(6);
+  for (const char* name : {"Guard", "TwoHand Guard"}) EXPECT_EQ(Animation(name), "Idle") << name;
+}
+
+}  // namespace
+}  // namespace valley

@@ -1,0 +1,91 @@
+#include "cast_test.h"
+#include "engine/physics/collider.h"
+#include "game/characters/decline_animation_script.h"
+#include "game/combat/summoned_ai.h"
+#include "game/items/item.h"
+#include "game/items/loot.h"
+#include "game/quests/quest_manager.h"
+#include "names/layers.h"
+
+namespace valley {
+namespace {
+
+class SavedCast : public CastTest {
+ protected:
+  SavedCast() { Begin("paladin"); }
+  void SkipAhead(float seconds) {
+    driver.GetEngine().GetTime().scale = seconds * kFramesPerSecond;
+    driver.RunFrame();
+    driver.GetEngine().GetTime().scale = 1;
+    driver.Wait(0.1f);
+  }
+};
+
+TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndGoInTime) {
+  for (const char* name : {"Royalist3", "Villager6"}) Do(std::string("kill ") + name);
+  Get<Loot>("Royalist3").amountOfGold = 3;
+  Object("Royalist2").Destroy();
+  driver.Wait(2);
+  const Vec3 size = Get<BoxCollider>("Royalist3").Size();
+  SendPlayerAway();
+  SaveAndLoad();
+  driver.Wait(4);
+  EXPECT_EQ(The<QuestManager>().killedRoyalists, 1);
+  EXPECT_EQ(Get<BoxCollider>("Royalist3").Size(), size);
+  EXPECT_EQ(Get<Loot>("Royalist3").amountOfGold, 3);
+  EXPECT_FALSE(GetScene().Find("Royalist2"));
+  for (const char* name : {"Royalist3", "Villager6"}) {
+    EXPECT_EQ(Object(name).GetLayer(), layer::kCorpse) << name;
+    EXPECT_EQ(Animation(name), "Death") << name;
+  }
+  SkipAhead(600);
+  for (const char* name : {"Royalist3", "Villager6"}) EXPECT_FALSE(GetScene().Find(name)) << name;
+}
+
+TEST_F(SavedCast, OneKilledWhileStunnedIsNotLostToHisQuest) {
+  Get<DeclineAnimationScript>("Royalist1").StunAnimation();
+  Do("kill Royalist1");
+  SaveAndLoad();
+  Do("kill Royalist1");
+  driver.Wait(0.1f);
+  EXPECT_EQ(The<QuestManager>().killedRoyalists, 1);
+}
+
+TEST_F(SavedCast, OneWhoAppearsLateSurvivesALoadWhateverWasPickedUpBefore) {
+  GetScene().ForEach<Item>([](Item& item) { item.Object().Destroy(); });
+  driver.Wait(0.1f);
+  auto& quests = The<QuestManager>();
+  quests.headOfGuardQuest.questCompleted = true;
+  Object("WatchtowerBandit").SetActive(true);
+  driver.Wait(0.1f);
+  Warrior("WatchtowerBandit").currentHP = 17;
+  SaveAndLoad();
+  driver.Wait(0.1f);
+  ASSERT_TRUE(GetScene().Find("WatchtowerBandit"));
+  EXPECT_EQ(Warrior("WatchtowerBandit").currentHP, 17);
+}
+
+TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
+  MakePlayerTough();
+  PutPlayer(Stage(-5, 0), 90);
+  const char* bandits[] = {"Bandit3", "Bandit5", "Bandit8"};
+  for (int i = 0; i < 3; ++i) Put(bandits[i], Stage(2, 3.f * i - 3));
+  Villager("Villager2").Frighten(Player().Object());
+  ASSERT_TRUE(WaitUntil(10, [&] { return Warrior("Bandit5").mageSummoned && Player().combatEnemies >= 5; }));
+  Warrior("Bandit5").mageSummoned->Get<SummonedAI>()->currentHP = 23;
+  SaveAndLoad();
+  driver.Wait(0.1f);
+  ASSERT_TRUE(Warrior("Bandit5").mageSummoned);
+  EXPECT_EQ(Warrior("Bandit5").mageSummoned->Get<SummonedAI>()->currentHP, 23);
+  EXPECT_TRUE(Villager("Villager2").hasBeenAttacked);
+  const int health = Player().currentHealth;
+  driver.Wait(5);
+  EXPECT_LT(Player().currentHealth, health);
+
+  for (const char* name : bandits) Do(std::string("kill ") + name);
+  PutPlayer({-120, 40, 150});
+  EXPECT_TRUE(WaitUntil(100, [&] { return !Villager("Villager2").hasBeenAttacked && Player().combatEnemies == 0; }));
+}
+
+}  // namespace
+}  // namespace valley

@@ -1,0 +1,49 @@
+#include "cast_test.h"
+#include "game/dialogue/dialogue_manager.h"
+#include "game/quests/quest_manager.h"
+
+namespace valley {
+namespace {
+
+using StoryHooks = CastTest;
+
+TEST_F(StoryHooks, DeathsAreCountedByGroup) {
+  Begin("paladin");
+  for (const char* name : {"HeadOfRoyalists", "StrangeRoyalist", "Republican1", "Republican4", "UndeadMelee3", "\"UndeadMelee3 (1)\"", "HeadOfGuard", "HeadOfBandit"}) Do(std::string("kill ") + name);
+  driver.Wait(1);
+  const auto& quests = The<QuestManager>();
+  EXPECT_EQ(quests.killedRoyalists, 1);
+  EXPECT_EQ(quests.killedRepublicans, 2);
+  EXPECT_EQ(quests.killedWarriors, 1);
+  EXPECT_EQ(The<GameManager>().killedDungeon, 1);
+  EXPECT_FALSE(The<DialogueManager>().headOfGuardKilled);
+  EXPECT_TRUE(The<GameManager>().headOfBanditKilled);
+  EXPECT_EQ(Player().prestige, 100);
+}
+
+TEST_F(StoryHooks, TheHeadOfTheBanditsComesToMeetARobberWhoKilledTheHeadOfTheGuard) {
+  Begin("robber");
+  Do("kill HeadOfGuard");
+  driver.Wait(30);
+  EXPECT_TRUE(The<DialogueManager>().headOfGuardKilled);
+  EXPECT_LT(Distance(Object("HeadOfBandit").Position(), {11.91f, 22.345f, -53.4f}), 0.5f);
+  EXPECT_EQ(Animation("HeadOfBandit"), "Idle");
+}
+
+TEST_F(StoryHooks, ALoadSendsTheArmysPatrolsToTheirPosts) {
+  Begin("paladin");
+  auto& story = The<DialogueManager>();
+  story.knowAboutScroll = story.extraWarriorsInArmy = true;
+  The<QuestManager>().headOfRoyalistsSecondQuest.questCompleted = true;
+  SaveAndLoad();
+  const std::pair<const char*, Vec3> posts[] = {{"Royalist3", {29.54f, 21.50507f, -58.65f}}, {"Royalist4", {24.36f, 21.42112f, -57.78f}}, {"TwoHand Guard", {25.82f, 21.33112f, -60.04f}}};
+  driver.Wait(4);
+  for (const auto& [name, post] : posts) {
+    EXPECT_EQ(Get<NavAgent>(name).Destination(), post) << name;
+    EXPECT_EQ(Animation(name), "Run") << name;
+  }
+  EXPECT_NE(Animation("Republican3"), "Run");
+}
+
+}  // namespace
+}  // namespace valley

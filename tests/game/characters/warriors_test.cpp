@@ -1,0 +1,119 @@
+#include <set>
+
+#include "cast_test.h"
+#include "game/characters/decline_animation_script.h"
+#include "game/characters/sides.h"
+#include "game/items/inventory.h"
+#include "game/items/loot.h"
+
+namespace valley {
+namespace {
+
+class Warriors : public CastTest {
+ protected:
+  Warriors() { Begin("paladin"); }
+};
+
+TEST_F(Warriors, FightOnSightOnlyThoseWhoAreTheirEnemies) {
+  const struct {
+    const char *one, *other;
+    bool fight;
+  } cases[] = {{"Guard", "Bandit1", true},         {"HeadOfGuard", "Royalist1", false}, {"Royalist3", "Republican1", true},
+               {"Bandit2", "UndeadMelee1", true}, {"Bandit4", "Bandit6", false},        {"Republican3", "Mage", false}};
+  for (const auto& [one, other, fight] : cases) {
+    Put(one, Stage(-4, 0));
+    Put(other, Stage(4, 0));
+    driver.Wait(0.1f);
+    for (const char* name : {one, other}) {
+      EXPECT_EQ(Warrior(name).isAlerted, fight) << name;
+      Object(name).SetActive(false);
+    }
+  }
+}
+
+TEST_F(Warriors, EveryKindHurtsThePlayerByItsDamageLessArmor) {
+  for (const char* name : {"Bandit1", "Bandit2", "Bandit4", "Bandit3", "Bandit5"}) {
+    SCOPED_TRACE(name);
+    MakePlayerTough();
+    Player().armor = 25;
+    PutPlayer(Stage(-5, 0), 90);
+    Put(name, Stage(4, 0));
+    Warrior(name).damage = 100;
+    std::set<int> losses;
+    const auto hitHard = [&] {
+      losses.insert(10'000 - std::exchange(Player().currentHealth, 10'000));
+      return losses.contains(75) || losses.contains(150);
+    };
+    EXPECT_TRUE(WaitUntil(15, hitHard));
+    EXPECT_EQ(static_cast<bool>(Warrior(name).mageSummoned), Warrior(name).isMage);
+    Do(std::string("kill ") + name);
+    driver.Wait(2);
+    EXPECT_EQ(Player().combatEnemies, 0);
+    Object(name).SetActive(false);
+  }
+}
+
+TEST_F(Warriors, TwoFactionsFightToTheEndAndTheWinnersGoHome) {
+  const std::vector<std::string> sides[] = {{"Royalist1", "Royalist2", "Royalist3", "Royalist4", "HeadOfRoyalists"},
+                                            {"Republican1", "Republican2", "Republican3", "Republican4", "HeadOfRepublican"}};
+  for (int i = 0; i < 5; ++i) {
+    Put(sides[0][i], Stage(-4, 2.f * i - 4));
+    Put(sides[1][i], Stage(4, 2.f * i - 4));
+  }
+  const auto isBeaten = [&](const auto& side) { return std::ranges::none_of(side, [&](const auto& name) { return IsAlive(Object(name)); }); };
+  ASSERT_TRUE(WaitUntil(150, [&] { return isBeaten(sides[0]) || isBeaten(sides[1]); }));
+  driver.Wait(8);
+  for (const auto& side : sides) {
+    for (const std::string& name : side) EXPECT_EQ(Animation(name), IsAlive(Object(name)) ? "Idle" : "Death") << name;
+  }
+}
+
+TEST_F(Warriors, AStunStopsOneUntilItsClipEndsAndOnlyThenLetsHimFall) {
+  Get<DeclineAnimationScript>("Guard").StunAnimation();
+  Do("kill Guard");
+  driver.Wait(0.5f);
+  EXPECT_EQ(Animation("Guard"), "Stun");
+  driver.Wait(2);
+  EXPECT_EQ(Animation("Guard"), "Death");
+}
+
+TEST_F(Warriors, ABodyIsNeverRaisedCountedCalmedOrMoved) {
+  MakePlayerTough();
+  const Vec3 place = Object("Bandit8").Position();
+  Put("Bandit1", place + kRight * 2.f);
+  for (const char* name : {"Bandit8", "Villager1"}) Do(std::string("kill ") + name);
+  driver.Wait(0.1f);
+  Warrior("Bandit1").Alert(Player().Object());
+  Warrior("Bandit1").CallNear();
+  Warrior("Bandit8").ImmediatelyCancelAlert();
+  Villager("Villager1").Frighten(Player().Object());
+  EXPECT_FALSE(Warrior("Bandit8").isAlerted);
+  EXPECT_FALSE(Villager("Villager1").hasBeenAttacked);
+  EXPECT_EQ(Player().combatEnemies, 0);
+  driver.Wait(5);
+  EXPECT_LT(Distance(Object("Bandit8").Position(), place), 0.2f);
+  EXPECT_EQ(Animation("Bandit8"), "Death");
+}
+
+TEST_F(Warriors, ABodyCanBeLootedAndGoesOnlyOutOfSight) {
+  Put("Bandit1", Stage(0, 0));
+  Do("kill Bandit1");
+  driver.Wait(1.5f);
+  const int gold = Get<Loot>("Bandit1").amountOfGold;
+  PutPlayer(Stage(1.5f, -1));
+  Do("aim Bandit1");
+  Do("press action");
+  Do("click \"Take all\"");
+  EXPECT_EQ(Player().gold, gold);
+  EXPECT_EQ(The<Inventory>().Count("Beer"), 1);
+
+  Get<DeclineAnimationScript>("Bandit1").canDissapear = true;
+  driver.Wait(0.1f);
+  EXPECT_TRUE(GetScene().Find("Bandit1"));
+  SendPlayerAway();
+  driver.Wait(0.1f);
+  EXPECT_FALSE(GetScene().Find("Bandit1"));
+}
+
+}  // namespace
+}  // namespace valley
