@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kRestSeconds = 3, kHunterRestSeconds = 30;
 constexpr float kArrivedFrom = 0.01f, kArrivedUpTo = 0.2f;
+constexpr int kBumpsPutUpWith = 2;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void CitizenAIPatrol::OnFrame() {
     const float remaining = agent.RemainingDistance();
     if (remaining >= kArrivedFrom && remaining <= kArrivedUpTo) Arrive();
   }
+  if (Get<CivilianAI>()) ComplainOfBumps();
 }
 
 Routine CitizenAIPatrol::PatrolAI() {
@@ -58,6 +60,13 @@ void CitizenAIPatrol::Arrive() {
   animator.SetBool(clip::kIsWalking, false);
   animator.Play(clip::kIdle);
   Get<AudioSource>()->SetClip(nullptr);
+}
+
+void CitizenAIPatrol::ComplainOfBumps() {
+  int& bumps = The<PlayerController>().collisionCount;
+  if (bumps <= kBumpsPutUpWith) return;
+  The<DialogueManager>().CollisionDialog(Object());
+  bumps = 0;
 }
 
 void CitizenAIPatrol::Suspend() {

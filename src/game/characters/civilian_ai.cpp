@@ -15,11 +15,8 @@
 #include "names/tags.h"
 
 namespace valley {
-namespace {
 
 using namespace clip;
-
-}  // namespace
 
 void CivilianAI::OnCreate() {
   FindOwnParts();
@@ -42,12 +39,23 @@ void CivilianAI::OnReady() {
       return LieDead();
     }
     LoadCivilianData(*saves.globalCivilianData, *row);
+    ResumeStoryMove();
   }
   HandOverPrisoner();
   if (trade_) BeginWork();
 }
 
 bool CivilianAI::IsSolovey() const { return Object().Name() == object_name::kSolovey; }
+
+void CivilianAI::ResumeStoryMove() {
+  if (hasBeenAttacked || Distance(Position(), startPosition) <= kAtHome) return;
+  const auto& quests = The<QuestManager>();
+  if (Object().Name() == object_name::kBob && quests.fayeQuest.HasReached(traitor_stage::kFindMeeting)) WalkToPost(startPosition);
+  if (IsSolovey() && quests.fayeQuest.HasReached(traitor_stage::kSentence) && quests.soloveyRunnedAway) {
+    RunToPost(startPosition);
+    selfAgent->speed = GameManager::stableLightRunningSpeed;
+  }
+}
 
 // Under arrest he follows the player as a summon would.
 void CivilianAI::HandOverPrisoner() {

@@ -49,6 +49,7 @@ void GuardAI::OnCreate() {
 }
 
 void GuardAI::OnReady() {
+  RecallStory();
   selfAgent->speed = selfPatrol ? GameManager::stableWalkingSpeed : RunningSpeed();
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) {
     const std::optional<size_t> row = RestoreMind(*saves.globalGuardData);
@@ -59,6 +60,7 @@ void GuardAI::OnReady() {
     }
     LoadGuardData(*saves.globalGuardData, *row);
   }
+  ResumeMarch();
 }
 
 float GuardAI::RunningSpeed() const {
@@ -182,6 +184,7 @@ void GuardAI::LayOut() {
 
 void GuardAI::Die() {
   if (animator->GetBool(kIsDead)) return;
+  TellOfDeath();
   LayOut();
   Fall();
 }

@@ -60,6 +60,7 @@ void PlayerController::UnlockCrate() {
     return StartRoutine(&PlayerController::NeedToBeRobber);
   }
   const Handle<SlotInfo> pick = FindLockpick(The<Inventory>());
+  CheckIfSee();
   if (!pick) return StartRoutine(&PlayerController::NeedLockPick);
   if (pick->item->weaponType == WeaponType::OneOff) The<Inventory>().Remove(*pick, 1);
   if (GetRandom().Int(0, 100) > chanceForUnlock) return StartRoutine(&PlayerController::UnlockFailed);
