@@ -2,6 +2,7 @@
 #include "engine/physics/walking_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/characters/decline_animation_script.h"
 #include "game/dialogue/dialogue.h"
 #include "game/items/hand_weapon_script.h"
 #include "game/player/camera_movement.h"
@@ -39,6 +40,7 @@ void AddPlayer(Scene& scene) {
   object.Add<AudioSource>().positional = false;
   object.Add<Dialogue>().personName = object_name::kPlayer;
   object.Add<JoystickControl>();
+  object.Add<DeclineAnimationScript>();
 
   SceneObject& camera = AddCamera(object);
   object.Add<PlayerController>().main = camera.Get<Camera>();
