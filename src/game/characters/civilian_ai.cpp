@@ -86,7 +86,7 @@ void CivilianAI::OnFrame() {
 }
 
 bool CivilianAI::HasComeHome() const {
-  return IsBoundForHome() && Distance(Position(), startPosition) <= kAtHome && !IsStunned();
+  return !hasBeenAttacked && IsBoundForHome() && Distance(Position(), startPosition) <= kAtHome && !IsStunned();
 }
 
 void CivilianAI::Die() {

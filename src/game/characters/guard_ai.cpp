@@ -89,10 +89,12 @@ void GuardAI::OnFrame() {
     if (isMage && !isArcher) MageAttackControl();
     if (IsRanged()) MovementForArcher();
   }
-  if (HasComeHome()) StandAtHome();
-  if (!objectToAttack) return;
-  AttackInReach();
-  selfAgent->SetDestination(objectToAttack->Position());
+  if (objectToAttack) {
+    AttackInReach();
+    selfAgent->SetDestination(objectToAttack->Position());
+  } else if (HasComeHome()) {
+    StandAtHome();
+  }
 }
 
 void GuardAI::OnClipEvent(ClipEvent event) {
