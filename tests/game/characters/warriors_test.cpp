@@ -5,6 +5,10 @@
 #include "game/characters/sides.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
+#include "game/quests/quest_manager.h"
+#include "names/clips.h"
+#include "game/characters/fraction_trigger.h"
+#include "engine/physics/collider.h"
 
 namespace valley {
 namespace {
@@ -75,6 +79,83 @@ TEST_F(Warriors, AStunStopsOneUntilItsClipEndsAndOnlyThenLetsHimFall) {
   EXPECT_EQ(Animation("Guard"), "Stun");
   driver.Wait(2);
   EXPECT_EQ(Animation("Guard"), "Death");
+}
+
+TEST_F(Warriors, AStunnedPlayerRecoversHoweverHardHePressesTheButtons) {
+  Get<DeclineAnimationScript>("Player").StunAnimation();
+  EXPECT_FALSE(Player().IsEnabled());
+  for (const std::string control : {"attack", "power", "block", "attack", "power", "block"}) {
+    Do("press " + control);
+    driver.Wait(0.35f);
+  }
+  EXPECT_TRUE(Player().IsEnabled());
+}
+
+TEST_F(Warriors, StrikeOverABody) {
+  Put("Bandit2", Stage(0, 1));
+  Do("kill Bandit2");
+  PutPlayer(Stage(0, 0));
+  Put("Bandit1", Stage(0, 1.9f), 180);
+  EXPECT_TRUE(WaitUntil(10, [&] { return Player().currentHealth < Player().hpPlayer; }));
+}
+
+TEST_F(Warriors, ABlockStopsAPlainBlowButNotAPowerBlow) {
+  Put("Guard", Stage(0, 0));
+  Put("Bandit1", Stage(0, 1.8f), 180);
+  GuardAI &guard = Warrior("Guard"), &bandit = Warrior("Bandit1");
+  bandit.Alert(guard.Object());
+  bandit.damage = 10;
+  guard.armor = 25;
+  guard.OnClipEvent(clip::kPauseBlock);
+  bandit.OnClipEvent(clip::kDamage);
+  EXPECT_EQ(guard.currentHP, guard.guardHP);
+  bandit.OnClipEvent(clip::kHugeDamage);
+  EXPECT_EQ(guard.currentHP, guard.guardHP - 14);
+  EXPECT_EQ(Animation("Guard"), "Stun");
+  bandit.OnClipEvent(clip::kDamage);
+  EXPECT_EQ(guard.currentHP, guard.guardHP - 21);
+}
+
+TEST_F(Warriors, TurnToANearerEnemyOnlyFromOneWhoIsNotAtHand) {
+  for (const auto& [distance, expected] : {std::pair(3.3f, "Bandit1"), std::pair(3.7f, "Bandit2")}) {
+    Put("Guard", Stage(0, 0));
+    Put("Bandit1", Stage(distance, 0));
+    Put("Bandit2", Stage(-2, 0));
+    Warrior("Guard").Alert(Object("Bandit1"));
+    driver.Wait(0.05f);
+    EXPECT_EQ(Warrior("Guard").objectToAttack->Name(), expected);
+  }
+}
+
+TEST_F(Warriors, OneWhoLosesThePlayerStandsDownAndWalksHisPatrolAgain) {
+  GuardAI& guard = Warrior("Royalist3");
+  The<GameManager>().royalistAttackedByPlayer = true;
+  PutPlayer({-120, 40, 150});
+  guard.Alert(Player().Object());
+  guard.JoinCombatCount();
+  driver.Wait(29);
+  EXPECT_EQ(Animation("Royalist3"), "Run");
+  driver.Wait(5);
+  EXPECT_FALSE(guard.isAlerted);
+  EXPECT_EQ(Player().combatEnemies, 0);
+  EXPECT_EQ(Animation("Royalist3"), "Walk");
+}
+
+TEST_F(Warriors, CanKillThePrisonerOnHisWayToTheCage) {
+  MakePlayerTough();
+  PutPlayer(Stage(-2.5f, 0));
+  Put("Solovey", Stage(0, 0));
+  driver.Wait(0.1f);
+  The<QuestManager>().ArrestSolovey();
+  Put("Bandit1", Stage(1.5f, 0), 270);
+  driver.Wait(0.1f);
+  Warrior("Bandit1").Alert(Object("Solovey"));
+  Warrior("Bandit1").damage = 1000;
+  Warrior("Bandit1").OnClipEvent(clip::kDamage);
+  driver.Wait(0.1f);
+  EXPECT_FALSE(IsAlive(Object("Solovey")));
+  EXPECT_TRUE(Get<Animator>("Solovey").GetBool(clip::kIsDead));
+  EXPECT_FALSE(Object("Solovey").FindDownward<FractionTrigger>()->Get<Collider>()->IsEnabled());
 }
 
 TEST_F(Warriors, ABodyIsNeverRaisedCountedCalmedOrMoved) {
