@@ -43,8 +43,9 @@ BENCHMARK(WholeCast)->Iterations(2 * kMinute)->Unit(benchmark::kMillisecond);
 
 // Two ranks of every kind across the rabbits' meadow. Nobody falls, so the battle keeps its size.
 void Battle(benchmark::State& state) {
-  constexpr std::string_view kSides[2][5] = {{"Royalist1", "Royalist2", "StrangeRoyalist", "HeadOfRoyalists", "StrangeRoyalist"},
-                                             {"Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5"}};
+  constexpr std::string_view kSides[2][5] = {
+      {"Royalist1", "Royalist2", "StrangeRoyalist", "HeadOfRoyalists", "StrangeRoyalist"},
+      {"Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5"}};
   constexpr int kRank = 15;
   Driver driver;
   Begin(driver);
@@ -52,7 +53,8 @@ void Battle(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) {
     const int side = i % 2, pair = i / 2, field = pair / kRank;
     const Vec3 place{-45 + 30 * (field % 2) + 8 * side, 21, -38 + 40 * (field / 2) + 2 * (pair % kRank)};
-    GuardAI& fighter = *scene.Instantiate(*scene.Find(kSides[side][pair % 5]), place, kNoRotation).Get<GuardAI>();
+    GuardAI& fighter =
+        *scene.Instantiate(*scene.Find(kSides[side][pair % 5]), place, kNoRotation).Get<GuardAI>();
     fighter.currentHP = kDeathless;
   }
   for (auto _ : state) driver.RunFrame();
@@ -68,7 +70,8 @@ void TerrifiedVillage(benchmark::State& state) {
   Begin(driver);
   Scene& scene = driver.GetScene();
   scene.The<GameManager>().villageAttackedByPlayer = true;
-  for (const auto& warrior : scene.FindAll<GuardAI>()) warrior->Object().SetActive(!warrior->Object().HasTag(Tag("VillageGuard")));
+  for (const auto& warrior : scene.FindAll<GuardAI>())
+    warrior->Object().SetActive(!warrior->Object().HasTag(Tag("VillageGuard")));
   PlacePlayerBefore(driver, "Village Merchant");
   const ObjectHandle player = scene.The<PlayerController>().Object();
   std::vector<double> minutes(10);
@@ -86,11 +89,13 @@ BENCHMARK(TerrifiedVillage)->Iterations(10 * kMinute)->Unit(benchmark::kMillisec
 int CountStalled(Driver& driver) {
   std::vector<std::pair<ObjectHandle, Vec3>> still;
   for (const auto& inhabitant : driver.GetScene().FindAllIncludingInactive<Inhabitant>()) {
-    if (inhabitant->Get<CitizenAIPatrol>() || TradeOf(inhabitant->Object().Name())) still.emplace_back(inhabitant->Object(), inhabitant->Position());
+    if (inhabitant->Get<CitizenAIPatrol>() || TradeOf(inhabitant->Object().Name()))
+      still.emplace_back(inhabitant->Object(), inhabitant->Position());
   }
   for (int second = 0; second < 120; ++second) {
     driver.Wait(1);
-    std::erase_if(still, [](const auto& walker) { return Distance(walker.first->Position(), walker.second) > 2; });
+    std::erase_if(still,
+                  [](const auto& walker) { return Distance(walker.first->Position(), walker.second) > 2; });
   }
   return static_cast<int>(still.size());
 }
@@ -108,7 +113,8 @@ void HourAlone(benchmark::State& state) {
     if (++frame == kSettled) settledKb = heapKb();
   }
   state.counters["heap_growth_kB"] = heapKb() - settledKb;
-  state.counters["deaths"] = std::ranges::count_if(cast, [](const auto& it) { return !it || !it->IsLiving(); });
+  state.counters["deaths"] =
+      std::ranges::count_if(cast, [](const auto& it) { return !it || !it->IsLiving(); });
   state.counters["stalled"] = CountStalled(driver);
 }
 BENCHMARK(HourAlone)->Iterations(60 * kMinute)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,8 @@ bool CivilianAI::IsSolovey() const { return Object().Name() == object_name::kSol
 void CivilianAI::ResumeStoryMove() {
   if (hasBeenAttacked || Distance(Position(), startPosition) <= kAtHome) return;
   const auto& quests = The<QuestManager>();
-  if (Object().Name() == object_name::kBob && quests.fayeQuest.HasReached(traitor_stage::kFindMeeting)) WalkToPost(startPosition);
+  if (Object().Name() == object_name::kBob && quests.fayeQuest.HasReached(traitor_stage::kFindMeeting))
+    WalkToPost(startPosition);
   if (IsSolovey() && quests.fayeQuest.HasReached(traitor_stage::kSentence) && quests.soloveyRunnedAway) {
     RunToPost(startPosition);
     selfAgent->speed = GameManager::stableLightRunningSpeed;
@@ -86,7 +87,8 @@ void CivilianAI::OnFrame() {
 }
 
 bool CivilianAI::HasComeHome() const {
-  return !hasBeenAttacked && IsBoundForHome() && Distance(Position(), startPosition) <= kAtHome && !IsStunned();
+  return !hasBeenAttacked && IsBoundForHome() && Distance(Position(), startPosition) <= kAtHome &&
+         !IsStunned();
 }
 
 void CivilianAI::Die() {

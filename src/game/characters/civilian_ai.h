@@ -29,6 +29,8 @@ class CivilianAI final : public Inhabitant {
 
   // Makes `post` its home and walks there.
   void WalkToPost(Vec3 post);
+  // Once; it comes by itself to one whose health is gone, unless this brain is switched off.
+  void Die();
 
   // Flight (civilian_flight.cpp). None of this reaches a body.
   // Flees from `enemy` and starts RunRegimeCancel. The player is detected, and has one more enemy.
@@ -51,7 +53,6 @@ class CivilianAI final : public Inhabitant {
   bool HasComeHome() const;
   void ResumeStoryMove();
   void HandOverPrisoner();
-  void Die();
   void EndEscort();
 
   void KeepRunning();

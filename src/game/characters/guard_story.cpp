@@ -20,8 +20,9 @@ const Vec3 kStrangersSpot{11.91f, 22.345f, -53.4f};
 constexpr float kStrangersSpotYaw = 212.798f;
 constexpr int kPrestigeForHeadOfBandit = 100;
 
-
-constexpr std::string_view kCryptDead[] = {"UndeadArcher (1)", "UndeadArcher (2)", "UndeadArcher (3)", "UndeadMelee3 (1)", "UndeadMelee3 (2)", "UndeadMelee3 (3)", "UndeadMelee3 (4)", "UndeadMelee3 (5)", kCryptMage};
+constexpr std::string_view kCryptDead[] = {"UndeadArcher (1)", "UndeadArcher (2)", "UndeadArcher (3)",
+                                           "UndeadMelee3 (1)", "UndeadMelee3 (2)", "UndeadMelee3 (3)",
+                                           "UndeadMelee3 (4)", "UndeadMelee3 (5)", kCryptMage};
 
 // A robber who has done this is met by the head of the bandits.
 void OnHeadOfGuardKilled(Scene& scene) {
@@ -39,8 +40,10 @@ void OnHeadOfBanditKilled(Scene& scene) {
   WriteLineSlots(scene, StoryEvent::BanditsDestroyed);
   if (!scene.The<DialogueManager>().extraWarriorsInArmy) return;
   const auto& quests = scene.The<QuestManager>();
-  if (quests.headOfRoyalistsSecondQuest.questCompleted) WriteLineSlots(scene, StoryEvent::ArmyHelpedAfterStorm);
-  if (quests.headOfRepublicansSecondQuest.questCompleted) WriteLineSlots(scene, StoryEvent::ArmyHelpedAfterAssault);
+  if (quests.headOfRoyalistsSecondQuest.questCompleted)
+    WriteLineSlots(scene, StoryEvent::ArmyHelpedAfterStorm);
+  if (quests.headOfRepublicansSecondQuest.questCompleted)
+    WriteLineSlots(scene, StoryEvent::ArmyHelpedAfterAssault);
 }
 
 // A faction's war, in which its patrols are the first to march.
@@ -49,8 +52,10 @@ struct Campaign {
   Regroup rally, attack, muster, joinAttack;
 };
 constexpr Campaign kCampaigns[] = {
-    {&QuestManager::headOfRepublicansSecondQuest, Regroup::RepublicansRally, Regroup::RepublicansAttack, Regroup::RepublicansMuster, Regroup::RepublicansJoinAttack},
-    {&QuestManager::headOfRoyalistsSecondQuest, Regroup::RoyalistsRally, Regroup::RoyalistsAttack, Regroup::RoyalistsMuster, Regroup::RoyalistsJoinAttack},
+    {&QuestManager::headOfRepublicansSecondQuest, Regroup::RepublicansRally, Regroup::RepublicansAttack,
+     Regroup::RepublicansMuster, Regroup::RepublicansJoinAttack},
+    {&QuestManager::headOfRoyalistsSecondQuest, Regroup::RoyalistsRally, Regroup::RoyalistsAttack,
+     Regroup::RoyalistsMuster, Regroup::RoyalistsJoinAttack},
 };
 
 std::optional<SquadPost> PostOf(std::string_view member, Regroup regroup) {
@@ -70,7 +75,8 @@ const Campaign* CampaignOf(std::string_view member) {
 }
 
 // Where a patrol's soldier has last been sent, if anywhere.
-std::optional<Regroup> StandingOrders(const Campaign& campaign, const Quest& war, const DialogueManager& story) {
+std::optional<Regroup> StandingOrders(const Campaign& campaign, const Quest& war,
+                                      const DialogueManager& story) {
   if (war.questCompleted && story.extraWarriorsInArmy) {
     if (story.armyStageTwo) return campaign.joinAttack;
     if (story.knowAboutScroll) return campaign.muster;
@@ -100,14 +106,16 @@ void GuardAI::RecallStory() {
   }
   if (name == kTwoHandGuard && The<DialogueManager>().villageGuardStageOne) EndPatrol();
   const Quest& republicansWar = quests.headOfRepublicansSecondQuest;
-  if (name == kStrangeRoyalist && (republicansWar.HasReached(1) || republicansWar.questCompleted)) Object().SetTag(tag::kRepublican);
+  if (name == kStrangeRoyalist && (republicansWar.HasReached(1) || republicansWar.questCompleted))
+    Object().SetTag(tag::kRepublican);
 }
 
 void GuardAI::ResumeMarch() {
   const auto& quests = The<QuestManager>();
   const auto& story = The<DialogueManager>();
   const std::string& name = Object().Name();
-  if (name == kSoloveyBandit && quests.fayeQuest.HasReached(traitor_stage::kFightBandit) && !isAlerted) RunToPost(startPosition);
+  if (name == kSoloveyBandit && quests.fayeQuest.HasReached(traitor_stage::kFightBandit) && !isAlerted)
+    RunToPost(startPosition);
   if (name == kTwoHandGuard && story.knowAboutScroll) MarchTo(kTwoHandGuardMuster);
   if (name == kTwoHandGuard && story.armyStageTwo) MarchTo(kTwoHandGuardAttack);
   if (const Campaign* campaign = CampaignOf(name)) {

@@ -17,12 +17,14 @@ inline constexpr float kAttackRange = 2;    // and nearer than this he starts an
 inline constexpr float kShootingRange = 8;
 inline constexpr float kBlockSeconds = 2;
 
-// A fighter's rays pass through shields and most arrows.
-inline constexpr RayFilter kFighterRays{
-    LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard})};
+// A fighter's rays pass through shields and most arrows, and over the dead, who would otherwise shelter
+// whoever stands behind them.
+inline constexpr RayFilter kFighterRays{LayerMask::AllBut(
+    {layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard, layer::kCorpse})};
 // A warrior looks past the arrows of summons too.
-inline constexpr RayFilter kSightRays{LayerMask::AllBut(
-    {layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard, layer::kSummonedArrow})};
+inline constexpr RayFilter kSightRays{
+    LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard,
+                       layer::kSummonedArrow, layer::kCorpse})};
 
 // Straight ahead, at the height of the knees.
 std::optional<RayHit> CastBlow(const SceneObject& fighter, const RayFilter& filter = kFighterRays);

@@ -63,7 +63,8 @@ void SummonedAI::OnFrame() {
   TakeOverPrisoner();
   if (objectToAttack && objectToAttack->HasTag(Object().GetTag())) objectToAttack = nullptr;
   if (!ServesPlayer() && (!summoner || HasFallen(*summoner))) currentHP = 0;
-  if (currentHP < 1) return Die();
+  // Blows take the prisoner's health as a villager, though that brain rests.
+  if (HasFallen(Object()) || currentHP < 1) return Die();
   JoinCombatCount();
 
   ServesPlayer() ? ChooseTargetForPlayer() : ChooseTargetForMage();
@@ -98,10 +99,7 @@ void SummonedAI::JoinCombatCount() {
 }
 
 void SummonedAI::Die() {
-  if (IsPrisoner()) {
-    Get<CivilianAI>()->StopAllRoutines();
-    Get<CivilianAI>()->currentHP = 0;
-  }
+  if (IsPrisoner()) Get<CivilianAI>()->Die();
   BecomeBody();
   GetAnimator().Play(clip::kDeath);
 }

@@ -63,7 +63,8 @@ void PlayerController::Steal(SceneObject& victim) {
 void PlayerController::GetCaught(SceneObject& victim) {
   StartRoutine(&PlayerController::ClosePickpocketingFailedWindow);
   // Nobody will miss the patrol's things.
-  if (!IsQuestRoyalist(victim) || victim.Name() == object_name::kStrangeRoyalist) Provoke(GetScene(), victim.GetTag());
+  if (!IsQuestRoyalist(victim) || victim.Name() == object_name::kStrangeRoyalist)
+    Provoke(GetScene(), victim.GetTag());
   // The alarm reaches the victim as well.
   CallNear();
 }

@@ -106,7 +106,7 @@ void PlayerController::TakeControl() {
 }
 
 void PlayerController::GiveControl() {
-  if (GetAnimator().GetBool(clip::kIsStunned) || IsDead()) return;
+  if (IsStunned() || IsDead()) return;
   SetEnabled(true);
   main->Get<CameraMovement>()->SetEnabled(true);
 }

@@ -84,6 +84,8 @@ class PlayerController final : public Script, public PlayerStats {
   void StandStill();
   void Die();
   bool IsDead() const;
+  // The hands obey no button meanwhile: any other clip would make the stun begin again.
+  bool IsStunned() const;
   // Lets a copy of a summon's template serve the player, as strong as the player's skills make it.
   SummonedAI& Summon(const SceneObject& pattern, Vec3 position, Quat rotation);
 

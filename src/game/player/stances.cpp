@@ -32,7 +32,10 @@ void BusyWith(Animator& animator, ClipBool only) {
 
 }  // namespace
 
+bool PlayerController::IsStunned() const { return GetAnimator().GetBool(kIsStunned); }
+
 void PlayerController::SimpleAttack() {
+  if (IsStunned()) return;
   Animator& animator = GetAnimator();
   auto& hand = The<HandWeaponScript>();
   if (hand.melee && !animator.GetBool(kIsRunning) && !dialogueIsActive) {
@@ -48,6 +51,7 @@ void PlayerController::SimpleAttack() {
 }
 
 void PlayerController::HugeAttack() {
+  if (IsStunned()) return;
   Animator& animator = GetAnimator();
   const auto& hand = The<HandWeaponScript>();
   if (animator.GetBool(kIsRunning) || currentStamina < kPowerAttackCost || dialogueIsActive || !hand.melee ||
@@ -72,6 +76,7 @@ void PlayerController::CancelAttack() {
 }
 
 void PlayerController::Block() {
+  if (IsStunned()) return;
   Animator& animator = GetAnimator();
   if (block) return EndBlock();
   if (animator.GetBool(kIsRunning) || currentStamina < kStaminaToBlock || dialogueIsActive || isCrouched)

@@ -19,7 +19,9 @@ TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
     driver.Wait(1);
     for (const auto& patrol : patrols) {
       for (size_t i = 0; i < patrol->walkingPoints.size(); ++i) {
-        if (Distance(patrol->Position(), patrol->walkingPoints[i]->Position()) < 0.3f && !patrol->cameDestination) note(patrol->Object().Name(), i);
+        if (Distance(patrol->Position(), patrol->walkingPoints[i]->Position()) < 0.3f &&
+            !patrol->cameDestination)
+          note(patrol->Object().Name(), i);
       }
     }
     for (const std::string name : {"VillageWorker1", "VillageWorker2"}) {
@@ -28,14 +30,18 @@ TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
       if (Animation(name) == (spot == Trade::kRestingSpot ? "Idle" : trade.work.Text())) note(name, spot);
     }
   }
-  for (const auto& patrol : patrols) EXPECT_GE(visits[patrol->Object().Name()].size(), 3u) << patrol->Object().Name();
+  for (const auto& patrol : patrols)
+    EXPECT_GE(visits[patrol->Object().Name()].size(), 3u) << patrol->Object().Name();
   visits["Bandit8"].resize(6);
   EXPECT_EQ(visits["Bandit8"], (std::vector{0, 1, 2, 1, 0, 1}));
   EXPECT_LE(visits["Hunter"].size(), 4u);
   EXPECT_EQ(visits["VillageWorker1"], (std::vector{0, 1, 2, 0}));
   EXPECT_EQ(visits["VillageWorker2"], (std::vector{0, 1, 2, 0}));
-  GetScene().ForEach<GuardAI>([](const GuardAI& it) { EXPECT_TRUE(it.currentHP == it.guardHP && !it.isAlerted) << it.Object().Name(); });
-  GetScene().ForEach<CivilianAI>([](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
+  GetScene().ForEach<GuardAI>([](const GuardAI& it) {
+    EXPECT_TRUE(it.currentHP == it.guardHP && !it.isAlerted) << it.Object().Name();
+  });
+  GetScene().ForEach<CivilianAI>(
+      [](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
 }
 
 TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
@@ -63,7 +69,8 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   EXPECT_EQ(Warrior("Guard").objectToAttack, ObjectHandle(Player().Object()));
 
   PutPlayer({290, 27.4f, -3});
-  for (const auto& warrior : GetScene().FindAll<GuardAI>()) warrior->Object().SetActive(!warrior->Object().HasTag(Tag("Undead")));
+  for (const auto& warrior : GetScene().FindAll<GuardAI>())
+    warrior->Object().SetActive(!warrior->Object().HasTag(Tag("Undead")));
   driver.Wait(31);
   EXPECT_FALSE(Villager("Villager1").hasBeenAttacked);
   EXPECT_EQ(Player().combatEnemies, 0);

@@ -84,7 +84,8 @@ TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
 
   for (const char* name : bandits) Do(std::string("kill ") + name);
   PutPlayer({-120, 40, 150});
-  EXPECT_TRUE(WaitUntil(100, [&] { return !Villager("Villager2").hasBeenAttacked && Player().combatEnemies == 0; }));
+  EXPECT_TRUE(
+      WaitUntil(100, [&] { return !Villager("Villager2").hasBeenAttacked && Player().combatEnemies == 0; }));
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ TEST_F(Stealth, DetectionMovesOnceASecondByDistanceAngleAndSkill) {
     const char* watcher;
     float distance, angle;
     int skill, afterTwoSteps;
-  } cases[] = {{"Bandit1", 5, 0, 0, 80},  {"Bandit1", 8, 0, 0, 60},  {"Bandit1", 5, 0, 30, 68}, {"Bandit1", 5, 74, 0, 80},
-               {"Bandit1", 5, 76, 0, 20}, {"Bandit1", 11, 0, 30, 14}, {"Guard", 5, 0, 0, 40}};
+  } cases[] = {{"Bandit1", 5, 0, 0, 80},  {"Bandit1", 8, 0, 0, 60},  {"Bandit1", 5, 0, 30, 68},
+               {"Bandit1", 5, 74, 0, 80}, {"Bandit1", 5, 76, 0, 20}, {"Bandit1", 11, 0, 30, 14},
+               {"Guard", 5, 0, 0, 40}};
   for (const auto& [watcher, distance, angle, skill, afterTwoSteps] : cases) {
     SCOPED_TRACE(testing::Message() << watcher << " " << distance << " " << angle);
     SendPlayerAway();

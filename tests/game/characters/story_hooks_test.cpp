@@ -9,7 +9,9 @@ using StoryHooks = CastTest;
 
 TEST_F(StoryHooks, DeathsAreCountedByGroup) {
   Begin("paladin");
-  for (const char* name : {"HeadOfRoyalists", "StrangeRoyalist", "Republican1", "Republican4", "UndeadMelee3", "\"UndeadMelee3 (1)\"", "HeadOfGuard", "HeadOfBandit"}) Do(std::string("kill ") + name);
+  for (const char* name : {"HeadOfRoyalists", "StrangeRoyalist", "Republican1", "Republican4", "UndeadMelee3",
+                           "\"UndeadMelee3 (1)\"", "HeadOfGuard", "HeadOfBandit"})
+    Do(std::string("kill ") + name);
   driver.Wait(1);
   const auto& quests = The<QuestManager>();
   EXPECT_EQ(quests.killedRoyalists, 1);
@@ -36,7 +38,9 @@ TEST_F(StoryHooks, ALoadSendsTheArmysPatrolsToTheirPosts) {
   story.knowAboutScroll = story.extraWarriorsInArmy = true;
   The<QuestManager>().headOfRoyalistsSecondQuest.questCompleted = true;
   SaveAndLoad();
-  const std::pair<const char*, Vec3> posts[] = {{"Royalist3", {29.54f, 21.50507f, -58.65f}}, {"Royalist4", {24.36f, 21.42112f, -57.78f}}, {"TwoHand Guard", {25.82f, 21.33112f, -60.04f}}};
+  const std::pair<const char*, Vec3> posts[] = {{"Royalist3", {29.54f, 21.50507f, -58.65f}},
+                                                {"Royalist4", {24.36f, 21.42112f, -57.78f}},
+                                                {"TwoHand Guard", {25.82f, 21.33112f, -60.04f}}};
   driver.Wait(4);
   for (const auto& [name, post] : posts) {
     EXPECT_EQ(Get<NavAgent>(name).Destination(), post) << name;

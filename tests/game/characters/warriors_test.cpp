@@ -1,14 +1,14 @@
 #include <set>
 
 #include "cast_test.h"
+#include "engine/physics/collider.h"
 #include "game/characters/decline_animation_script.h"
+#include "game/characters/fraction_trigger.h"
 #include "game/characters/sides.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/quests/quest_manager.h"
 #include "names/clips.h"
-#include "game/characters/fraction_trigger.h"
-#include "engine/physics/collider.h"
 
 namespace valley {
 namespace {
@@ -22,8 +22,9 @@ TEST_F(Warriors, FightOnSightOnlyThoseWhoAreTheirEnemies) {
   const struct {
     const char *one, *other;
     bool fight;
-  } cases[] = {{"Guard", "Bandit1", true},         {"HeadOfGuard", "Royalist1", false}, {"Royalist3", "Republican1", true},
-               {"Bandit2", "UndeadMelee1", true}, {"Bandit4", "Bandit6", false},        {"Republican3", "Mage", false}};
+  } cases[] = {{"Guard", "Bandit1", true},         {"HeadOfGuard", "Royalist1", false},
+               {"Royalist3", "Republican1", true}, {"Bandit2", "UndeadMelee1", true},
+               {"Bandit4", "Bandit6", false},      {"Republican3", "Mage", false}};
   for (const auto& [one, other, fight] : cases) {
     Put(one, Stage(-4, 0));
     Put(other, Stage(4, 0));
@@ -58,17 +59,21 @@ TEST_F(Warriors, EveryKindHurtsThePlayerByItsDamageLessArmor) {
 }
 
 TEST_F(Warriors, TwoFactionsFightToTheEndAndTheWinnersGoHome) {
-  const std::vector<std::string> sides[] = {{"Royalist1", "Royalist2", "Royalist3", "Royalist4", "HeadOfRoyalists"},
-                                            {"Republican1", "Republican2", "Republican3", "Republican4", "HeadOfRepublican"}};
+  const std::vector<std::string> sides[] = {
+      {"Royalist1", "Royalist2", "Royalist3", "Royalist4", "HeadOfRoyalists"},
+      {"Republican1", "Republican2", "Republican3", "Republican4", "HeadOfRepublican"}};
   for (int i = 0; i < 5; ++i) {
     Put(sides[0][i], Stage(-4, 2.f * i - 4));
     Put(sides[1][i], Stage(4, 2.f * i - 4));
   }
-  const auto isBeaten = [&](const auto& side) { return std::ranges::none_of(side, [&](const auto& name) { return IsAlive(Object(name)); }); };
+  const auto isBeaten = [&](const auto& side) {
+    return std::ranges::none_of(side, [&](const auto& name) { return IsAlive(Object(name)); });
+  };
   ASSERT_TRUE(WaitUntil(150, [&] { return isBeaten(sides[0]) || isBeaten(sides[1]); }));
   driver.Wait(8);
   for (const auto& side : sides) {
-    for (const std::string& name : side) EXPECT_EQ(Animation(name), IsAlive(Object(name)) ? "Idle" : "Death") << name;
+    for (const std::string& name : side)
+      EXPECT_EQ(Animation(name), IsAlive(Object(name)) ? "Idle" : "Death") << name;
   }
 }
 
