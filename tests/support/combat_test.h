@@ -19,7 +19,6 @@ class CombatTest : public GameTest {
  protected:
   void Begin(const std::string& hero) {
     GameTest::Begin(hero);
-    // A warrior whose goal has the very x of his post thinks that he is going home.
     PlacePlayer(driver, Ground({0.01f, 0}), 0);
   }
 
@@ -29,18 +28,23 @@ class CombatTest : public GameTest {
   }
 
   // Gives someone of the cast a new post, and puts him on it.
+  void Put(std::string_view name, Vec3 place, float yaw = 0) {
+    Object(name).SetActive(true);
+    Inhabitant& inhabitant = Get<Inhabitant>(name);
+    inhabitant.EndPatrol();
+    inhabitant.startPosition = place;
+    inhabitant.startRotation = {0, yaw, 0};
+    Object(name).Place(place, Yaw(yaw));
+    Get<NavAgent>(name).SetDestination(place);
+  }
+  // The same, with time for him to appear and to look round.
   template <class Brain = GuardAI>
   Brain& Bring(std::string_view name, Vec2 place, float yaw) {
     Object(name).SetActive(true);
     driver.RunFrame();
-    Brain& brain = Get<Brain>(name);
-    brain.EndPatrol();
-    brain.startPosition = Ground(place);
-    brain.startRotation = {0, yaw, 0};
-    brain.Object().Place(brain.startPosition, Yaw(yaw));
-    Get<NavAgent>(name).SetDestination(brain.startPosition);
+    Put(name, Ground(place), yaw);
     driver.RunFrame();
-    return brain;
+    return Get<Brain>(name);
   }
 
   // Out of the bag and into use, by the journal's own buttons.

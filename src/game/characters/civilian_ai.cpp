@@ -72,6 +72,7 @@ void CivilianAI::WalkToPost(Vec3 post) {
   startPosition = post;
   selfAgent->SetDestination(post);
   selfAgent->speed = GameManager::stableWalkingSpeed;
+  animator->SetBool(kIsRunning, false);
   animator->SetBool(kIsWalking, true);
   animator->Play(kWalk);
 }

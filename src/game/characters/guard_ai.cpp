@@ -23,13 +23,6 @@ constexpr float kAtHome = 0.5f;
 constexpr float kBesidePost = 1.5f;
 constexpr float kMeleeReach = 3;
 
-// Those with a bow or a staff fall to their left, the others backward.
-struct Box {
-  Vec3 size, center;
-};
-const Box kRangedBody{{2.15f, 0.2f, 1.54f}, {-0.68f, 0.06f, -0.2f}};
-const Box kMeleeBody{{1.88f, 0.6f, 2.11f}, {-0.22f, 0.33f, -1.33f}};
-
 Handle<MeshRenderer> FindModel(const SceneObject& root, std::string_view name) {
   const ObjectHandle part = root.FindDescendant(name);
   return part ? part->Get<MeshRenderer>() : nullptr;
@@ -179,7 +172,7 @@ void GuardAI::AttackInReach() {
 }
 
 void GuardAI::LayOut() {
-  const Box& body = IsRanged() ? kRangedBody : kMeleeBody;
+  const BodyBox& body = IsRanged() ? kFallenLeft : kFallenBack;
   Get<BoxCollider>()->Resize(body.size, body.center);
   ShowArrow(false);
 }

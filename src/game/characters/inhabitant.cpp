@@ -7,6 +7,7 @@
 #include "game/characters/decline_animation_script.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/sides.h"
+#include "game/combat/fighting.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "names/clips.h"
@@ -104,9 +105,8 @@ void Inhabitant::Fall() {
 }
 
 void Inhabitant::LieDead() {
-  constexpr float kSecondsToFall = 1;
   BecomeBody();
-  animator->PlayFrom(kDeath, kSecondsToFall);
+  animator->PlayFrom(kDeath, kFallenSeconds);
 }
 
 void Inhabitant::BecomeBody() {

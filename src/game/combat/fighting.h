@@ -16,6 +16,14 @@ inline constexpr float kMeleeRange = 2.2f;  // nearer than this a fighter stops 
 inline constexpr float kAttackRange = 2;    // and nearer than this he starts an attack
 inline constexpr float kShootingRange = 8;
 inline constexpr float kBlockSeconds = 2;
+inline constexpr float kFallenSeconds = 1;  // this far into the clip of a death, the body lies
+
+struct BodyBox {
+  Vec3 size, center;
+};
+// Warriors with a bow or a staff fall to their left, all other fighters backward.
+inline constexpr BodyBox kFallenLeft{{2.15f, 0.2f, 1.54f}, {-0.68f, 0.06f, -0.2f}};
+inline constexpr BodyBox kFallenBack{{1.88f, 0.6f, 2.11f}, {-0.22f, 0.33f, -1.33f}};
 
 // A fighter's rays pass through shields and most arrows, and over the dead, who would otherwise shelter
 // whoever stands behind them.

@@ -6,6 +6,7 @@
 #include "game/characters/civilian_ai.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/characters/guard_ai.h"
+#include "game/combat/fighting.h"
 #include "game/combat/special_data.h"
 #include "game/combat/victim.h"
 #include "game/core/save_load.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kLifetime = 120;
 constexpr float kEscortSpeed = 4;
-constexpr float kFallenSeconds = 1;  // into the clip
-constexpr Vec3 kBodySize{1.88f, 0.6f, 2.11f}, kBodyCenter{-0.22f, 0.33f, -1.33f};
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void SummonedAI::BecomeBody() {
   currentHP = 0;
   if (std::exchange(plusToCount, false)) --The<PlayerController>().combatEnemies;
   Object().SetLayerOfTree(layer::kCorpse);
-  Get<BoxCollider>()->Resize(kBodySize, kBodyCenter);
+  Get<BoxCollider>()->Resize(kFallenBack.size, kFallenBack.center);
   SelfAudio().SetClip(nullptr);
   SelfAgent().stopped = true;
   ShowArrow(false);

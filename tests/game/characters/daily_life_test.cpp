@@ -65,7 +65,7 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   EXPECT_EQ(Player().combatEnemies, 1);
   driver.Wait(1);
   EXPECT_FALSE(Warrior("Guard").isAlerted);
-  ASSERT_TRUE(WaitUntil(5, [&] { return Warrior("Guard").isAlerted; }));
+  ASSERT_TRUE(Within(5, [&] { return Warrior("Guard").isAlerted; }));
   EXPECT_EQ(Warrior("Guard").objectToAttack, ObjectHandle(Player().Object()));
 
   PutPlayer({290, 27.4f, -3});
@@ -74,7 +74,7 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   driver.Wait(31);
   EXPECT_FALSE(Villager("Villager1").hasBeenAttacked);
   EXPECT_EQ(Player().combatEnemies, 0);
-  EXPECT_TRUE(WaitUntil(45, [&] { return Animation("Villager1") == "Idle"; }));
+  EXPECT_TRUE(Within(45, [&] { return Animation("Villager1") == "Idle"; }));
   EXPECT_LE(Distance(Object("Villager1").Position(), Stage(-6, 0)), 1);
 }
 

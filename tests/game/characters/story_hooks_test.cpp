@@ -32,6 +32,21 @@ TEST_F(StoryHooks, TheHeadOfTheBanditsComesToMeetARobberWhoKilledTheHeadOfTheGua
   EXPECT_EQ(Animation("HeadOfBandit"), "Idle");
 }
 
+TEST_F(StoryHooks, BobWalksOnAfterALoad) {
+  Begin("paladin");
+  auto& quests = The<QuestManager>();
+  quests.AddQuestToJournal(quests.fayeQuest);
+  quests.AdvanceQuestStage(quests.fayeQuest, traitor_stage::kStrangeBook);
+  quests.FayeQuestStageThree();
+  driver.Wait(0.1f);
+  quests.FayeQuestMeeting();
+  driver.Wait(1);
+  SaveAndLoad();
+  EXPECT_EQ(Animation("Bob"), "Walk");
+  EXPECT_TRUE(Within(60, [&] { return Animation("Bob") == "Idle"; }));
+  EXPECT_LE(Distance(Object("Bob").Position(), {63.73f, 21.718f, 26.188f}), 1);
+}
+
 TEST_F(StoryHooks, ALoadSendsTheArmysPatrolsToTheirPosts) {
   Begin("paladin");
   auto& story = The<DialogueManager>();

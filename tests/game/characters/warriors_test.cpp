@@ -49,7 +49,7 @@ TEST_F(Warriors, EveryKindHurtsThePlayerByItsDamageLessArmor) {
       losses.insert(10'000 - std::exchange(Player().currentHealth, 10'000));
       return losses.contains(75) || losses.contains(150);
     };
-    EXPECT_TRUE(WaitUntil(15, hitHard));
+    EXPECT_TRUE(Within(15, hitHard));
     EXPECT_EQ(static_cast<bool>(Warrior(name).mageSummoned), Warrior(name).isMage);
     Do(std::string("kill ") + name);
     driver.Wait(2);
@@ -69,7 +69,7 @@ TEST_F(Warriors, TwoFactionsFightToTheEndAndTheWinnersGoHome) {
   const auto isBeaten = [&](const auto& side) {
     return std::ranges::none_of(side, [&](const auto& name) { return IsAlive(Object(name)); });
   };
-  ASSERT_TRUE(WaitUntil(150, [&] { return isBeaten(sides[0]) || isBeaten(sides[1]); }));
+  ASSERT_TRUE(Within(150, [&] { return isBeaten(sides[0]) || isBeaten(sides[1]); }));
   driver.Wait(8);
   for (const auto& side : sides) {
     for (const std::string& name : side)
@@ -101,7 +101,7 @@ TEST_F(Warriors, StrikeOverABody) {
   Do("kill Bandit2");
   PutPlayer(Stage(0, 0));
   Put("Bandit1", Stage(0, 1.9f), 180);
-  EXPECT_TRUE(WaitUntil(10, [&] { return Player().currentHealth < Player().hpPlayer; }));
+  EXPECT_TRUE(Within(10, [&] { return Player().currentHealth < Player().hpPlayer; }));
 }
 
 TEST_F(Warriors, ABlockStopsAPlainBlowButNotAPowerBlow) {
@@ -151,7 +151,10 @@ TEST_F(Warriors, CanKillThePrisonerOnHisWayToTheCage) {
   PutPlayer(Stage(-2.5f, 0));
   Put("Solovey", Stage(0, 0));
   driver.Wait(0.1f);
-  The<QuestManager>().ArrestSolovey();
+  auto& quests = The<QuestManager>();
+  quests.AddQuestToJournal(quests.fayeQuest);
+  quests.AdvanceQuestStage(quests.fayeQuest, traitor_stage::kJudge);
+  quests.ArrestSolovey();
   Put("Bandit1", Stage(1.5f, 0), 270);
   driver.Wait(0.1f);
   Warrior("Bandit1").Alert(Object("Solovey"));
