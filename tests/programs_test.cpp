@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "drive/temporary_folder.h"
+#include "engine/storage/content.h"
 #include "engine/storage/files.h"
 
 namespace valley {
@@ -44,6 +45,24 @@ TEST_F(Programs, WhatIsWrongOrMissingGetsOneLineAndAFailingStatus) {
     EXPECT_EQ(Run(line), 1);
     EXPECT_THAT(errors, HasSubstr(named));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+}
+
+TEST_F(Programs, AMistakeInTheContentIsNamedByFileLineAndField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(sed -i '/"Faye"/s/"Civilian"/"Civilan"/' content/cast.toml)",
+       R"(cast.toml:[0-9]+: .*tag: unknown name \\"Civilan)"},
+      {R"(sed -i '/^"Egg"/s/cost = 3, //' content/items.toml)",
+       R"(items.toml:[0-9]+: Egg: missing field \\"cost)"},
+      {R"(sed -i 's/"well"/"wel"/' content/places/village.toml)",
+       R"(village.toml:[0-9]+: .*kind: unknown name)"},
+  };
+  for (const auto& [damage, complaint] : cases) {
+    Run(
+        fmt::format("rm -rf content && cp -r '{}' content && {} && echo new-game mage | "
+                    "VALLEY_CONTENT=content valley-drive",
+                    ContentFolder().string(), damage));
+    EXPECT_THAT(out, testing::ContainsRegex(complaint));
   }
 }
 

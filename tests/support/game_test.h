@@ -18,6 +18,18 @@ class GameTest : public testing::Test {
   }
   std::string FailureOf(const std::string& line) { return driver.Answer(line)->value("error", "no failure"); }
 
+  void Play(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) Do(line);
+  }
+  // A new game, with its prologue closed.
+  void Begin(const std::string& heroClass) { Play({"new-game " + heroClass, "click \"Let's do it...\""}); }
+  bool Shows(const std::string& text) {
+    const Json widgets = Do("ui")["widgets"];
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [&](const Json& widget) { return widget["text"] == text; });
+  }
+  Json Records() { return Do("state")["records"]; }
+
   Scene& GetScene() { return driver.GetScene(); }
   template <class T>
   T& The() {

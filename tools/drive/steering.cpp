@@ -1,9 +1,11 @@
 #include "drive/steering.h"
 
 #include "drive/driver.h"
+#include "engine/animation/animator.h"
 #include "engine/base/error.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/walking_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/desktop.h"
 #include "game/player/camera_movement.h"
@@ -26,18 +28,22 @@ Vec2 Bearing(Vec3 direction) {
   return {AngleDelta(0, euler.x), AngleDelta(0, euler.y)};
 }
 
-// The middle of what a ray can hit of the object.
+// The middle of what a ray can hit of the object, or of someone who stands, the chest.
 Vec3 Bullseye(SceneObject& object) {
-  Bounds solids, volumes;
-  const auto add = [&](const SceneObject& part) {
-    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
-      if (collider->IsLive())
-        (collider->IsTrigger() ? volumes : solids).Add(collider->WorldBounds().Center());
-    }
+  constexpr float kStandingHeight = 1.5f, kChestAboveMiddle = 0.4f;
+  const auto live = [](const SceneObject& part) {
+    std::vector<Handle<Collider>> colliders = part.GetAll<Collider>();
+    std::erase_if(colliders, [](const auto& collider) { return !collider->IsLive(); });
+    return colliders;
   };
-  add(object);
-  if (solids.IsEmpty() && volumes.IsEmpty()) object.VisitTree(add);
-  return !volumes.IsEmpty() ? volumes.Center() : !solids.IsEmpty() ? solids.Center() : object.Position();
+  std::vector<Handle<Collider>> colliders = live(object);
+  object.VisitTree([&](const SceneObject& part) {
+    if (colliders.empty()) colliders = live(part);
+  });
+  if (colliders.empty()) return object.Position();
+  const Bounds bounds = colliders.back()->WorldBounds();
+  const bool stands = object.Get<Animator>() && bounds.Size().y > kStandingHeight;
+  return bounds.Center() + kUp * (stands ? kChestAboveMiddle : 0);
 }
 
 bool Reaches(const Ray& ray, const SceneObject& object) {
@@ -178,8 +184,12 @@ void AimAt(Driver& driver, std::string_view name) {
     throw Error("\"{}\" is out of sight", name);
 }
 
+// Without its body, which would take a short move for a step and stop at whatever is in the way.
 void PlacePlayer(Driver& driver, Vec3 position, float yaw) {
-  Player(driver).Object().Place(position, Yaw(yaw));
+  WalkingBody& body = *Player(driver).Get<WalkingBody>();
+  body.SetEnabled(false);
+  body.Object().Place(position, Yaw(yaw));
+  body.SetEnabled(true);
 }
 
 void PlacePlayerBefore(Driver& driver, std::string_view name) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMousePointer = INT_MIN;  // no finger has this number
 constexpr float kScrollPerNotch = 56;
 constexpr Color kPressedTint{0.72f, 0.72f, 0.72f, 1};
-constexpr Color kDimmedTint{0.6f, 0.6f, 0.6f, 0.75f};
+constexpr Color kDimmedTint{0.72f, 0.72f, 0.72f, 1};
 
 template <class T>
 bool AnyShown(const Scene& scene, const auto& matches) {

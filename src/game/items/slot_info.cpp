@@ -21,6 +21,7 @@ void SlotInfo::Set(Handle<Item> kind, int amount) {
 
 void SlotInfo::ShowSelected(bool selected) {
   Get<Image>()->color = !item ? kClear : selected ? kSelectedTint : kWhite;
+  Object().FindChild("Selected")->SetActive(item && selected);
 }
 
 Handle<SlotInfo> FindRoom(std::span<const Handle<SlotInfo>> slots, const Item& kind) {

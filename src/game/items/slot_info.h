@@ -4,7 +4,8 @@
 
 namespace valley {
 
-// A place for items in the interface. Its object has the image that shows the icon, and a text for the count.
+// A place for items in the interface. Its object has the image that shows the icon, a text for the count and
+// a frame "Selected".
 class SlotInfo final : public Component {
  public:
   enum class Place { Bag, Equipment, Loot, Stock, Sold };

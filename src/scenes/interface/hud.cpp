@@ -15,7 +15,7 @@ constexpr Color kOverWorld{1, 1, 1, 0.85f};
 
 template <class BarScript>
 Handle<BarScript> AddStatBar(SceneObject& hud, std::string name, int row, Glyph glyph, Color color) {
-  const float y = -18 - 28.f * row;
+  const float y = -12 - 26.f * row;
   Picture(hud, name + "Glyph", {{76, y + 2}, {26, 26}, Anchor::kTopLeft}, Sprite(glyph),
           Mix(color, kWhite, 0.25f));
   return Bar(hud, std::move(name), {{106, y}, {240, 22}, Anchor::kTopLeft}, color).Object().Add<BarScript>();
@@ -29,7 +29,7 @@ void AddBars(SceneObject& hud) {
   game.staminaBar = AddStatBar<StaminaBar>(hud, "StaminaBar", 2, Glyph::Bolt, palette::kStamina);
   const auto badge = [&](std::string name, Glyph glyph) -> ObjectHandle {
     return Hidden(
-        Picture(hud, std::move(name), {{12, -27}, {60, 60}, Anchor::kTopLeft}, Medallion(glyph)).Object());
+        Picture(hud, std::move(name), {{12, -19}, {60, 60}, Anchor::kTopLeft}, Medallion(glyph)).Object());
   };
   gui.thiefList = badge("ThiefList", Glyph::Crouch);
   gui.paladinList = badge("PaladinList", Glyph::Shield);

@@ -26,6 +26,7 @@ SlotInfo& AddSlot(SceneObject& parent, std::string frameName, std::string name, 
   TextStyle count = Bold(OnWood(17, Align::BottomRight));
   count.effect = TextEffect::Outline;
   Label(slot, "Count", Inset(3, 0), "", count);
+  Highlight(slot, "Selected");
   return slot.Add<SlotInfo>(place);
 }
 

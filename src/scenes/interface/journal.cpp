@@ -20,7 +20,7 @@ void AddQuestPage(SceneObject& journal) {
 
 void AddTabs(SceneObject& journal) {
   auto& gui = journal.GetScene().The<GUIController>();
-  SceneObject& tabs = Hidden(Group(journal, "Tabs", {{0, 308}, {900, 56}}));
+  SceneObject& tabs = Hidden(Group(journal, "Tabs", {{168, 312}, {860, 56}}));
   tabs.Add<Layout>(Arrangement{.flow = Flow::Row, .spacing = 10, .align = Align::Center});
   const auto tab = [&](const std::string& caption, Glyph glyph, ObjectHandle page,
                        void (GUIController::*open)()) {

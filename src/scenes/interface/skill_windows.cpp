@@ -10,7 +10,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Color kLockedTint{0.55f, 0.55f, 0.55f, 1};
+constexpr Color kLockedTint{0.72f, 0.72f, 0.76f, 1};
 
 // A caption, and the item whose picture stands for it.
 struct Emblem {

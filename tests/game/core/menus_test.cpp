@@ -1,0 +1,132 @@
+#include "engine/audio/audio.h"
+#include "engine/ui/survey.h"
+#include "engine/ui/widgets.h"
+#include "game/core/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/services.h"
+#include "support/game_test.h"
+
+namespace valley {
+namespace {
+
+using testing::ElementsAre;
+
+class Menus : public GameTest {
+ protected:
+  Menus() : GameTest({.audioOutput = AudioOutput::Loopback}) {}
+
+  Slider& Volume(const char* name) { return *GetScene().Find<Slider>(name); }
+  float Mixer(MixerParameter parameter) { return driver.GetEngine().GetAudio().Volume(parameter); }
+  double Loudness() {
+    driver.RunFrame();
+    driver.GetEngine().GetAudio().Listen(0.2f);
+    double sum = 0;
+    for (const StereoSample sample : driver.GetEngine().GetAudio().Listen(2)) sum += std::abs(sample.left);
+    return sum;
+  }
+};
+
+TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
+  Do("wait 1.9");
+  EXPECT_EQ(Do("state")["scene"], "Logo");
+  Play({"wait 0.2", "click \"New game\"", "click Robber", "click Mage", "click \"Show quest markers\"",
+        "click Begin", "wait 1"});
+  const auto& game = The<GameManager>();
+  EXPECT_TRUE(game.isMage && !game.isRobber && !game.isPaladin && !game.withQuestMarkers);
+  EXPECT_EQ(Records()["inventoryData"]["itemName"][0], "Fireball");
+
+  Driver again({.dataFolder = driver.GetEngine().DataFolder()});
+  EXPECT_THAT((*again.Answer("achievements"))["unlocked"],
+              ElementsAre("achievement_first_adventure", "achievement_mage"));
+}
+
+TEST_F(Menus, SettingsAreHeardAtOnceAndKept) {
+  Play({"wait 2.1", "click Settings"});
+  const double full = Loudness();
+  ASSERT_GT(full, 10);
+  for (const char* slider : {"Music volume", "Master volume"}) {
+    Volume(slider).SetValue(-40);
+    EXPECT_LT(Loudness(), full / 20) << slider;
+    Volume(slider).SetValue(-1);
+  }
+  Play({"click Medium", "click Low"});
+
+  Driver again({.dataFolder = driver.GetEngine().DataFolder()});
+  again.Wait(2.1f);
+  EXPECT_EQ(again.GetEngine().GetDisplay().quality, Quality::Low);
+  EXPECT_EQ(again.GetEngine().GetAudio().Volume(MixerParameter::MusicVolume), -1);
+}
+
+TEST_F(Menus, PausingMutesTheEffectsUntilItEndsByAnyRoad) {
+  Begin("paladin");
+  Do("save");
+  for (const char* leave : {"click Resume", "load 0", "click \"Main menu\""}) {
+    SCOPED_TRACE(leave);
+    const float level = Mixer(MixerParameter::EffectsVolume) - 5;
+    Play({"press pause", "click Settings"});
+    Volume("Effects volume").SetValue(level);
+    EXPECT_EQ(Mixer(MixerParameter::EffectsVolume), -80);
+    EXPECT_EQ(Get<AudioSource>("Music").pitch, 0.5f);
+    Play({"click Close", leave, "wait 0.5"});
+    EXPECT_EQ(Mixer(MixerParameter::EffectsVolume), level);
+    EXPECT_EQ(Get<AudioSource>("Music").pitch, 1);
+    EXPECT_EQ(Do("state")["timeScale"], 1);
+  }
+}
+
+TEST_F(Menus, TheMusicFollowsTheCombatCount) {
+  Begin("paladin");
+  const auto& audio = The<AudioManager>();
+  for (const int enemies : {1, 0}) {
+    The<PlayerController>().combatEnemies = enemies;
+    driver.RunFrame();
+    EXPECT_THAT(enemies ? audio.battleMusic : audio.ambientMusic,
+                testing::Contains(audio.backgroundMusicSource->Clip()));
+  }
+  Do("wait 80");
+  EXPECT_TRUE(audio.backgroundMusicSource->IsPlaying());
+}
+
+TEST_F(Menus, AdvertisementsShowOnlyWhenTheirUnitsAreSet) {
+  Begin("paladin");
+  EXPECT_FALSE(GetScene().Find("Interstitial"));
+  auto& services = driver.GetEngine().Shared<Services>();
+  services.banner = services.interpages = "house";
+  Play({"press pause", "click \"Main menu\"", "wait 0.5"});
+  EXPECT_TRUE(GetScene().Find("Banner"));
+  Play({"new-game mage", "click Continue", "click \"Let's do it...\""});
+  EXPECT_FALSE(GetScene().Find("Banner"));
+}
+
+TEST_F(Menus, EveryScreenFitsEveryShapeOfWindow) {
+  const auto after = [&](std::initializer_list<std::string> lines) {
+    Play(lines);
+    for (const PixelSize size : {PixelSize(2400, 1080), PixelSize(1920, 1080), PixelSize(1280, 720)}) {
+      driver.GetEngine().GetDisplay().size = size;
+      const Rect picture{Vec2(-0.5f), Vec2(size) + 0.5f};
+      for (const ShownWidget& widget : ListShownWidgets(GetScene(), InputMode::Touch)) {
+        SCOPED_TRACE(*std::rbegin(lines) + ": " + widget.object->Name());
+        const auto text = widget.object->Get<Text>();
+        EXPECT_TRUE(!text || text->Fits());
+        if (widget.scrolledOut) continue;
+        EXPECT_TRUE(picture.Contains(widget.rect.min) && picture.Contains(widget.rect.max));
+        EXPECT_TRUE(!widget.clickable || std::min(widget.rect.Size().x, widget.rect.Size().y) >= 47.9f);
+      }
+    }
+  };
+  after({"wait 2.1"});
+  for (const char* screen : {"New game", "Load game", "Settings", "Achievements"}) {
+    after({fmt::format("click \"{}\"", screen)});
+    Do("click Close");
+  }
+  after({"new-game robber"});
+  after({"click \"Let's do it...\"", "press crouch"});
+  after({"press journal", "click Dagger"});
+  for (const char* tab : {"click Quests", "click Skills", "click Stats"}) after({tab});
+  after({"click Close", "save", "press pause"});
+  after({"click \"Save game\""});
+  after({"click Close", "click Resume", "place Cauldron", "wait 0.1", "press action"});
+}
+
+}  // namespace
+}  // namespace valley

@@ -1,0 +1,67 @@
+#include "game/core/animal_ai.h"
+#include "game/core/game_manager.h"
+#include "game/dialogue/dialogue.h"
+#include "support/game_test.h"
+
+namespace valley {
+namespace {
+
+using testing::StartsWith;
+
+class WorldRules : public GameTest {
+ protected:
+  void SetUp() override { Begin("mage"); }
+  std::string Line(const char* speaker, size_t slot) { return Get<Dialogue>(speaker).sentences.at(slot); }
+};
+
+TEST_F(WorldRules, GreetingsFollowPrestigeAndAtTheBottomTheVillageTurnsForGood) {
+  const struct {
+    int prestige;
+    size_t slot;
+    const char* line;
+  } cases[] = {{24, 6, ""},
+               {25, 6, "Thanks for your help"},
+               {74, 8, ""},
+               {75, 8, "Our village will never forget you"},
+               {-24, 6, ""},
+               {-25, 6, "I am watching you"},
+               {-99, 8, "Get out of this village"},
+               {-99, 9, ""}};
+  for (const auto& [prestige, slot, line] : cases) {
+    Play({fmt::format("set prestige {}", prestige), "wait 0.02"});
+    EXPECT_EQ(Line("GuardDialogs", slot), line) << prestige;
+  }
+  EXPECT_FALSE(The<GameManager>().villageAttackedByPlayer);
+  Play({"set prestige -120", "wait 0.02", "set prestige 50", "wait 0.02"});
+  EXPECT_TRUE(The<GameManager>().villageAttackedByPlayer);
+  EXPECT_EQ(The<PlayerController>().prestige, -100);
+}
+
+TEST_F(WorldRules, TheClearedCryptGoesDarkAndStaysSoAfterALoad) {
+  The<GameManager>().killedDungeon = 9;
+  for (const char* step : {"save", "load 0"}) {
+    Do(step);
+    EXPECT_EQ(The<GameManager>().killedDungeon, 10);
+    EXPECT_FALSE(Object("Candle_Wall (9)").Child(1)->IsActive() || Object("Desk").Child(3)->IsActive());
+    EXPECT_THAT(Line("Village Merchant", 16), StartsWith("Thank you for the crypt"));
+    EXPECT_THAT(Line("Village Merchant", 0), StartsWith("Greetings,mage"));
+  }
+  EXPECT_THAT(Do("achievements")["unlocked"], testing::Contains("achievement_clear_the_crypt"));
+}
+
+TEST_F(WorldRules, FiveRabbitsComeAndRunAndADeadOneCanBeLootedAfterALoad) {
+  Do("wait 59");
+  EXPECT_FALSE(GetScene().FindFirst<AnimalAI>());
+  Do("wait 320");
+  ASSERT_EQ(GetScene().FindAll<AnimalAI>().size(), 5);
+  const Vec3 before = The<AnimalAI>().Position();
+  Do("wait 1");
+  EXPECT_NE(The<AnimalAI>().Position(), before);
+
+  The<AnimalAI>().currentHP = 0;
+  Play({"wait 1", "save", "load 0", "place Rabbit", "wait 0.1", "press action", "click \"Take all\""});
+  EXPECT_EQ(Records()["inventoryData"]["itemName"][1], "Meat");
+}
+
+}  // namespace
+}  // namespace valley

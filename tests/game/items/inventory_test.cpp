@@ -1,0 +1,247 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "game/core/gui_controller.h"
+#include "game/core/labels.h"
+#include "game/items/bag_test.h"
+#include "game/items/loot.h"
+#include "game/skills/skill_manager.h"
+#include "names/tags.h"
+
+namespace valley {
+namespace {
+
+using Bags = BagTest;
+
+TEST(Prices, FollowPrestigeBands) {
+  const struct {
+    float cost;
+    int prestige, buy, sale;
+  } cases[] = {{40, 24, 40, 10}, {40, -24, 40, 10}, {40, 25, 30, 12}, {40, -50, 60, 5},
+               {7, 49, 5, 2},    {7, -100, 12, 0},  {10, 100, 2, 4}};
+  for (const auto [cost, prestige, buy, sale] : cases) {
+    SCOPED_TRACE(prestige);
+    EXPECT_EQ(BuyPrice(cost, prestige), buy);
+    EXPECT_EQ(SalePrice(cost, prestige), sale);
+  }
+}
+
+TEST_F(Bags, NamesAreMatchedExactlyInThreeLanguages) {
+  const std::pair<NullableText, std::string> cases[] = {{"Солдатский доспех ", "Soldier armor"},
+                                                        {"Солдатский доспех", ""},
+                                                        {"soldier armor", ""},
+                                                        {"Гайдамацький щит", "Militia shield"},
+                                                        {"Щит ополчення", ""},
+                                                        {"Лук", "Bow"},
+                                                        {"", ""},
+                                                        {std::nullopt, ""}};
+  for (const auto& [name, key] : cases) {
+    const Handle<Item> found = Bag().ReturnItemByName(name);
+    EXPECT_EQ(found ? found->itemName : "", key);
+  }
+}
+
+TEST_F(Bags, ThingsArePickedUpStackedMovedAndDroppedAndLieThereAfterALoad) {
+  const size_t lying = GetScene().FindAll<Item>().size();
+  for (int i = 0; i < 2; ++i) ActOn("Hell mushroom");
+  EXPECT_EQ(Bag().images[1]->amountOfItems, 2);
+  Click({"JournalButton", "Hell mushroom", "Slot30", "Slot30", "Drop", "Dagger", "Drop", "Close"});
+  EXPECT_TRUE(Bag().filledSlots == 1 && Bag().images[30]->amountOfItems == 1);
+  Play({"wait 4", "save", "load 0", "wait 1"});
+  const auto items = GetScene().FindAll<Item>();
+  ASSERT_EQ(items.size(), lying);
+  EXPECT_TRUE(items[lying - 2]->Get<RigidBody>());
+  EXPECT_THAT(Object("Dagger").Position(), IsNear(Hero().Position(), 2.5f));
+
+  FillBag();
+  ActOn("Bread");
+  EXPECT_TRUE(Shows("Your bag is full"));
+  EXPECT_EQ(GetScene().FindAll<Item>().size(), lying);
+}
+
+TEST_F(Bags, AShieldAndATwoHandedWeaponDisplaceEachOtherButAreNeverLost) {
+  EXPECT_EQ(Damage(), 1);
+  Use("Cheap shield");
+  Use("Big waraxe");
+  EXPECT_TRUE(Hero().armor == 0 && Damage() == 25 && Bag().Count("Cheap shield") == 1);
+  Click({"JournalButton", "Cheap shield", "Use"});
+  EXPECT_TRUE(Hero().armor == 5 && Damage() == 1 && Bag().Count("Big waraxe") == 1);
+
+  FillBag();
+  const Json before = Records()["inventoryData"];
+  for (const char* refused : {"Big waraxe", "Cheap shield"}) {
+    Click({refused, "Use"});
+    EXPECT_TRUE(Shows("You need more room in your bag"));
+    EXPECT_EQ(Records()["inventoryData"], before);
+  }
+}
+
+TEST_F(Bags, PotionsRestoreAndRunForAMinuteAcrossALoad) {
+  Do("set currentHealth 80");
+  Use("Simple health potion");
+  EXPECT_EQ(Hero().currentHealth, 100);
+  for (const char* item : {"Iron sword", "Iron armor", "Berserk potion", "Paladin potion", "Robber potion",
+                           "Robber potion", "Warrior potion"})
+    Use(item);
+  const auto numbers = [&] {
+    return std::vector<int>{Damage(), static_cast<int>(Hero().armor), Hero().chanceForGrab, Hero().hpPlayer};
+  };
+  Play({"wait 18", "save", "load 0", "wait 41"});
+  EXPECT_THAT(numbers(), testing::ElementsAre(22, 23, 35, 150));
+  Use("Warrior potion");
+  Do("wait 2");
+  EXPECT_THAT(numbers(), testing::ElementsAre(20, 21, 25, 150));
+  Do("wait 59");
+  EXPECT_TRUE(Hero().hpPlayer == 100 && Hero().currentHealth == 100);
+}
+
+TEST_F(Bags, ANoteIsReadOverTheJournalAndWhatTheStoryNeedsStays) {
+  Give("Dragon scroll");
+  Click({"JournalButton", "Dragon scroll", "Drop", "Use"});
+  EXPECT_TRUE(
+      Shows("[The text is written in a language unknown to you.You can't make out anything. Hope the "
+            "customer knows what he's buying]"));
+  Click({"Bye"});
+  EXPECT_TRUE(Shows("Inventory") && !Hero().IsEnabled() && Bag().Count("Dragon scroll") == 1);
+}
+
+TEST_F(Bags, ALockedCrateTakesPicksAndKeepsWhatIsLeftInIt) {
+  const auto crate = [&] { return GetScene().FindAll<LootCrate>()[4]; };
+  crate()->Object().SetName("Strongbox");
+  ActOn("Strongbox");
+  EXPECT_TRUE(Shows("You need a lockpick"));
+  Give("One-off lockpick", 20);
+  int tries = 0;
+  for (; crate()->isClose; ++tries) Do("press action");
+  EXPECT_EQ(Bag().Count("One-off lockpick"), 20 - tries);
+
+  Do("press action");
+  EXPECT_EQ(Hero().gold, 45);
+  Click({"Arrow", "Take", "Militia helmet", "Take", "Close"});
+  const Json before = Records()["lootCrateData"];
+  EXPECT_EQ(before["amountOfItems"][4], Json::parse("[0,14,2,0,0,0]"));
+  Play({"save", "load 0"});
+  EXPECT_EQ(Records()["lootCrateData"], before);
+
+  // With every slot filled and the last one no arrow stack, taking all stops after one unit.
+  FillBag();
+  crate()->Object().SetName("Strongbox");
+  ActOn("Strongbox");
+  Click({"Take all"});
+  EXPECT_EQ(Records()["lootCrateData"]["amountOfItems"][4], Json::parse("[0,13,2,0,0,0]"));
+  EXPECT_TRUE(Hero().IsEnabled());
+}
+
+TEST_F(Bags, TheMerchantSellsAndBuysAtHisPricesButNothingIsBoughtBack) {
+  Give("Waraxe");
+  Play({"set gold 45", "set prestige 25"});
+  ActOn("Village Merchant");
+  Click({"Show your goods", "Bow"});
+  EXPECT_TRUE(Shows("Cost:45"));
+  Click({"Buy", "Buy"});
+  EXPECT_TRUE(Hero().gold == 0 && Bag().Count("Bow") == 1 && Shows("You need more gold"));
+  Click({"Waraxe", "Sold", "Waraxe", "Sold"});
+  EXPECT_TRUE(Hero().gold == 14 && Bag().Count("Waraxe") == 0);
+  Click({"Back", "Bye"});
+  EXPECT_TRUE(Hero().IsEnabled());
+}
+
+TEST_F(Bags, CraftingTakesExactlyWhatTheRecipeAsks) {
+  Give("Meat");
+  ActOn("Fire");
+  Click({"Meat pie"});
+  EXPECT_TRUE(Shows("Need ingridient:1 Meat,2 Bread"));
+  Click({"Roasted meat", "Close"});
+  EXPECT_EQ(Bag().Count("Roasted meat"), 1);
+
+  const Handle<Item> mushroom = Bag().Template("Hell mushroom").item;
+  for (const int slot : {3, 7}) Bag().images[slot]->Set(mushroom, 2);
+  ActOn("Cauldron");
+  EXPECT_FALSE(Shows("Huge health potion"));
+  for (int i = 0; i < 100; ++i) The<SkillManager>().Practise(Stat::Alchemy);
+  Click({"Huge health potion"});
+  EXPECT_TRUE(Bag().images[3]->amountOfItems == 1 && !Bag().images[7]->item &&
+              Bag().Count("Huge health potion") == 1);
+}
+
+// Keeps its own books on every unit and coin, beside thousands of clicks on whatever the bag and the shop
+// offer.
+TEST_F(Bags, NoRunOfOperationsBreaksTheRulesOrMakesOrLosesAnything) {
+  Random random(11);
+  std::vector<Handle<Item>> kinds;
+  for (const auto& [key, kind] : Bag().templates) kinds.push_back(kind);
+  std::vector<Handle<SlotInfo>> own(Bag().images.begin(), Bag().images.end());
+  own.insert(own.end(), {Bag().weaponImage, Bag().helmetImage, Bag().armorImage, Bag().shieldImage});
+  const auto count = [&] {
+    std::map<std::string, int> units;
+    for (const auto& kind : kinds) units[kind->itemName] = 0;
+    for (const auto& slot : own) {
+      if (slot->item) units[slot->item->itemName] += slot->amountOfItems;
+    }
+    for (const auto& lying : GetScene().FindAll<Item>()) ++units[lying->itemName];
+    return units;
+  };
+  const auto select = [](const Handle<SlotInfo>& slot) { slot->Get<Button>()->Click(); };
+  auto books = count();
+  int gold = Hero().gold = 20'000;
+  Hero().prestige = 30;
+  Show({The<GUIController>().shop, The<GUIController>().thiefShop});
+  const std::vector<ObjectHandle> stock = GetScene().FindTagged(tag::kShopIcon);
+
+  for (int step = 0; step < 6000; ++step) {
+    const Handle<SlotInfo> slot = Bag().selectedItem;
+    const Handle<Item> chosen = slot ? slot->item : nullptr;
+    const bool inBag = slot && slot->place == SlotInfo::Place::Bag;
+    switch (random.Int(0, 8)) {
+      case 0: {
+        const Item& kind = *random.Pick(kinds);
+        if (kind.IsForQuest() || kind.itemInventoryTag == ItemCategory::Book) break;
+        books[kind.itemName] += Bag().CheckIfHavePlace(kind);
+        Bag().Take(kind);
+        break;
+      }
+      case 1: select(own[kBagSlots + random.Int(0, 3)]); break;
+      case 2: select(random.Pick(stock)->Get<SlotInfo>()); break;
+      case 3:
+        if (inBag && (chosen->itemInventoryTag == ItemCategory::Potion ||
+                      chosen->itemInventoryTag == ItemCategory::Food))
+          --books[chosen->itemName];
+        Bag().EquipUnequip();
+        break;
+      case 4:
+        if (slot && !slot->IsShop() && random.Chance(0.3f)) Bag().Drop();
+        break;
+      case 5:
+        if (inBag) {
+          --books[chosen->itemName];
+          gold += SalePrice(chosen->itemCost, 30);
+        } else if (slot && slot->IsShop() && Bag().CheckIfHavePlace(*chosen) &&
+                   gold >= BuyPrice(chosen->itemCost, 30)) {
+          ++books[chosen->itemName];
+          gold -= BuyPrice(chosen->itemCost, 30);
+        }
+        Bag().Buy();
+        Bag().Sold();
+        break;
+      default: select(random.Pick(own));
+    }
+    ASSERT_EQ(count(), books) << step;
+    ASSERT_EQ(Hero().gold, gold) << step;
+    ASSERT_EQ(Bag().filledSlots,
+              std::ranges::count_if(Bag().images, [](const auto& one) { return one->item != nullptr; }));
+    int armor = 0;
+    for (const auto& worn : {Bag().helmetImage, Bag().armorImage, Bag().shieldImage}) {
+      if (worn->item)
+        armor += worn->item->itemDamage + worn->item->itemDamage * Hero().potionArmorModify / 100;
+    }
+    ASSERT_EQ(Hero().armor, armor) << step;
+    const Handle<Item> weapon = Bag().weaponImage->item;
+    ASSERT_FALSE(weapon && weapon->TakesBothHands() && Bag().shieldImage->item) << step;
+    if (weapon && weapon->itemInventoryTag == ItemCategory::Spell) continue;
+    ASSERT_EQ(Damage(),
+              weapon ? weapon->itemDamage + weapon->itemDamage * Hero().potionAttackModify / 100 : 1)
+        << step;
+  }
+}
+
+}  // namespace
+}  // namespace valley

@@ -1,0 +1,114 @@
+#include "game/player/player_controller.h"
+
+#include "game/combat/summoned_ai.h"
+#include "game/quests/quest_manager.h"
+#include "game/skills/skill_manager.h"
+#include "support/game_test.h"
+
+namespace valley {
+namespace {
+
+class Player : public GameTest {
+ protected:
+  void SetUp() override { Begin("robber"); }
+  PlayerController& Hero() { return The<PlayerController>(); }
+  // How far a second of walking goes, and which way from where the camera looks.
+  std::pair<float, float> Stride() {
+    Play({"place -20 21 0 30", "wait 0.2"});
+    const Vec3 from = Hero().Position();
+    Play({"stick move 0 0.2", "wait 1", "stick move 0 0"});
+    return {Distance(from, Hero().Position()),
+            AngleBetween(Hero().Position() - from, Object("Main Camera").Forward())};
+  }
+};
+
+TEST_F(Player, WalksWhereHeLooksAtTheSpeedOfHisStanceAndArmor) {
+  const auto expectSpeed = [&](float speed) {
+    const auto [distance, angle] = Stride();
+    EXPECT_NEAR(distance, speed, 0.1f);
+    EXPECT_LT(angle, 0.5f);
+  };
+  expectSpeed(5);
+  Do("press crouch");
+  expectSpeed(2);
+  Play({"press crouch", "give \"Iron armor\"", "press journal", "click \"Iron armor\"", "click Use",
+        "click Close"});
+  expectSpeed(3);
+  Play({"save", "load 0"});
+  expectSpeed(3);
+  Play({"stick look 0 1", "wait 2"});
+  EXPECT_NEAR(Object("Main Camera").Euler().x, 300, 0.01f);
+}
+
+TEST_F(Player, GainsOneLevelAFrame) {
+  Do("set experience 1000");
+  for (const int threshold : {150, 225, 337, 505, 757, 1135, 1135}) {
+    driver.RunFrame();
+    EXPECT_EQ(Hero().experienceForNextLevel, threshold);
+  }
+  EXPECT_TRUE(Hero().level == 7 && Hero().skillPoints == 6 && Hero().newLevel->IsActive());
+}
+
+TEST_F(Player, HealsOnlyOutOfCombatAndNeverAboveHisMaxima) {
+  Play({"set currentHealth 50", "set currentMana 50"});
+  Hero().combatEnemies = 1;
+  Do("wait 3");
+  EXPECT_TRUE(Hero().currentHealth == 50 && Hero().currentMana == 53);
+  Hero().combatEnemies = -2;
+  Do("wait 3");
+  EXPECT_EQ(Hero().currentHealth, 53);
+  Play({"set hpPlayer 40", "wait 0.02"});
+  EXPECT_EQ(Hero().currentHealth, 40);
+}
+
+TEST_F(Player, TheFirstCopyOfANoticeHidesIt) {
+  Hero().CreditKill(20);
+  Do("wait 2");
+  Hero().CreditKill(35);
+  EXPECT_TRUE(Shows("Experience:35"));
+  Do("wait 1.1");
+  EXPECT_FALSE(Shows("Experience:35"));
+}
+
+TEST_F(Player, ANewQuestIsFollowedByItsGoalUnlessItIsGoneByThen) {
+  SceneObject& entry = The<QuestManager>().containerForList->CreateChild("FayeQuest");
+  entry.Add<QuestSlot>().goal = {"Read the diary"};
+  for (const bool taken : {true, false}) {
+    Hero().StartRoutine(Hero().NewQuestThenNewStage("FayeQuest"));
+    if (!taken) entry.Destroy();
+    Do("wait 3.1");
+    EXPECT_EQ(Shows("Read the diary"), taken);
+    Do("wait 3");
+  }
+}
+
+TEST_F(Player, TheCrosshairNamesWhatIsWithinReach) {
+  const std::pair<const char*, std::vector<const char*>> cases[] = {
+      {"Faye", {"Faye", "20/20"}}, {"Villager1", {"Citizen"}},
+      {"Guard", {"Guard"}},        {"Crate", {"Crate"}},
+      {"Fire", {"Fire"}},          {"Bread", {"Bread", "Recover:8 HP", "Cost:4"}}};
+  for (const auto& [name, texts] : cases) {
+    Play({fmt::format("place {}", name), "wait 0.1"});
+    for (const char* text : texts) EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_TRUE(Hero().actionButton->IsActive()) << name;
+  }
+  Play({"place -20 21 0", "wait 0.1"});
+  EXPECT_FALSE(Hero().actionButton->IsActive());
+}
+
+TEST_F(Player, HisSummonsComeBackWithTheirHealthAndHisBonuses) {
+  The<SkillManager>().summonModify = 20;
+  The<SkillManager>().summonSpellModifyStat = 10;
+  Hero().currentSummonedMelee =
+      Hero().Summon(*Hero().summonedMelee, Hero().Position() + kForward * 2.f, Yaw(30)).Object();
+  driver.RunFrame();
+  The<SummonedAI>().currentHP = 12;
+  Play({"save", "load 0"});
+  EXPECT_FALSE(Hero().currentSummonedArcher);
+  const SummonedAI& summon = *Hero().currentSummonedMelee->Get<SummonedAI>();
+  EXPECT_EQ(summon.currentHP, 12);
+  EXPECT_EQ(summon.guardHP, 55 + 11 + 5);
+}
+
+}  // namespace
+}  // namespace valley

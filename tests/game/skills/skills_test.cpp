@@ -1,0 +1,71 @@
+#include "game/items/bag_test.h"
+#include "game/skills/skill_manager.h"
+
+namespace valley {
+namespace {
+
+class Skills : public BagTest {
+ protected:
+  void SetUp() override { Begin("paladin"); }
+  void Practise(Stat stat, int uses) {
+    for (int i = 0; i < uses; ++i) The<SkillManager>().Practise(stat);
+  }
+};
+
+TEST_F(Skills, TiersAreBoughtInOrderAtTheirPricesAndSurviveALoad) {
+  Use("Dagger");
+  Use("Warrior potion");
+  Do("set skillPoints 4");
+  Click({"JournalButton", "Skills"});
+  EXPECT_THAT(FailureOf("click Damage2"), testing::HasSubstr("disabled"));
+  Click({"Damage1", "Learn", "Learn"});
+  EXPECT_EQ(Damage(), 11);
+  Click({"Damage2"});
+  EXPECT_TRUE(Shows("Increases damage on 20%") && Shows("Price:2"));
+  Click({"Learn", "Damage3", "Learn"});
+  EXPECT_EQ(Damage(), 14);
+  EXPECT_TRUE(Shows("Need skillpoint") && Shows("Skill points:1"));
+  Click({"Health1", "Learn", "Close"});
+  EXPECT_EQ(Hero().hpPlayer, 175);
+
+  const Json before = Records()["skillData"];
+  Play({"save", "load 0", "wait 61"});
+  EXPECT_EQ(Records()["skillData"], before);
+  EXPECT_TRUE(Damage() == 12 && Hero().hpPlayer == 125);
+}
+
+TEST_F(Skills, StatsReachTheirLevelsByUse) {
+  Use("Iron sword");
+  Use("Iron armor");
+  const struct {
+    Stat stat;
+    int uses;
+    int SkillBonuses::*bonus;
+    int expected;
+    const char* notice;
+  } steps[] = {
+      {Stat::OneHand, 49, &SkillBonuses::oneHandModifyStat, 0, nullptr},
+      {Stat::OneHand, 1, &SkillBonuses::oneHandModifyStat, 10, "New level:one-hand weapon"},
+      {Stat::HardArmor, 100, &SkillBonuses::hardArmorModifyStat, 20, "New level:hard armor"},
+      {Stat::SummonSpells, 98, &SkillBonuses::summonSpellModifyStat, 10, "New level:summon spells"},
+      {Stat::SummonSpells, 1, &SkillBonuses::summonSpellModifyStat, 20, nullptr},
+  };
+  for (const auto& [stat, uses, bonus, expected, notice] : steps) {
+    Practise(stat, uses);
+    EXPECT_EQ(The<SkillManager>().*bonus, expected);
+    EXPECT_TRUE(notice ? Shows(notice) : !The<SkillManager>().newStatLevel->IsActive());
+    Do("wait 3.1");
+  }
+  EXPECT_TRUE(Damage() == 22 && Hero().armor == 25);
+}
+
+TEST_F(Skills, EveryRecipeEarnedIsThereAfterALoad) {
+  Practise(Stat::Alchemy, 150);
+  Play({"save", "load 0"});
+  ActOn("Cauldron");
+  EXPECT_TRUE(Shows("Simple mana potion") && Shows("Huge mana potion") && !Shows("Runner potion"));
+  EXPECT_FALSE(Shows("New level:Alchemy"));
+}
+
+}  // namespace
+}  // namespace valley
