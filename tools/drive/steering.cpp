@@ -202,6 +202,9 @@ void PlacePlayerBefore(Driver& driver, std::string_view name) {
     const auto ground =
         driver.GetScene().GetPhysics().Raycast({*footing + kUp * 0.5f, -kUp}, {{layer::kDefault}, 2, false});
     Face(driver, ground ? ground->point : *footing, target);
+    // A rock or a trunk close by pushes the body aside.
+    driver.Wait(0.1f);
+    Face(driver, Player(driver).Position(), target);
     if (Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object)) return;
   }
   throw Error("there is no place to see \"{}\" from", name);

@@ -131,7 +131,7 @@ Figure Outline(Glyph glyph) {
                       {16, 46},
                       {8, 26}}) -
              Disc({50, 10}, 14);
-    case Glyph::Crosshair: return Disc(kMiddle, 10) + (Disc(kMiddle, 42) - Disc(kMiddle, 34));
+    case Glyph::Crosshair: return Disc(kMiddle, 11) + (Disc(kMiddle, 44) - Disc(kMiddle, 32));
     case Glyph::Peaks: return Peaks();
   }
   return Disc(kMiddle, 0);

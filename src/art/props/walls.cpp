@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float kNearRange = 34, kMiddleRange = 100;
+constexpr float kNearRange = 28, kMiddleRange = 90;
 constexpr float kTimberWidth = 0.2f;
 constexpr Color kFrame = Mix(kWoodDark, kWood, 0.2f);
 

@@ -22,6 +22,9 @@ constexpr float kFullBraking = 20;  // per second
 constexpr float kStillSpeed = 0.04f;
 constexpr float kStillSecondsToSleep = 0.25f;
 
+// What has left the world stops here, where its position is still a number that can be saved.
+constexpr float kAbyssY = -10'000;
+
 const uint32_t kAllLayers = LayerMask::All().Bits();
 
 }  // namespace
@@ -168,6 +171,7 @@ void BodyMotion::Accelerate(float seconds) {
   if (touches_.empty())
     mass_.spin = MoveTowards(Vec3(0), mass_.spin, kMostSlices * kLongestSwing / (reach_ * seconds));
   if (body_.usesGravity_) mass_.velocity.y -= kGravity * seconds;
+  if (mass_.pose.getOrigin().y() < kAbyssY) mass_.velocity = Vec3(0);
 }
 
 void BodyMotion::AnswerTouches(ContactSolver& solver, float seconds) {

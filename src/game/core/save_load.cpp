@@ -1,6 +1,7 @@
 #include "game/core/save_load.h"
 
 #include <fmt/core.h>
+#include "engine/base/error.h"
 
 #include "engine/engine.h"
 #include "game/core/all_datas_type.h"
@@ -18,7 +19,13 @@ void SaveLoad::Save(Scene& scene) {
   folder.WriteSave(number, AllDatasType::Capture(scene));
   std::vector<int> slots = ListedSlots();
   slots.push_back(number);
-  folder.WriteSlotList(slots, number + 1);
+  try {
+    folder.WriteSlotList(slots, number + 1);
+  } catch (const Error&) {
+    std::error_code ignored;
+    std::filesystem::remove(folder.PathOf(number), ignored);
+    throw;
+  }
   numberOfSave = number + 1;
   scene.The<GUIController>().CreateSaveSlot(number);
 }

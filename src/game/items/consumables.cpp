@@ -27,6 +27,7 @@ void Inventory::Drink(TimedPotion potion) {
   const PotionRule& rule = RuleOf(potion);
   if (!clock.activated && rule.current) The<PlayerController>().*rule.current += rule.bonus;
   if (!clock.activated) ApplyPotion(potion, 1);
+  if (potion == TimedPotion::Berserk) The<HandWeaponScript>().ApplyDamageRule();
   clock.activated = true;
   clock.time = kPotionSeconds;
   StartRoutine(&Inventory::PotionControl, potion);

@@ -24,6 +24,7 @@ void Inventory::EquipUnequip() {
     case Potion:
     case Food: return Consume(slot);
     case Book:
+      if (The<GUIController>().shop->IsActive()) return;  // the panel is taken by the merchant
       return The<DialogueManager>().Read(slot.item->itemName, slot.item->Get<Dialogue>()->sentences.at(0));
     default: return;
   }

@@ -21,7 +21,7 @@ void Inventory::OnFrame() {
   Write(amountOfGold, fmt::format("Gold:{}", The<PlayerController>().gold));
   Write(gui.inventoryUI->FindChild("Buy"),
         selectedItem && selectedItem->place == SlotInfo::Place::Stock ? "Buy" : "Sold");
-  if (GetEngine().GetInput().WasPressed(Key::MouseRight) && !gui.shop->IsActive()) EquipUnequip();
+  if (GetEngine().GetInput().WasPressed(Key::MouseRight)) EquipUnequip();
 }
 
 Handle<Item> Inventory::ReturnItemByName(const NullableText& name) const {

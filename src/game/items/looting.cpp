@@ -40,10 +40,13 @@ void Inventory::TakeAll() {
   for (size_t entry = 0; entry < kLootEntries; ++entry) {
     while (container.loot[entry]) {
       const Item& kind = *container.loot[entry];
-      if (!TakeEntry(container, entry)) break;
+      if (!TakeEntry(container, entry)) {
+        inventoryIsFull->SetLocalPosition(kBagFullOnTaking);
+        break;
+      }
       // Once every slot is filled, only the last one keeps an entry going.
       if (filledSlots < static_cast<int>(kBagSlots) || images.back()->CanStack(kind)) continue;
-      if (container.loot[entry] || kind.amountInStack > 1) SayBagIsFull(kBagFullAtRest);
+      if (container.loot[entry] || kind.amountInStack > 1) SayBagIsFull(inventoryIsFull->LocalPosition());
       break;
     }
   }

@@ -56,6 +56,7 @@ void PlayerController::CreditKill(int victimExperience) {
 void PlayerController::GainGold(int amount) {
   gold += amount;
   Write(goldWindow, fmt::format("Gold:+{}", amount));
+  Write(goldWindow, "GoldText", fmt::format("Gold:{}", gold));
   StartRoutine(&PlayerController::CloseGoldWindow);
 }
 

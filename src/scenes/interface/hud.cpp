@@ -51,7 +51,7 @@ SceneObject& AddPlate(SceneObject& parent, std::string name, std::string label, 
 void AddCrosshairPanel(SceneObject& hud) {
   auto& gui = hud.GetScene().The<GUIController>();
   gui.pointer =
-      Picture(hud, "Pointer", {{0, 0}, {22, 22}}, Sprite(Glyph::Crosshair), kWhite.WithAlpha(0.5f)).Object();
+      Picture(hud, "Pointer", {{0, 0}, {34, 34}}, Sprite(Glyph::Crosshair), kWhite.WithAlpha(0.5f)).Object();
   gui.personName = AddPlate(hud, "PersonName", "PersonNameText", {{0, -104}, {260, 38}}, Bold(OnWood()));
   gui.enemyHPPlayer = AddPlate(hud, "EnemyHPPlayer", "EnemyHPText", {{0, -140}, {110, 30}}, OnWood(18));
   hud.GetScene().The<PlayerController>().locked =

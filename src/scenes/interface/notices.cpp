@@ -21,7 +21,10 @@ void AddNotices(SceneObject& canvas) {
   player.newLevel = Notice(news, "NewLevel", {}, "New level! You gain a skill point");
   scene.The<SkillManager>().newStatLevel = Notice(news, "NewStatLevel", {});
   player.killExperience = Notice(news, "KillExperience", {});
-  player.goldWindow = Notice(news, "GoldWindow", {});
+  player.goldWindow = Hidden(Panel(news, "GoldWindow", {}, Surfaces().ribbon));
+  player.goldWindow->Get<Image>()->blocksPointers = false;
+  Label(*player.goldWindow, "GoldGained", {{-78, 0}, {156, 32}});
+  Label(*player.goldWindow, "GoldText", {{78, 0}, {156, 32}});
   player.grabWindow = Notice(news, "GrabWindow", {});
 
   // Refusals stack up from the bottom edge, clear of every window.

@@ -98,6 +98,14 @@ TEST_F(Saves, AFailedWriteAddsNoSlotAndSaysSo) {
   EXPECT_THAT(Listed(driver), testing::IsEmpty());
 }
 
+TEST_F(Saves, ASaveThatCannotBeListedLeavesNoFile) {
+  Begin("paladin");
+  std::filesystem::create_directories(File(-1) / "in the way");
+  Play({"press pause", "click \"Save game\"", "click \"New save\""});
+  EXPECT_TRUE(Shows("The game could not be saved."));
+  EXPECT_FALSE(std::filesystem::exists(File(0)));
+}
+
 TEST_F(Saves, AnUnreadableSaveIsNamedLeftAloneAndLeadsToANewGame) {
   Begin("mage");
   Do("save");
