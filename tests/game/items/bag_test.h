@@ -25,7 +25,9 @@ class BagTest : public GameTest {
     Click({"JournalButton", item, "Use", "Close"});
   }
   void ActOn(const std::string& name) {
-    Play({fmt::format("place \"{}\"", name), "wait 0.1", "press action"});
+    // Someone who stands there may push the player aside, so he aims again.
+    Play({fmt::format("place \"{}\"", name), "wait 0.3", fmt::format("aim \"{}\"", name), "wait 0.1",
+          "press action"});
   }
   void FillBag() { Give("Waraxe", kBagSlots - Bag().filledSlots); }
 };

@@ -72,7 +72,8 @@ TEST_F(Player, TheFirstCopyOfANoticeHidesIt) {
 
 TEST_F(Player, ANewQuestIsFollowedByItsGoalUnlessItIsGoneByThen) {
   SceneObject& entry = The<QuestManager>().containerForList->CreateChild("FayeQuest");
-  entry.Add<QuestSlot>().goal = {"Read the diary"};
+  The<QuestManager>().fayeQuest.entry = entry.Add<QuestSlot>();
+  entry.Get<QuestSlot>()->goal = {"Read the diary"};
   for (const bool taken : {true, false}) {
     Hero().StartRoutine(Hero().NewQuestThenNewStage("FayeQuest"));
     if (!taken) entry.Destroy();
