@@ -30,6 +30,7 @@ class Inhabitant : public Script {
   // These do nothing to a body.
   void DetectPlayer();
   void JoinCombatCount();
+  void LeaveCombatCount();
   // Makes `post` its home and runs there, at the speed it has.
   void RunToPost(Vec3 post);
   // For good.
@@ -50,12 +51,13 @@ class Inhabitant : public Script {
   bool IsInEarshot(const Component& other) const {
     return Distance(Position(), other.Position()) <= kAlarmRadius;
   }
-  // Whether anyone with that brain is near, dead or alive, whose tag is not `side`.
+  // Whether anyone else with that brain is near, dead or alive, whose tag is not `side`.
   template <class Brain>
   bool IsOtherSideNear(Tag side) const {
     bool found = false;
-    GetScene().ForEach<Brain>(
-        [&](const Brain& other) { found = found || (!other.Object().HasTag(side) && IsNear(other)); });
+    GetScene().ForEach<Brain>([&](const Brain& other) {
+      found = found || (&other.Object() != &Object() && !other.Object().HasTag(side) && IsNear(other));
+    });
     return found;
   }
   // Whether its home post is where it is going.
@@ -68,7 +70,6 @@ class Inhabitant : public Script {
   void ClampDetection();
   // Looks for a crouching player, if that side is after them.
   void Watch(Tag side);
-  void LeaveCombatCount();
   // Turns into a body: by falling now, or as one that was saved lying.
   void Fall();
   void LieDead();

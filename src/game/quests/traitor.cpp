@@ -173,6 +173,7 @@ void QuestManager::PutSoloveyInCage() {
   Show({Find("Cage 1")->Child(kCageDoor)});
   if (!solovey) return;
   solovey->SetTag(tag::kNeutral);
+  if (const auto villager = solovey->Get<CivilianAI>()) villager->LeaveCombatCount();
   Strip<NavAgent, CivilianAI, SummonedAI, RigidBody, AudioSource, FractionTrigger, ConeOfView,
         DeclineAnimationScript, Loot>(*solovey);
   Animator& animator = *solovey->Get<Animator>();
