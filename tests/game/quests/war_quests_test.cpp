@@ -6,6 +6,9 @@ namespace {
 
 using Q = QuestManager;
 
+// The button, for where the class line reads the same.
+constexpr const char* kPlainAnswer = "DialogAnswer2";
+
 class WarQuests : public StoryTest {
  protected:
   static Words Soldiers(const std::string& side, const std::string& commander) {
@@ -16,7 +19,7 @@ class WarQuests : public StoryTest {
 
   void BringOrders() {
     Do("give \"Royalists orders\"");
-    HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"Do you need a help?", "I have orders"});
+    HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"Do you need a help?", kPlainAnswer});
   }
   void GatherSoldiers() {
     Do("set prestige 50");
@@ -135,7 +138,7 @@ TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
   Begin("robber");
   BringOrders();
   Kill(royalists);
-  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"I want to join", "They are already dead"}), Gain(250, 10));
+  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"I want to join", kPlainAnswer}), Gain(250, 10));
 
   Begin("robber");
   Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
@@ -144,7 +147,7 @@ TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
   Kill({"StrangeRoyalist"});
   HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"});
   Kill(republicans);
-  EXPECT_EQ(Complete(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"I want to join", "They are already dead"}), Gain(250, 10));
+  EXPECT_EQ(Complete(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"I want to join", kPlainAnswer}), Gain(250, 10));
 }
 
 TEST_F(WarQuests, ABattleWonBeforeTheSignalCanBeHandedIn) {
