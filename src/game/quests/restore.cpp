@@ -126,8 +126,10 @@ void QuestManager::LoadQuestWorld() {
 // The entries show what was agreed already; this makes the quests pay it.
 void QuestManager::LoadQuestsReward() {
   using namespace acceptance;
-  for (const Acceptance* terms : {&kMushroom, &kSupply, &kKillBandits, &kFindTraitor, &kGetOrders, &kAssault, &kTraitor, &kStorm}) {
-    (this->*terms->quest).ApplyChoice(RememberedChoice(*terms, *SaveLoad::Of(*this).globalDialogueManagerData));
+  for (const Acceptance* terms :
+       {&kMushroom, &kSupply, &kKillBandits, &kFindTraitor, &kGetOrders, &kAssault, &kTraitor, &kStorm}) {
+    (this->*terms->quest)
+        .ApplyChoice(RememberedChoice(*terms, *SaveLoad::Of(*this).globalDialogueManagerData));
   }
 }
 

@@ -48,7 +48,10 @@ TEST_F(Journal, TracksOneQuestAtATime) {
   Quests().AddQuestToJournal(Quests().headOfHuntersQuest);
   Quests().AddQuestToJournal(Quests().librarianSurveyQuest);
   EXPECT_EQ(CompassTarget(), "Spot Mushroom");
-  const std::pair<const char*, const char*> clicks[] = {{"Survey", "Librarian"}, {"Survey", ""}, {"Find Dragon scroll", "VillageHead"}, {"Artelit  mushroom", "Spot Mushroom"}};
+  const std::pair<const char*, const char*> clicks[] = {{"Survey", "Librarian"},
+                                                        {"Survey", ""},
+                                                        {"Find Dragon scroll", "VillageHead"},
+                                                        {"Artelit  mushroom", "Spot Mushroom"}};
   for (const auto& [title, target] : clicks) {
     ClickInJournal(title);
     EXPECT_EQ(CompassTarget(), target);
@@ -83,7 +86,8 @@ TEST_F(Journal, TheCompassShowsWhichWayToTurn) {
 TEST_F(Journal, PlainAnswersToTheVillageWinItsTrustWithOneQuestToSpare) {
   Begin("robber");
   std::vector<int> prestige;
-  for (const Quest* quest : {&Quests().fayeQuest, &Quests().headOfGuardQuest, &Quests().headOfVillageQuest, &Quests().headOfHuntersQuest, &Quests().librarianSurveyQuest}) {
+  for (const Quest* quest : {&Quests().fayeQuest, &Quests().headOfGuardQuest, &Quests().headOfVillageQuest,
+                             &Quests().headOfHuntersQuest, &Quests().librarianSurveyQuest}) {
     prestige.push_back(quest->prestigeReward);
   }
   EXPECT_GE(std::reduce(prestige.begin(), prestige.end()) - std::ranges::max(prestige), 50);
@@ -110,7 +114,8 @@ TEST(QuestRecord, RejectsAStageThatAQuestDoesNotHave) {
   data.description[1] = "taken";
   for (const int stage : {-1, 9}) {
     data.questStage[1] = stage;
-    EXPECT_EQ(ErrorOf([&] { data.Check(); }), fmt::format("the quest \"Find traitor\" has no stage {}", stage));
+    EXPECT_EQ(ErrorOf([&] { data.Check(); }),
+              fmt::format("the quest \"Find traitor\" has no stage {}", stage));
   }
 }
 

@@ -28,7 +28,9 @@ class StoryTest : public TalkTest {
     Do("set currentHealth 100000");
   }
 
-  static std::string Shown(ObjectHandle label) { return label->IsActive() ? label->FindDownward<Text>()->text : ""; }
+  static std::string Shown(ObjectHandle label) {
+    return label->IsActive() ? label->FindDownward<Text>()->text : "";
+  }
   int Carried(std::string_view item) { return The<Inventory>().Count(item); }
 
   void Use(const std::string& name) {
@@ -54,7 +56,8 @@ class StoryTest : public TalkTest {
   }
   void AwaitArrival(const std::string& name) {
     const Inhabitant& person = Get<Inhabitant>(name);
-    for (int second = 0; second < 240 && Distance(person.Position(), person.startPosition) > 0.6f; ++second) driver.Wait(1);
+    for (int second = 0; second < 240 && Distance(person.Position(), person.startPosition) > 0.6f; ++second)
+      driver.Wait(1);
     driver.Wait(1);
   }
   void ClickInJournal(const std::string& title) {
@@ -72,27 +75,37 @@ class StoryTest : public TalkTest {
   // All of the story that a player could notice, as named facts.
   std::map<std::string, std::string> Facts() {
     const auto pay = [](const QuestTerms& terms) {
-      return fmt::format("{} gold, {} experience, {} prestige, {} points, {}", terms.goldReward, terms.experienceReward,
-                         terms.prestigeReward, terms.skillPoints, terms.objectReward ? terms.objectReward->itemName : "");
+      return fmt::format("{} gold, {} experience, {} prestige, {} points, {}", terms.goldReward,
+                         terms.experienceReward, terms.prestigeReward, terms.skillPoints,
+                         terms.objectReward ? terms.objectReward->itemName : "");
     };
     const auto& game = The<GameManager>();
     std::map<std::string, std::string> facts{
         {"compass", CompassTarget()},
-        {"hostile", fmt::format("{} {} {}", game.villageAttackedByPlayer, game.royalistAttackedByPlayer, game.republicanAttackedByPlayer)},
+        {"hostile", fmt::format("{} {} {}", game.villageAttackedByPlayer, game.royalistAttackedByPlayer,
+                                game.republicanAttackedByPlayer)},
         {"cage door", Object("Cage 1").Child(1)->IsActive() ? "shut" : "open"}};
     for (const QuestRow& row : QuestTable()) {
       const Quest& quest = Quests().*row.quest;
-      facts[std::string(row.key)] = !quest.entry ? (quest.questCompleted ? "completed" : "absent")
-          : fmt::format("{}; {}; shows {}; pays {}; tracked {}", quest.entry->description, quest.entry->CurrentGoal(), pay(*quest.entry), pay(quest), quest.entry->IsTracked());
+      facts[std::string(row.key)] =
+          !quest.entry ? (quest.questCompleted ? "completed" : "absent")
+                       : fmt::format("{}; {}; shows {}; pays {}; tracked {}", quest.entry->description,
+                                     quest.entry->CurrentGoal(), pay(*quest.entry), pay(quest),
+                                     quest.entry->IsTracked());
     }
     for (const Handle<Inhabitant>& person : GetScene().FindAllIncludingInactive<Inhabitant>()) {
-      if (!person->Object().IsActive() || !person->IsLiving() || person->Object().Name().starts_with("VillageWorker")) continue;
-      facts["home of " + person->Object().Name()] = fmt::format("{:.1f} {:.1f} {}", person->startPosition.x, person->startPosition.z, person->Object().GetTag().Text());
+      if (!person->Object().IsActive() || !person->IsLiving() ||
+          person->Object().Name().starts_with("VillageWorker"))
+        continue;
+      facts["home of " + person->Object().Name()] =
+          fmt::format("{:.1f} {:.1f} {}", person->startPosition.x, person->startPosition.z,
+                      person->Object().GetTag().Text());
     }
     for (const Handle<Dialogue>& speaker : GetScene().FindAll<Dialogue>()) {
       const auto person = speaker->Get<Inhabitant>();
       if (speaker->Get<PlayerController>() || (person && !person->IsLiving())) continue;
-      for (const std::string& line : speaker->sentences) facts["lines of " + speaker->Object().Name()] += line + "|";
+      for (const std::string& line : speaker->sentences)
+        facts["lines of " + speaker->Object().Name()] += line + "|";
     }
     for (const Handle<Item>& item : GetScene().FindAll<Item>()) {
       if (item->IsForQuest() || item->itemName == "Artelit sword") facts["lying " + item->itemName] += "one ";
@@ -108,7 +121,8 @@ class StoryTest : public TalkTest {
     driver.Wait(0.1f);
     auto after = Facts();
     for (const auto& [fact, value] : before) EXPECT_EQ(after[fact], value) << fact << ", after the load";
-    for (const auto& [fact, value] : after) EXPECT_TRUE(before.contains(fact)) << fact << " came with the load";
+    for (const auto& [fact, value] : after)
+      EXPECT_TRUE(before.contains(fact)) << fact << " came with the load";
   }
 
   void ExpectStage(QuestField field, int stage, const std::string& target) {
@@ -123,7 +137,9 @@ class StoryTest : public TalkTest {
     int gold, prestige;
     Gain(int coins, int standing) : gold(coins), prestige(standing) {}
     bool operator==(const Gain&) const = default;
-    friend void PrintTo(const Gain& gain, std::ostream* out) { *out << gain.gold << " gold, " << gain.prestige << " prestige"; }
+    friend void PrintTo(const Gain& gain, std::ostream* out) {
+      *out << gain.gold << " gold, " << gain.prestige << " prestige";
+    }
   };
   // Completes a quest with these answers.
   Gain Complete(QuestField field, const std::string& giver, const Words& answers) {

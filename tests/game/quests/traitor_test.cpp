@@ -37,7 +37,9 @@ class TraitorQuest : public StoryTest {
     ExpectStage(kQuest, kSentence, "Village prison guard");
     Talk("Village prison guard");
   }
-  bool IsInCage() { return Distance(GetScene().Find("Solovey")->Position(), {44.054f, 22.269f, 65.673f}) < 0.01f; }
+  bool IsInCage() {
+    return Distance(GetScene().Find("Solovey")->Position(), {44.054f, 22.269f, 65.673f}) < 0.01f;
+  }
 };
 
 TEST_F(TraitorQuest, TheTraitorEscapesFromOneWhoWalksAway) {

@@ -69,8 +69,17 @@ TEST_F(VillageQuests, TheSurveysAnswerCountsOnlyAtItsEnd) {
   Talk("Librarian", {"Which books do you have?", "I will pass it,but not for free"});
   ExpectStage(&Q::librarianSurveyQuest, 0, "Librarian");
   EXPECT_EQ(Quests().librarianSurveyQuest.entry->goldReward, 50);
-  const Words answers{"I'm ready", "Eternal Empire", "402", "Strengthening national liberation movements", "Jacob von DeLune", "887", "1073",
-                      "Low standard of living. Striving for democracy", "The Federation", "Vladimir Chikenko", "The beginning of the revival of Lavania"};
+  const Words answers{"I'm ready",
+                      "Eternal Empire",
+                      "402",
+                      "Strengthening national liberation movements",
+                      "Jacob von DeLune",
+                      "887",
+                      "1073",
+                      "Low standard of living. Striving for democracy",
+                      "The Federation",
+                      "Vladimir Chikenko",
+                      "The beginning of the revival of Lavania"};
   EXPECT_EQ(HandIn(&Q::librarianSurveyQuest, "Librarian", answers), Gain(400, 0));
 }
 
@@ -109,7 +118,8 @@ TEST_F(VillageQuests, TheCompassLeadsAMageThroughTheCrypt) {
   ExpectStage(&Q::librarianSpecialQuest, 1, "TPPointDungeon");
   stepOnto("TPPointDungeon", inside);
   ExpectStage(&Q::librarianSpecialQuest, 1, "Librarian");
-  EXPECT_EQ(HandIn(&Q::librarianSpecialQuest, "Librarian", {"I have something interesting..."}), Gain(150, 20));
+  EXPECT_EQ(HandIn(&Q::librarianSpecialQuest, "Librarian", {"I have something interesting..."}),
+            Gain(150, 20));
   EXPECT_EQ(Carried("Old book"), 0);
 }
 

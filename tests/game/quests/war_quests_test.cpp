@@ -138,7 +138,8 @@ TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
   Begin("robber");
   BringOrders();
   Kill(royalists);
-  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"I want to join", kPlainAnswer}), Gain(250, 10));
+  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"I want to join", kPlainAnswer}),
+            Gain(250, 10));
 
   Begin("robber");
   Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
@@ -147,7 +148,8 @@ TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
   Kill({"StrangeRoyalist"});
   HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"});
   Kill(republicans);
-  EXPECT_EQ(Complete(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"I want to join", kPlainAnswer}), Gain(250, 10));
+  EXPECT_EQ(Complete(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"I want to join", kPlainAnswer}),
+            Gain(250, 10));
 }
 
 TEST_F(WarQuests, ABattleWonBeforeTheSignalCanBeHandedIn) {
@@ -176,7 +178,8 @@ TEST_F(WarQuests, TheVillageAttacksAloneAndTheScrollEndsTheGameAfterALoad) {
   ExpectStage(&Q::mainQuest, 0, "VillageHead");
   GatherSoldiers();
   OrderAttack();
-  Kill({"HeadOfBandit", "Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5", "Bandit6", "Bandit7", "Bandit8"});
+  Kill({"HeadOfBandit", "Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5", "Bandit6", "Bandit7",
+        "Bandit8"});
   LeaveWithScroll();
 }
 

@@ -36,7 +36,8 @@ const Post kSinglePosts[] = {
 std::vector<Post> AllPosts() {
   std::vector<Post> posts(std::begin(kSinglePosts), std::end(kSinglePosts));
   for (int regroup = 0; regroup < static_cast<int>(Regroup::Count); ++regroup) {
-    for (const SquadPost& post : PostsOf(static_cast<Regroup>(regroup))) posts.push_back({post.member, post.position});
+    for (const SquadPost& post : PostsOf(static_cast<Regroup>(regroup)))
+      posts.push_back({post.member, post.position});
   }
   return posts;
 }
