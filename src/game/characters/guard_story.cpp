@@ -14,7 +14,6 @@ namespace {
 using namespace object_name;
 
 constexpr std::string_view kTwoHandGuard = "TwoHand Guard", kHeadOfBandit = "HeadOfBandit";
-const Vec3 kTwoHandGuardMuster{25.82f, 21.33112f, -60.04f}, kTwoHandGuardAttack{68.01f, 22.32f, -80.53f};
 
 const Vec3 kStrangersSpot{11.91f, 22.345f, -53.4f};
 constexpr float kStrangersSpotYaw = 212.798f;
@@ -116,8 +115,7 @@ void GuardAI::ResumeMarch() {
   const std::string& name = Object().Name();
   if (name == kSoloveyBandit && quests.fayeQuest.HasReached(traitor_stage::kFightBandit) && !isAlerted)
     RunToPost(startPosition);
-  if (name == kTwoHandGuard && story.knowAboutScroll) MarchTo(kTwoHandGuardMuster);
-  if (name == kTwoHandGuard && story.armyStageTwo) MarchTo(kTwoHandGuardAttack);
+  if (name == kTwoHandGuard && story.villageGuardStageOne) MarchTo(startPosition);
   if (const Campaign* campaign = CampaignOf(name)) {
     const Quest& war = quests.*campaign->quest;
     const std::optional<Regroup> orders = StandingOrders(*campaign, war, story);

@@ -6,7 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/labels.h"
 #include "game/core/save_load.h"
-#include "game/dialogue/dialogue_manager_data.h"
+#include "game/dialogue/acceptances.h"
 #include "game/items/inventory.h"
 #include "game/player/player_data.h"
 #include "game/quests/quest_table.h"
@@ -125,27 +125,12 @@ void QuestManager::LoadQuestWorld() {
 
 // The entries show what was agreed already; this makes the quests pay it.
 void QuestManager::LoadQuestsReward() {
-  const DialogueManagerData& said = *SaveLoad::Of(*this).globalDialogueManagerData;
-  const auto reapply = [](Quest& quest, bool mage, bool paladin, bool robber) {
-    if (mage) quest.ApplyChoice(QuestChoice::Mage);
-    if (paladin) quest.ApplyChoice(QuestChoice::Paladin);
-    if (robber) quest.ApplyChoice(QuestChoice::Robber);
-  };
-  reapply(headOfHuntersQuest, said.headOfHuntersQuestMageChoosed, said.headOfHuntersQuestPaladinChoosed,
-          said.headOfHuntersQuestRobberChoosed);
-  reapply(headOfVillageQuest, said.headOfVillageQuestMageChoosed, said.headOfVillageQuestPaladinChoosed,
-          said.headOfVillageQuestRobberChoosed);
-  reapply(headOfGuardQuest, said.headOfGuardQuestMageChoosed, said.headOfGuardQuestPaladinChoosed,
-          said.headOfGuardQuestRobberChoosed);
-  reapply(fayeQuest, said.fayeQuestMageChoosed, said.fayeQuestPaladinChoosed, said.fayeQuestRobberChoosed);
-  reapply(headOfRepublicansQuest, said.headOfRepublicansQuestMageChoosed,
-          said.headOfRepublicansQuestPaladinChoosed, said.headOfRepublicansQuestRobberChoosed);
-  reapply(headOfRepublicansSecondQuest, said.headOfRepublicansSecondQuestMageChoosed,
-          said.headOfRepublicansSecondQuestPaladinChoosed, said.headOfRepublicansSecondQuestRobberChoosed);
-  reapply(headOfRoyalistsQuest, said.headOfRoyalistsQuestMageChoosed, said.headOfRoyalistsQuestPaladinChoosed,
-          said.headOfRoyalistsQuestRobberChoosed);
-  reapply(headOfRoyalistsSecondQuest, said.headOfRoyalistsSecondQuestMageChoosed,
-          said.headOfRoyalistsSecondQuestPaladinChoosed, said.headOfRoyalistsSecondQuestRobberChoosed);
+  using namespace acceptance;
+  for (const Acceptance* terms :
+       {&kMushroom, &kSupply, &kKillBandits, &kFindTraitor, &kGetOrders, &kAssault, &kTraitor, &kStorm}) {
+    (this->*terms->quest)
+        .ApplyChoice(RememberedChoice(*terms, *SaveLoad::Of(*this).globalDialogueManagerData));
+  }
 }
 
 }  // namespace valley

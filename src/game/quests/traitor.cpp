@@ -111,7 +111,6 @@ void QuestManager::FollowChase() {
 
   if (fromMeeting >= kEscapeRadius && solovey && !soloveyArrested && !soloveyRunnedAway) {
     LetSoloveyEscape();
-    Settle(*solovey->Get<CivilianAI>(), kHideout);
     AdvanceQuestStage(fayeQuest, kReport);
   } else if (!soloveyBanditKilled && !LivingWarrior(soloveyBandit)) {
     soloveyBanditKilled = true;
@@ -125,7 +124,10 @@ void QuestManager::LetSoloveyEscape() {
   soloveyRunnedAway = true;
   soloveyArrested = false;
   solovey->Get<SummonedAI>()->SetEnabled(false);
+  solovey->SetTag(tag::kBandit);
   Reappear(*solovey, kHideout);
+  Settle(*solovey->Get<CivilianAI>(), kHideout);
+  solovey->Get<NavAgent>()->SetDestination(kHideout.position);
   solovey->Get<CivilianAI>()->SetEnabled(false);
   if (const auto bandit = LivingWarrior(soloveyBandit)) {
     Settle(*bandit, kBanditsRefuge);

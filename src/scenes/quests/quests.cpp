@@ -77,8 +77,8 @@ void AddQuests(Scene& scene, const Assets& assets) {
   for (const std::string_view name : {kCryptMage, kLibrarian}) Mark(Named(scene, name));
 
   auto& quests = scene.The<QuestManager>();
-  quests.bensDiary = scene.FindIncludingInactive("Ben's diary");
-  quests.strangeBook = scene.FindIncludingInactive("Strange book");
+  quests.bensDiary = Named(scene, "Ben's diary");
+  quests.strangeBook = Named(scene, "Strange book");
   quests.bob = Named(scene, kBob);
   quests.solovey = Named(scene, kSolovey);
   quests.soloveyBandit = Named(scene, kSoloveyBandit);

@@ -54,8 +54,7 @@ TEST_F(StoryHooks, ALoadSendsTheArmysPatrolsToTheirPosts) {
   The<QuestManager>().headOfRoyalistsSecondQuest.questCompleted = true;
   SaveAndLoad();
   const std::pair<const char*, Vec3> posts[] = {{"Royalist3", {29.54f, 21.50507f, -58.65f}},
-                                                {"Royalist4", {24.36f, 21.42112f, -57.78f}},
-                                                {"TwoHand Guard", {25.82f, 21.33112f, -60.04f}}};
+                                                {"Royalist4", {24.36f, 21.42112f, -57.78f}}};
   driver.Wait(4);
   for (const auto& [name, post] : posts) {
     EXPECT_EQ(Get<NavAgent>(name).Destination(), post) << name;

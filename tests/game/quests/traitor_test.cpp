@@ -1,0 +1,111 @@
+#include "game/quests/story_test.h"
+
+namespace valley {
+namespace {
+
+using namespace traitor_stage;
+
+constexpr auto kQuest = &QuestManager::fayeQuest;
+
+class TraitorQuest : public StoryTest {
+ protected:
+  // As far as the glade; `reached` is told of each stage.
+  void FollowClues(const std::function<void(int, std::string)>& reached = [](int, std::string) {}) {
+    Talk("Faye", {"Do you need a help?", "I will help you."});
+    reached(kDiary, "Spot Diary");
+    Talk("Ben's diary");
+    Talk("Ben's diary");
+    reached(kAskFaye, "Faye");
+    Talk("Faye", {"Do you know something about \"Ben's place\"?"});
+    reached(kStrangeBook, "Spot Strange book");
+    Talk("Strange book");
+    reached(kAskBob, "Bob");
+    Talk("Bob", {"I am looking for betrayer", "Where I can find him?"});
+    reached(kFindMeeting, "SoloveyBandit");
+    Do("place -12 22.1 -98");
+    driver.Wait(0.1f);
+    reached(kFightBandit, "SoloveyBandit");
+  }
+  void Judge(const std::string& verdict) {
+    FollowClues();
+    Kill({"SoloveyBandit"});
+    ExpectStage(kQuest, kJudge, "Solovey");
+    Talk("Solovey", {verdict});
+  }
+  void Jail() {
+    Judge("You are under arrest,Solovey!");
+    ExpectStage(kQuest, kSentence, "Village prison guard");
+    Talk("Village prison guard");
+  }
+  bool IsInCage() {
+    return Distance(GetScene().Find("Solovey")->Position(), {44.054f, 22.269f, 65.673f}) < 0.01f;
+  }
+};
+
+TEST_F(TraitorQuest, TheTraitorEscapesFromOneWhoWalksAway) {
+  Begin("mage");
+  FollowClues([&](int stage, const std::string& target) { ExpectStage(kQuest, stage, target); });
+  Do("place 10 22.5 -58");
+  driver.Wait(0.1f);
+  ExpectStage(kQuest, kReport, "Faye");
+  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Vec2(73.6f, -101)), 1);
+  Do("set gold 50");
+  EXPECT_EQ(HandIn(kQuest, "Faye", {"I lost him", "Yes"}), Gain(-50, 0));
+}
+
+TEST_F(TraitorQuest, EveryFatePaysByTheAnswerAboutHisSister) {
+  const auto jail = [&] { Jail(); };
+  const auto execute = [&] {
+    Judge("You are already dead");
+    EXPECT_EQ(Quests().fayeQuest.entry->CurrentGoal(), "Kill Solovey");
+    ExpectStage(kQuest, kSentence, "Faye");
+    Kill({"Solovey"});
+  };
+  const auto release = [&] { Judge("I won't arrest you,go"); };
+  const struct {
+    std::function<void()> fate;
+    Words report;
+    Gain gain;
+  } cases[] = {
+      {jail, {"He is arrested", "Yes"}, {100, 40}}, {jail, {"He is arrested", "No"}, {150, 30}},
+      {execute, {"He is dead", "Yes"}, {100, 30}},  {execute, {"He is dead", "No"}, {150, 20}},
+      {release, {"I lost him", "No"}, {0, 0}},
+  };
+  for (const auto& [fate, report, gain] : cases) {
+    SCOPED_TRACE(report[0] + ", " + report[1]);
+    Begin("paladin");
+    fate();
+    ExpectStage(kQuest, kReport, "Faye");
+    EXPECT_EQ(HandIn(kQuest, "Faye", report), gain);
+  }
+}
+
+TEST_F(TraitorQuest, ThePrisonerStaysInHisCageWhateverBecomesOfTheQuest) {
+  Begin("robber");
+  Jail();
+  driver.Wait(2);
+  EXPECT_TRUE(IsInCage());
+  Talk("Solovey");
+  ClickInJournal("Find Dragon scroll");
+  Kill({"Bob"});
+  EXPECT_FALSE(Quests().fayeQuest.entry);
+  Reload();
+  driver.Wait(2);
+  EXPECT_TRUE(IsInCage());
+  EXPECT_FALSE(Quests().soloveyRunnedAway);
+}
+
+TEST_F(TraitorQuest, TheTraitorFleesWhenItFails) {
+  Begin("robber");
+  Judge("You are under arrest,Solovey!");
+  ClickInJournal("Find Dragon scroll");
+  Kill({"Village prison guard"});
+  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Find traitor");
+  EXPECT_TRUE(Quests().soloveyRunnedAway && !Quests().soloveyArrested);
+  Reload();
+  driver.Wait(5);
+  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Vec2(73.6f, -101)), 1);
+}
+
+}  // namespace
+}  // namespace valley

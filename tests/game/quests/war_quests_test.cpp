@@ -1,0 +1,200 @@
+#include "game/quests/story_test.h"
+#include "names/scenes.h"
+
+namespace valley {
+namespace {
+
+using Q = QuestManager;
+
+// The button, for where the class line reads the same.
+constexpr const char* kPlainAnswer = "DialogAnswer2";
+
+class WarQuests : public StoryTest {
+ protected:
+  static Words Soldiers(const std::string& side, const std::string& commander) {
+    return {side + "1", side + "2", side + "3", side + "4", commander};
+  }
+  const Words royalists = Soldiers("Royalist", "HeadOfRoyalists");
+  const Words republicans = Soldiers("Republican", "HeadOfRepublican");
+
+  void BringOrders() {
+    Do("give \"Royalists orders\"");
+    HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"Do you need a help?", kPlainAnswer});
+  }
+  void GatherSoldiers() {
+    Do("set prestige 50");
+    Talk("VillageHead", {"Do you know something about Dragon scroll?"});
+    Reload();
+    Talk("VillageHead", {"Gather soldiers"});
+    Reload();
+  }
+  void ExpectSentTo(Regroup regroup) {
+    for (const SquadPost& post : PostsOf(regroup)) {
+      const auto member = GetScene().Find<Inhabitant>(post.member);
+      if (!member || !member->IsLiving()) continue;
+      EXPECT_EQ(member->startPosition, post.position) << post.member;
+    }
+  }
+  void LeaveWithScroll() {
+    Plunder("HeadOfBandit");
+    ExpectStage(&Q::mainQuest, 1, "FinishDialog");
+    Use("FinishDialog");
+    Choose({"Next page", "Next page", "Next page", "Next page", "Finish the game"});
+    driver.Wait(0.1f);
+    EXPECT_EQ(GetScene().Name(), scene_name::kMenu);
+  }
+  void OrderAttack() {
+    AwaitArrival("HeadOfGuard");
+    Talk("HeadOfGuard", {"For the village!"});
+    ExpectSentTo(Regroup::GuardsAttack);
+    Reload();
+  }
+};
+
+TEST_F(WarQuests, TheRepublicansWinAndJoinTheVillagesArmy) {
+  Begin("robber");
+  Talk("HeadOfRepublican", {"Do you need a help?", "I will help you,if you pay well"});
+  ExpectStage(&Q::headOfRepublicansQuest, 0, "StrangeRoyalist");
+  Talk("StrangeRoyalist");
+  ExpectStage(&Q::headOfRepublicansQuest, 1, "PatrolRoyalistPlace");
+  Kill({"PatrolRoyalist1", "PatrolRoyalist2"});
+  ExpectStage(&Q::headOfRepublicansQuest, 2, "PatrolRoyalist2");
+  Use("PatrolRoyalist2");
+  driver.Click("Close");
+  ExpectStage(&Q::headOfRepublicansQuest, 3, "HeadOfRoyalists");
+  Plunder("PatrolRoyalist2");
+  ExpectStage(&Q::headOfRepublicansQuest, 4, "HeadOfRepublican");
+  EXPECT_EQ(HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"I have orders"}), Gain(300, 0));
+
+  Talk("HeadOfRepublican", {"I want to join", "Let's do it", "Let's go"});
+  ExpectStage(&Q::headOfRepublicansSecondQuest, 0, "HeadOfRepublican");
+  AwaitArrival("HeadOfRepublican");
+  Talk("HeadOfRepublican", {"For the Republic!"});
+  EXPECT_TRUE(The<GameManager>().royalistAttackedByPlayer);
+  ExpectSentTo(Regroup::RepublicansAttack);
+  ExpectStage(&Q::headOfRepublicansSecondQuest, 1, "RoyalistCamp");
+  Kill(royalists);
+  driver.Wait(35);
+  ExpectStage(&Q::headOfRepublicansSecondQuest, 2, "HeadOfRepublican");
+  EXPECT_EQ(HandIn(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"We did it!"}), Gain(250, 10));
+
+  GatherSoldiers();
+  Talk("HeadOfRepublican", {"We need help with bandits"});
+  ExpectSentTo(Regroup::RepublicansMuster);
+  Reload();
+  OrderAttack();
+  ExpectSentTo(Regroup::RepublicansJoinAttack);
+}
+
+TEST_F(WarQuests, TheRoyalistsWinAndJoinTheVillagesArmy) {
+  Begin("mage");
+  Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you,but I need knowledge"});
+  ExpectStage(&Q::headOfRoyalistsQuest, 0, "HeadOfGuard");
+  Talk("HeadOfGuard", {"I want to talk about royalists..."});
+  ExpectStage(&Q::headOfRoyalistsQuest, 1, "HeadOfRoyalists");
+  Talk("HeadOfRoyalists", {"I have information about traitor"});
+  ExpectStage(&Q::headOfRoyalistsQuest, 2, "StrangeRoyalist");
+  Kill({"StrangeRoyalist"});
+  ExpectStage(&Q::headOfRoyalistsQuest, 3, "HeadOfRoyalists");
+  EXPECT_EQ(HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"}), Gain(0, 5));
+  EXPECT_EQ(Carried("Summon archer"), 1);
+
+  Talk("HeadOfRoyalists", {"I want to join", "I will help you,but I need knowledge"});
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, 0, "HeadOfRoyalists");
+  AwaitArrival("HeadOfRoyalists");
+  Talk("HeadOfRoyalists", {"For the King!"});
+  EXPECT_TRUE(The<GameManager>().republicanAttackedByPlayer);
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, 1, "RepublicansCamp");
+  Kill(republicans);
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, 2, "HeadOfRoyalists");
+  EXPECT_EQ(HandIn(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"We did it!"}), Gain(0, 10));
+
+  GatherSoldiers();
+  Talk("HeadOfRoyalists", {"We need help with bandits"});
+  ExpectSentTo(Regroup::RoyalistsMuster);
+  OrderAttack();
+  ExpectSentTo(Regroup::RoyalistsJoinAttack);
+}
+
+TEST_F(WarQuests, APaladinTalksTheOrdersOutOfTheEnemyAndThePatrolLivesOn) {
+  Begin("paladin");
+  Talk("HeadOfRepublican", {"Do you need a help?", "I will do my best"});
+  Talk("StrangeRoyalist");
+  Talk("HeadOfRoyalists", {"I arrived on orders"});
+  ExpectStage(&Q::headOfRepublicansQuest, 4, "HeadOfRepublican");
+  EXPECT_EQ(HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"I have orders"}), Gain(0, 10));
+  EXPECT_TRUE(GetScene().Find("PatrolRoyalist1"));
+}
+
+TEST_F(WarQuests, ADeadSpyLeavesOnlyTheOrdersToGet) {
+  Begin("robber");
+  Talk("HeadOfRepublican", {"Do you need a help?", "I will help you"});
+  Kill({"StrangeRoyalist"});
+  EXPECT_EQ(Quests().headOfRepublicansQuest.entry->CurrentGoal(), "Get orders");
+  ExpectStage(&Q::headOfRepublicansQuest, 0, "");
+}
+
+TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
+  Begin("robber");
+  BringOrders();
+  Kill(royalists);
+  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"I want to join", kPlainAnswer}),
+            Gain(250, 10));
+
+  Begin("robber");
+  Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
+  Talk("StrangeRoyalist", {"I am a mage"});
+  ExpectStage(&Q::headOfRoyalistsQuest, 1, "HeadOfRoyalists");
+  Kill({"StrangeRoyalist"});
+  HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"});
+  Kill(republicans);
+  EXPECT_EQ(Complete(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"I want to join", kPlainAnswer}),
+            Gain(250, 10));
+}
+
+TEST_F(WarQuests, ABattleWonBeforeTheSignalCanBeHandedIn) {
+  Begin("robber");
+  BringOrders();
+  Talk("HeadOfRepublican", {"I want to join", "Let's do it", "Let's go"});
+  Kill(royalists);
+  EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"We did it!"}), Gain(250, 10));
+}
+
+TEST_F(WarQuests, FailWithTheirCommanderOrHisTrust) {
+  Begin("robber");
+  Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
+  const Json slot = Do("save")["slot"];
+  Kill({"HeadOfRoyalists"});
+  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Traitor");
+  Do("load " + slot.dump());
+  The<GameManager>().royalistAttackedByPlayer = true;
+  driver.RunFrame();
+  EXPECT_FALSE(Quests().headOfRoyalistsQuest.entry);
+}
+
+TEST_F(WarQuests, TheVillageAttacksAloneAndTheScrollEndsTheGameAfterALoad) {
+  Begin("paladin");
+  ClickInJournal("Find Dragon scroll");
+  ExpectStage(&Q::mainQuest, 0, "VillageHead");
+  GatherSoldiers();
+  OrderAttack();
+  Kill({"HeadOfBandit", "Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5", "Bandit6", "Bandit7",
+        "Bandit8"});
+  LeaveWithScroll();
+}
+
+TEST_F(WarQuests, ARobberFollowsTheStrangersPlot) {
+  Begin("robber");
+  ClickInJournal("Find Dragon scroll");
+  Talk("Stranger");
+  Reload();
+  Kill({"HeadOfGuard"});
+  Reload();
+  AwaitArrival("HeadOfBandit");
+  EXPECT_LT(Distance(Object("HeadOfBandit").Position(), Object("Stranger").Position()), 10);
+  Kill({"HeadOfBandit"});
+  LeaveWithScroll();
+}
+
+}  // namespace
+}  // namespace valley
