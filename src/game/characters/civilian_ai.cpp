@@ -5,6 +5,7 @@
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/inhabitant_rows.h"
 #include "game/characters/trades.h"
+#include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
@@ -75,6 +76,7 @@ void CivilianAI::WalkToPost(Vec3 post) {
   animator->SetBool(kIsRunning, false);
   animator->SetBool(kIsWalking, true);
   animator->Play(kWalk);
+  StopRunningSound(Object());
 }
 
 void CivilianAI::OnFrame() {

@@ -24,7 +24,7 @@ void CivilianAI::ArriveAtWork() {
   animator->SetBool(clip::kIsRunning, false);
   animator->SetBool(trade_->isWorking, works);
   animator->Play(works ? trade_->work : clip::kIdle);
-  works ? selfAudio->PlayLooping(The<AudioManager>().workingSound) : selfAudio->SetClip(nullptr);
+  selfAudio->PlayLooping(The<AudioManager>().workingSound);
   if (!std::exchange(movesOnSoon_, true)) StartRoutine(&CivilianAI::MoveOn, (spot + 1) % Trade::kSpots);
 }
 

@@ -47,6 +47,7 @@ void GuardAI::OnReady() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) {
     const std::optional<size_t> row = RestoreMind(*saves.globalGuardData);
     if (!row) return Object().Destroy();
+    LoadSummon(*saves.globalGuardData, *row);
     if (!IsLiving()) {
       LayOut();
       return LieDead();
@@ -116,7 +117,9 @@ void GuardAI::ShowArrow(bool shown) {
 
 void GuardAI::TendSummon() {
   if (!objectToAttack && !SaveLoad::Of(*this).isLoading) DismissSummon();
-  if (mageSummoned && !IsAlive(*mageSummoned)) mageSummoned = nullptr;
+  // It is saved with its mage, and has to be for as long as it is counted.
+  if (mageSummoned && !IsAlive(*mageSummoned) && !mageSummoned->Get<SummonedAI>()->plusToCount)
+    mageSummoned = nullptr;
 }
 
 void GuardAI::DismissSummon() {

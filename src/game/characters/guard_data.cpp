@@ -39,7 +39,6 @@ void GuardAI::LoadGuardData(const GuardData& data, size_t row) {
   isAlerted = data.isAlerted[row];
   startCancelCoroutine = data.startCancelCoroutine[row];
   StartRoutine(&GuardAI::CancelAlert);
-  LoadSummon(data, row);
 
   if (selfPatrol && data.objectToAttackID[row]) {
     selfAgent->speed = GameManager::stableLightRunningSpeed;
@@ -53,7 +52,7 @@ void GuardAI::LoadGuardData(const GuardData& data, size_t row) {
 
 void GuardAI::LoadSummon(const GuardData& data, size_t row) {
   const NullableText& type = data.mageSummonedType[row];
-  if (type != kArcher && type != kMelee) return;
+  if ((type != kArcher && type != kMelee) || (!IsLiving() && !data.summonedPlusToCount[row])) return;
   SummonedAI& summon = Summon(type == kArcher, data.mageSummonedPosition[row]);
   summon.Object().SetEuler(data.mageSummonedRotation[row]);
   summon.loadedHp = data.summonedCurrentHP[row];

@@ -104,8 +104,8 @@ void GuardAI::RecallStory() {
     if (war.entry || war.questCompleted) EndPatrol();
   }
   if (name == kTwoHandGuard && The<DialogueManager>().villageGuardStageOne) EndPatrol();
-  const Quest& republicansWar = quests.headOfRepublicansSecondQuest;
-  if (name == kStrangeRoyalist && (republicansWar.HasReached(1) || republicansWar.questCompleted))
+  // After a load, only the republicans' attack leaves the royalists hostile.
+  if (name == kStrangeRoyalist && The<GameManager>().royalistAttackedByPlayer)
     Object().SetTag(tag::kRepublican);
 }
 

@@ -11,8 +11,8 @@ namespace valley {
 NullableText SavedReference(ObjectHandle character) {
   if (!character) return std::nullopt;
   if (character->HasTag(tag::kPlayer)) return std::string(object_name::kPlayer);
-  if (const auto summon = character->Get<SummonedAI>()) return summon->ID;
   if (const auto inhabitant = character->Get<Inhabitant>()) return inhabitant->ID;
+  if (const auto summon = character->Get<SummonedAI>()) return summon->ID;
   return std::nullopt;
 }
 

@@ -64,6 +64,8 @@ void SummonedAI::OnFrame() {
   if (!ServesPlayer() && (!summoner || HasFallen(*summoner))) currentHP = 0;
   // Blows take the prisoner's health as a villager, though that brain rests.
   if (HasFallen(Object()) || currentHP < 1) return Die();
+  // A stun switches only his other brain off.
+  if (IsPrisoner() && GetAnimator().GetBool(clip::kIsStunned)) return;
   JoinCombatCount();
 
   ServesPlayer() ? ChooseTargetForPlayer() : ChooseTargetForMage();

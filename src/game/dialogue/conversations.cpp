@@ -37,7 +37,7 @@ std::span<const DialogueManager::Conversation> DialogueManager::Conversations() 
       {kHeadOfHunters, 4, kVillage, &D::GreetHeadOfHunters, &D::AnswerHeadOfHunters},
       {kHeadOfGuard, 10, kVillage, &D::GreetHeadOfGuard, &D::AnswerHeadOfGuard},
       {kBob, 7, kVillage, &D::GreetBob, &D::BobNextText},
-      {kSolovey, 5, kVillage, &D::GreetSolovey, &D::JudgeSolovey},
+      {kSolovey, 5, nullptr, &D::GreetSolovey, &D::JudgeSolovey},
       {kEpilogue, 2, nullptr, &D::OpenEpilogue, &D::TurnPage},
       {kPrisonGuard, 1, nullptr, &D::GreetPrisonGuard},
       {kMerchant, 2, kVillage, &D::GreetMerchant, &D::AnswerMerchant},

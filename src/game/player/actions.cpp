@@ -71,7 +71,7 @@ void PlayerController::UnlockCrate() {
 void PlayerController::OpenLootWindow() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);
   const Handle<LootContainer> container = hit ? LootAt(*hit->collider) : nullptr;
-  if (!container) return;
+  if (!container || IsStunned() || IsDead()) return;
   The<QuestManager>().OnBodySearched(container->Root());
   The<GameManager>().objectForLoot = container->Object();
   if (container->amountOfGold > 0) GainGold(std::exchange(container->amountOfGold, 0));

@@ -95,7 +95,7 @@ void PlayerController::EndBlock() {
 }
 
 void PlayerController::Stealth() {
-  if (!isCrouched && !The<GameManager>().isRobber) return;
+  if (IsStunned() || IsDead() || (!isCrouched && !The<GameManager>().isRobber)) return;
   isCrouched = !isCrouched;
   ApplyCrouch();
 }

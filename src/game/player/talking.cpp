@@ -49,7 +49,7 @@ ObjectHandle SpeakerFor(SceneObject& target) {
 
 void PlayerController::StartDialogue() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Talk);
-  if (isCrouched || !hit) return;
+  if (isCrouched || !hit || IsStunned() || IsDead()) return;
   const ObjectHandle other = SpeakerFor(hit->collider->Root());
   if (!other || !other->Get<Dialogue>()) return;
   TalkTo(*other);

@@ -44,6 +44,8 @@ void QuestManager::OnReady() {
   SetTermsByClass();
   if (const auto agent = solovey->Get<NavAgent>()) agent->speed = kSoloveySpeed;
   if (SaveLoad::Of(*this).isLoading) LoadQuestsReward();
+  // The settings were not known yet when the journal came back.
+  if (!The<GameManager>().withQuestMarkers) Hide({compass->icon});
 }
 
 void QuestManager::SetTermsByClass() {
@@ -69,6 +71,7 @@ void QuestManager::AddQuestToJournal(Quest& quest, QuestChoice choice) {
   if (&quest == &headOfRepublicansSecondQuest || &quest == &headOfRoyalistsSecondQuest) entry.skillPoints = 0;
   if (&quest == &fayeQuest) Show({bensDiary});
   if (&quest == &headOfHuntersQuest) Show({specialMushroom});
+  if (&quest == &headOfGuardQuest) ShowAll(watchTowerBandits);
 
   const bool alwaysTracked = &quest == &headOfVillageQuest && choice == QuestChoice::Mage;
   if (!hasActivaQuest && (The<GameManager>().withQuestMarkers || alwaysTracked)) Track(quest);
@@ -84,8 +87,10 @@ void QuestManager::AdvanceQuestStage(Quest& quest) {
 
 void QuestManager::AdvanceQuestStage(Quest& quest, int stage) {
   if (!quest.entry || stage >= std::ssize(quest.goal)) return;
+  const bool hadNoTarget = !quest.currentQuestMarker;
   Announce(quest, stage);
   PointAt(quest, TargetOf(quest));
+  if (hadNoTarget && quest.entry->IsTracked()) Track(quest);
 }
 
 void QuestManager::Announce(Quest& quest, int stage) {

@@ -67,7 +67,6 @@ class QuestManager final : public Script {
 
   // The stages (stages.cpp)
   void MainQuestStageOne();
-  void HeadOfGuardStageOne();  // closes the conversation
   void HeadOfHuntersStageOne() { AdvanceQuestStage(headOfHuntersQuest); }
   void HeadOfRepublicansQuestStageOne();  // the spy has told where the patrol is
   void HeadOfRepublicansQuestStageTwo() { AdvanceQuestStage(headOfRepublicansQuest); }

@@ -11,6 +11,7 @@
 #include "game/player/player_data.h"
 #include "game/quests/quest_table.h"
 #include "game/quests/quests_data.h"
+#include "game/quests/squads.h"
 
 namespace valley {
 namespace {
@@ -52,7 +53,14 @@ bool HadAppeared(const Inhabitant& person) {
          0;
 }
 
-bool HasComeToBattle(const Quest& quest) { return quest.questCompleted || quest.HasReached(kBattleStage); }
+// A quest that failed in its battle has no stage, but its soldiers still hold the posts of the attack.
+bool HasComeToBattle(const Quest& quest, Regroup attack, const GuardData& warriors) {
+  const auto isHeld = [&](const SquadPost& post) {
+    return std::ranges::count(warriors.startPosition, post.position) > 0;
+  };
+  return quest.questCompleted || quest.HasReached(kBattleStage) ||
+         std::ranges::any_of(PostsOf(attack), isHeld);
+}
 
 }  // namespace
 
@@ -119,8 +127,11 @@ void QuestManager::LoadQuestWorld() {
   }
 
   auto& game = The<GameManager>();
-  game.royalistAttackedByPlayer = HasComeToBattle(headOfRepublicansSecondQuest);
-  game.republicanAttackedByPlayer = HasComeToBattle(headOfRoyalistsSecondQuest);
+  const GuardData& warriors = *SaveLoad::Of(*this).globalGuardData;
+  game.royalistAttackedByPlayer =
+      HasComeToBattle(headOfRepublicansSecondQuest, Regroup::RepublicansAttack, warriors);
+  game.republicanAttackedByPlayer =
+      HasComeToBattle(headOfRoyalistsSecondQuest, Regroup::RoyalistsAttack, warriors);
 }
 
 // The entries show what was agreed already; this makes the quests pay it.

@@ -21,11 +21,6 @@ void QuestManager::MainQuestStageOne() {
   AdvanceQuestStage(mainQuest, 1);
 }
 
-void QuestManager::HeadOfGuardStageOne() {
-  The<DialogueManager>().CloseDialogue();
-  ShowAll(watchTowerBandits);
-}
-
 void QuestManager::HeadOfRepublicansQuestStageOne() {
   if (!headOfRepublicansQuest.IsAt(0)) return;
   AdvanceQuestStage(headOfRepublicansQuest);

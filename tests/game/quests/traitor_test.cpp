@@ -1,3 +1,4 @@
+#include "game/characters/civilian_ai.h"
 #include "game/quests/story_test.h"
 
 namespace valley {
@@ -93,6 +94,17 @@ TEST_F(TraitorQuest, ThePrisonerStaysInHisCageWhateverBecomesOfTheQuest) {
   driver.Wait(2);
   EXPECT_TRUE(IsInCage());
   EXPECT_FALSE(Quests().soloveyRunnedAway);
+  The<GameManager>().villageAttackedByPlayer = true;
+  Talk("Solovey");  // which has a way out even now
+}
+
+TEST_F(TraitorQuest, AFrightenedPrisonerIsNoEnemyOnceHeIsInTheCage) {
+  Begin("paladin");
+  Judge("You are under arrest,Solovey!");
+  Get<CivilianAI>("Solovey").Frighten(Player().Object());
+  ASSERT_EQ(Player().combatEnemies, 1);
+  Quests().JailSolovey();
+  EXPECT_EQ(Player().combatEnemies, 0);
 }
 
 TEST_F(TraitorQuest, TheTraitorFleesWhenItFails) {

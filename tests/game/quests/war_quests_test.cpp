@@ -132,6 +132,21 @@ TEST_F(WarQuests, ADeadSpyLeavesOnlyTheOrdersToGet) {
   Kill({"StrangeRoyalist"});
   EXPECT_EQ(Quests().headOfRepublicansQuest.entry->CurrentGoal(), "Get orders");
   ExpectStage(&Q::headOfRepublicansQuest, 0, "");
+  Quests().OnItemGained("Royalists orders", true);
+  EXPECT_EQ(CompassTarget(), "HeadOfRepublican");
+}
+
+TEST_F(WarQuests, TheEnemyStaysHostileAfterALoadThoughTheCommanderFellInTheBattle) {
+  Begin("robber");
+  BringOrders();
+  Talk("HeadOfRepublican", {"I want to join", "Let's do it", "Let's go"});
+  AwaitArrival("HeadOfRepublican");
+  Talk("HeadOfRepublican", {"For the Republic!"});
+  ClickInJournal("Find Dragon scroll");
+  Kill({"HeadOfRepublican"});
+  EXPECT_FALSE(Quests().headOfRepublicansSecondQuest.entry);
+  Reload();
+  EXPECT_TRUE(The<GameManager>().royalistAttackedByPlayer);
 }
 
 TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {

@@ -62,7 +62,7 @@ void DialogueManager::AnswerHeadOfGuard() {
     Withdraw({Slot::Leave});
     Offer(Slot::Quest, kLetsDoThis);
   } else if (Answered(kLetsDoThis)) {
-    Quests().HeadOfGuardStageOne();
+    CloseDialogue();
   } else if (Answered(kTowerIsFree)) {
     HeadOfGuardFinishQuest();
   } else if (Answered(kAboutRoyalists)) {
