@@ -128,7 +128,7 @@ void AddControls(SceneObject& controls) {
 void AddHud(SceneObject& canvas) {
   auto& gui = canvas.GetScene().The<GUIController>();
   Image& flash = *Hidden(Panel(canvas, "DamagePanel", Inset(), Surfaces().vignette)).Get<Image>();
-  flash.color = palette::kRed;
+  flash.color = palette::kRed.WithAlpha(0.7f);
   flash.blocksPointers = false;
   canvas.GetScene().The<PlayerController>().damagePanel = flash.Object();
 
