@@ -1,0 +1,164 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "game/core/achievement_ids.h"
+#include "playthrough/drive_process.h"
+
+namespace valley {
+namespace {
+
+using Json = nlohmann::json;
+using namespace AchievementIds;
+
+// Each game goes from the logo to the epilogue as a player would; between them they unlock everything.
+struct Game {
+  const char* heroClass;
+  std::vector<Achievement> unlocks;
+  friend void PrintTo(const Game& game, std::ostream* out) { *out << game.heroClass; }
+};
+const Game kGames[] = {
+    {"robber",
+     {achievement_first_adventure, achievement_robber, achievement_find_traitor, achievement_kill_solovey,
+      achievement_kill_bandits, achievement_supply, achievement_artelit__mushroom, achievement_get_orders,
+      achievement_assault, achievement_craft, achievement_skill, achievement_stat, achievement_complete,
+      achievement_masterrobber}},
+    {"paladin",
+     {achievement_first_adventure, achievement_paladin, achievement_find_traitor,
+      achievement_solovey_arrested, achievement_help_sister, achievement_shrine, achievement_survey,
+      achievement_traitor, achievement_storm, achievement_skill, achievement_stat, achievement_complete,
+      achievement_the_great_paladin}},
+    {"mage",
+     {achievement_first_adventure, achievement_mage, achievement_find_traitor,
+      achievement_solovey_runned_away, achievement_crypt, achievement_clear_the_crypt, achievement_craft,
+      achievement_skill, achievement_stat, achievement_complete, achievement_archimage}},
+};
+
+// What a reload may change: the birds and clouds fly on while the valley is made again.
+constexpr const char* kMovesDuringALoad[] = {"/birdsData/position", "/cloudData/position"};
+// Angles go through the file as quaternions, positions as they are.
+constexpr double kTolerance = 1e-3;
+
+uint64_t Seed() {
+  const char* seed = std::getenv("VALLEY_SEED");
+  return seed ? std::stoull(seed) : 1;
+}
+
+// Every difference between two records, as paths to the members that differ.
+void Differences(const Json& before, const Json& after, const std::string& path,
+                 std::vector<std::string>& out) {
+  if (std::ranges::any_of(kMovesDuringALoad, [&](const char* moving) { return path.starts_with(moving); }))
+    return;
+  if (before.is_number() && after.is_number()) {
+    const double a = before.get<double>(), b = after.get<double>();
+    if (std::abs(a - b) > kTolerance * std::max(1.0, std::abs(a)))
+      out.push_back(fmt::format("{}: {} then {}", path, before.dump(), after.dump()));
+  } else if (before.is_structured() && before.type() == after.type() && before.size() == after.size()) {
+    for (auto it = before.begin(); it != before.end(); ++it) {
+      const std::string key =
+          before.is_object() ? it.key() : std::to_string(std::distance(before.begin(), it));
+      const Json& other = before.is_object() ? after.value(key, Json()) : after[std::stoul(key)];
+      Differences(*it, other, path + "/" + key, out);
+    }
+  } else if (before != after) {
+    out.push_back(
+        fmt::format("{}: {} then {}", path, before.dump().substr(0, 200), after.dump().substr(0, 200)));
+  }
+}
+
+class Playthrough : public testing::TestWithParam<Game> {
+ protected:
+  // One command for both games; they must answer alike.
+  Json Ask(const std::string& line) {
+    for (DriveProcess& game : games_) game.Send(line);
+    const std::string first = games_[0].Answer(), second = games_[1].Answer();
+    if (first != second)
+      throw Error("line {}: the same seed gave two games:\n{}\n{}", number_, first, second);
+    return Json::parse(first);
+  }
+
+  // Saving, loading and saving again gives the same records.
+  void Reload(int slot) {
+    const Json before = Ask("state")["records"];
+    Ask(fmt::format("load {}", slot));
+    const Json after = Ask("state")["records"];
+    std::vector<std::string> differences;
+    Differences(before, after, "", differences);
+    EXPECT_THAT(differences, testing::IsEmpty()) << "a reload at line " << number_;
+  }
+
+  bool PlayerIsDead() { return Ask("object Player").value("hp", 1) <= 0; }
+
+  std::vector<std::string> Script() {
+    const std::string path = fmt::format("{}/{}.drive", VALLEY_PLAYTHROUGHS, GetParam().heroClass);
+    std::ifstream file(path);
+    if (!file) throw Error("{}: cannot be read", path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::array<DriveProcess, 2> games_{DriveProcess(Seed()), DriveProcess(Seed())};
+  size_t number_ = 0;  // of the line being played, from 1
+};
+
+TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
+  static const std::set<std::string> kShortCuts = {"place", "give", "set", "kill"};
+  const std::vector<std::string> script = Script();
+  struct Checkpoint {
+    int slot = -1;
+    size_t line = 0;
+    int retries = 0;
+  } checkpoint;
+
+  for (size_t index = 0; index < script.size(); ++index) {
+    number_ = index + 1;
+    const std::string& line = script[index];
+    const size_t start = line.find_first_not_of(" \t");
+    const std::string command = start == std::string::npos ? "" : line.substr(start);
+    if (command.empty() || command.starts_with('#')) continue;
+    const std::string verb = command.substr(0, command.find(' '));
+    ASSERT_FALSE(kShortCuts.contains(verb)) << "line " << number_ << " takes a short cut: " << line;
+
+    const Json answer = Ask(line);
+    if (!answer["ok"]) {
+      // A lost fight is played again from the last save, as a player would; a game that can't go on is a
+      // fault.
+      const bool retry = checkpoint.slot >= 0 && checkpoint.retries < 3 && PlayerIsDead();
+      ASSERT_TRUE(retry) << "line " << number_ << ": " << line << ": " << answer["error"];
+      ++checkpoint.retries;
+      Ask(fmt::format("load {}", checkpoint.slot));
+      index = checkpoint.line;
+      continue;
+    }
+    if (verb == "save") {
+      checkpoint = {answer["slot"], index, 0};
+      Reload(checkpoint.slot);
+    }
+  }
+
+  EXPECT_EQ(Ask("state")["scene"], std::string("Menu")) << "the game did not end";
+  std::vector<std::string> expected;
+  for (const Achievement& achievement : GetParam().unlocks) expected.emplace_back(achievement.Text());
+  EXPECT_THAT(Ask("achievements")["unlocked"].get<std::vector<std::string>>(),
+              testing::UnorderedElementsAreArray(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachClass, Playthrough, testing::ValuesIn(kGames),
+                         [](const auto& game) { return std::string(game.param.heroClass); });
+
+TEST(Playthroughs, UnlockEveryAchievementBetweenThem) {
+  std::set<std::string_view> unlocked, all;
+  for (const Game& game : kGames)
+    for (const Achievement& achievement : game.unlocks) unlocked.insert(achievement.Text());
+  for (const Achievement& achievement : kAll) all.insert(achievement.Text());
+  EXPECT_EQ(unlocked, all);
+}
+
+}  // namespace
+}  // namespace valley
