@@ -3,7 +3,6 @@
 #include "game/core/services.h"
 #include "game/items/inventory.h"
 #include "game/items/recipes.h"
-#include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
 
 namespace valley {
@@ -26,7 +25,6 @@ void Inventory::CraftItem(std::string_view itemName) {
 
   for (const auto& [key, count] : recipe.ingredients) UseUp(key, count);
   Take(product);
-  The<PlayerController>().ShowGained(product.itemName);
   The<SkillManager>().Practise(Stat::Alchemy);
   AchievementsReporter::UnlockRegular(GetEngine(), AchievementIds::achievement_craft);
 }

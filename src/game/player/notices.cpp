@@ -41,12 +41,6 @@ void PlayerController::HideNotices() {
         newQuest, newStage, questCompleted, questFailed});
 }
 
-void PlayerController::ShowGained(std::string itemName) {
-  Write(grabWindow, std::move(itemName));
-  StopRoutines(&PlayerController::CloseGrabWindow);
-  StartRoutine(&PlayerController::CloseGrabWindow);
-}
-
 void PlayerController::CreditKill(int victimExperience) {
   experience += victimExperience;
   Write(killExperience, fmt::format("Experience:{}", victimExperience));

@@ -140,8 +140,6 @@ class PlayerController final : public Script, public PlayerStats {
   Routine ClosePickpocketingFailedWindow();
   Routine NewQuestThenNewStage(std::string questName);
   void HideNotices();
-  // Names what has just gone into the bag unseen.
-  void ShowGained(std::string itemName);
   // These two add to the player's numbers and show their notices.
   void CreditKill(int victimExperience);
   void GainGold(int amount);

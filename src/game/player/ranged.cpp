@@ -8,9 +8,9 @@
 #include "game/combat/fireball.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/audio_manager.h"
-#include "game/core/numbers.h"
 #include "game/items/hand_weapon_script.h"
 #include "game/items/inventory.h"
+#include "game/items/item_lines.h"
 #include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
@@ -21,7 +21,6 @@
 namespace valley {
 namespace {
 
-constexpr int kFireballDamage = 30, kStormDamage = 100, kRecovery = 50;
 constexpr float kCastBelowEyes = 0.2f;
 constexpr float kSummoningRange = 5;
 
@@ -40,21 +39,23 @@ void PlayExtraSound(const PlayerController& player, SoundRef AudioManager::*soun
   scene.Find<AudioSource>(object_name::kExtraPlayerSounds)->PlayOnce(scene.The<AudioManager>().*sound);
 }
 
+// A spell's own numbers are those of its item, which the bag shows.
+const Item& SpellInHand(const PlayerController& player) {
+  return *player.GetScene().The<HandWeaponScript>().weapon;
+}
+
 // Each of these tells whether the spell has worked, for only then is it paid for.
 
-bool Throw(PlayerController& player, const SceneObject& pattern, int damage) {
+bool Throw(PlayerController& player, const SceneObject& pattern) {
   const SceneObject& camera = player.main->Object();
-  const int statBonus = player.GetScene().The<SkillManager>().battleSpellsModifyStat;
   Fireball::Cast(pattern, player.Object(), camera.Position() - camera.Up() * kCastBelowEyes,
-                 WithBonuses(damage, player.fireballDamageModify, statBonus));
+                 SpellPowerOf(SpellInHand(player)));
   return true;
 }
 
 bool Recover(PlayerController& player, int& current, int maximum) {
-  auto& skills = player.GetScene().The<SkillManager>();
-  skills.Practise(Stat::RecoverSpells);
-  current = std::min(maximum,
-                     current + WithBonuses(kRecovery, player.recoverModify, skills.recoverSpellsModifyStat));
+  player.GetScene().The<SkillManager>().Practise(Stat::RecoverSpells);
+  current = std::min(maximum, current + SpellPowerOf(SpellInHand(player)));
   PlayExtraSound(player, &AudioManager::recoverSound);
   return true;
 }
@@ -86,17 +87,15 @@ bool CallAlly(PlayerController& player, const SceneObject& pattern, ObjectHandle
 
 struct Spell {
   std::string_view key;
-  int mana;
   bool (*cast)(PlayerController&);
 };
 constexpr Spell kSpells[] = {
-    {item_key::kFireball, 15, [](auto& p) { return Throw(p, *p.fireball, kFireballDamage); }},
-    {item_key::kStormSpell, 50, [](auto& p) { return Throw(p, *p.stormPrefab, kStormDamage); }},
-    {item_key::kHealthRecover, 25, [](auto& p) { return Recover(p, p.currentHealth, p.hpPlayer); }},
-    {item_key::kStaminaRecover, 25, [](auto& p) { return Recover(p, p.currentStamina, p.staminaPlayer); }},
-    {item_key::kSummonMelee, 50,
-     [](auto& p) { return CallAlly(p, *p.summonedMelee, p.currentSummonedMelee); }},
-    {item_key::kSummonArcher, 50,
+    {item_key::kFireball, [](auto& p) { return Throw(p, *p.fireball); }},
+    {item_key::kStormSpell, [](auto& p) { return Throw(p, *p.stormPrefab); }},
+    {item_key::kHealthRecover, [](auto& p) { return Recover(p, p.currentHealth, p.hpPlayer); }},
+    {item_key::kStaminaRecover, [](auto& p) { return Recover(p, p.currentStamina, p.staminaPlayer); }},
+    {item_key::kSummonMelee, [](auto& p) { return CallAlly(p, *p.summonedMelee, p.currentSummonedMelee); }},
+    {item_key::kSummonArcher,
      [](auto& p) { return CallAlly(p, *p.summonedArcher, p.currentSummonedArcher); }},
 };
 
@@ -120,11 +119,12 @@ void PlayerController::SpawnSpell() {
   const Spell* spell =
       hand.spell ? std::ranges::find(kSpells, hand.weapon->itemName, &Spell::key) : std::end(kSpells);
   if (spell == std::end(kSpells)) return;
-  if (currentMana < spell->mana) {
+  const int mana = ManaCostOf(*hand.weapon);
+  if (currentMana < mana) {
     StopRoutines(&PlayerController::EnoughMana);
     StartRoutine(&PlayerController::EnoughMana);
   } else if (spell->cast(*this)) {
-    currentMana -= spell->mana;
+    currentMana -= mana;
   }
 }
 

@@ -16,8 +16,9 @@ TEST(Prices, FollowPrestigeBands) {
   const struct {
     float cost;
     int prestige, buy, sale;
-  } cases[] = {{40, 24, 40, 10}, {40, -24, 40, 10}, {40, 25, 30, 12}, {40, -50, 60, 5},
-               {7, 49, 5, 2},    {7, -100, 12, 0},  {10, 100, 2, 4}};
+  } cases[] = {{40, 24, 40, 10}, {40, -24, 40, 10}, {40, 25, 30, 12}, {40, -25, 50, 7}, {40, -49, 50, 7},
+               {40, 50, 20, 15}, {40, 74, 20, 15},  {40, 75, 10, 17}, {40, -50, 60, 5}, {40, -74, 60, 5},
+               {40, -75, 70, 2}, {7, 49, 5, 2},     {7, -100, 12, 0}, {10, 100, 2, 4}};
   for (const auto [cost, prestige, buy, sale] : cases) {
     SCOPED_TRACE(prestige);
     EXPECT_EQ(BuyPrice(cost, prestige), buy);
