@@ -107,10 +107,14 @@ void RaiseWitnesses(const Collider& struck, Means means) {
   }
 }
 
+// Even one who is already after the player learns nothing of him from another side's quarrel.
 void RaiseSide(const Collider& struck, Means means, const SceneObject& missile, SceneObject& shooter) {
   const Tag side = SideOf(struck, means);
   for (const Handle<GuardAI>& warrior : LivingNear<GuardAI>(missile)) {
-    if (Defends(*warrior, side)) warrior->Alert(Choose(warrior->objectToAttack, shooter, OldEnemy::Kept));
+    if (!Defends(*warrior, side)) continue;
+    warrior->objectToAttack = Choose(warrior->objectToAttack, shooter, OldEnemy::Kept);
+    warrior->isAlerted = true;
+    warrior->StartRoutine(&GuardAI::CancelAlert);
   }
   if (!IsVillageSide(side)) return;
   for (const Handle<CivilianAI>& villager : LivingNear<CivilianAI>(missile)) villager->Frighten(shooter);

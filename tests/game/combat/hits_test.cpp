@@ -156,6 +156,14 @@ TEST_F(HitTest, AnotherSidesMissileTurnsTheVictimsOnTheShooterAndLeavesThePlayer
   EXPECT_EQ(villager.attacker.Get(), &mage.Object());
   EXPECT_FALSE(Player().isDetected || The<GameManager>().villageAttackedByPlayer);
 
+  // One who was after the player already keeps him, but is not told where he is.
+  guard.objectToAttack = Player().Object();
+  guard.detection = 40;
+  Hit(Means::Arrow, mage.Object(), guard, 1);
+  EXPECT_EQ(guard.objectToAttack.Get(), &Player().Object());
+  EXPECT_EQ(guard.detection, 40);
+  EXPECT_FALSE(Player().isDetected);
+
   mage.objectToAttack = villager.Object();
   Hit(Means::Arrow, mage.Object(), villager, 1000);
   EXPECT_FALSE(mage.objectToAttack);
