@@ -1,5 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/combat/fireball.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/items/bag_test.h"
@@ -93,6 +95,37 @@ TEST_F(Bags, PotionsRestoreAndRunForAMinuteAcrossALoad) {
   EXPECT_THAT(numbers(), testing::ElementsAre(20, 21, 25, 150));
   Do("wait 59");
   EXPECT_TRUE(Hero().hpPlayer == 100 && Hero().currentHealth == 100);
+}
+
+// With every bonus that a spell takes, what the item info says of it is what the cast does and costs.
+TEST_F(Bags, ASpellDoesWhatTheBagSaysOfIt) {
+  const auto number = [&](std::string_view line) {
+    const std::string text = The<GUIController>().itemInfoInventory->FindDescendant(line)->Get<Text>()->text;
+    return std::stoi(text.substr(text.find(':') + 1));
+  };
+  Hero().fireballDamageModify = 20;
+  Hero().recoverModify = 10;
+  The<SkillManager>().battleSpellsModifyStat = 10;
+  The<SkillManager>().recoverSpellsModifyStat = 20;
+  const struct {
+    const char* spell;
+    int PlayerStats::*restored;  // none for a missile
+  } cases[] = {{"Fireball", nullptr},
+               {"Storm spell", nullptr},
+               {"Health recover", &PlayerStats::currentHealth},
+               {"Stamina recover", &PlayerStats::currentStamina}};
+  for (const auto& [spell, restored] : cases) {
+    SCOPED_TRACE(spell);
+    Give(spell);
+    Click({"JournalButton", spell});
+    const int shown = number("InventoryItemDamageInfo"), mana = number("SpecialAbility");
+    Click({"Use", "Close"});
+    Hero().currentMana = 100;
+    if (restored) Hero().*restored = 1;
+    Hero().SpawnSpell();
+    EXPECT_EQ(restored ? Hero().*restored - 1 : GetScene().FindAll<Fireball>().back()->spellDamage, shown);
+    EXPECT_EQ(Hero().currentMana, 100 - mana);
+  }
 }
 
 TEST_F(Bags, ANoteIsReadOverTheJournalAndWhatTheStoryNeedsStays) {
