@@ -39,8 +39,12 @@ const Game kGames[] = {
       achievement_skill, achievement_stat, achievement_complete, achievement_archimage}},
 };
 
-// What a reload may change: the birds and clouds fly on while the valley is made again.
-constexpr const char* kMovesDuringALoad[] = {"/birdsData/position", "/cloudData/position"};
+// What a reload may change: the birds, clouds and rabbits move on while the valley is made again; the camera
+// takes up its own level pitch; and those who walk the valley set out afresh, so that where their feet were
+// taking them is worked out again.
+constexpr const char* kMovesDuringALoad[] = {"/birdsData/position",    "/cloudData/position",
+                                             "/animalData/position",   "/playerData/cameraRotation/0",
+                                             "/guardData/destination", "/civilianData/destination"};
 // Angles go through the file as quaternions, positions as they are.
 constexpr double kTolerance = 1e-3;
 

@@ -67,6 +67,7 @@ class CivilianAI final : public Inhabitant {
   // The workers (civilian_work.cpp)
   void BeginWork();
   void ArriveAtWork();
+  void TakeUpWork();
   Routine MoveOn(size_t nextSpot);
   void RunToWork();
 

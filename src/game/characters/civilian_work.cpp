@@ -14,13 +14,18 @@ constexpr float kSecondsAtASpot = 30;
 
 }  // namespace
 
-void CivilianAI::BeginWork() { Distance(Position(), startPosition) > kAtHome ? RunToWork() : ArriveAtWork(); }
+// One found at his spot, also after a load, stands as he stood.
+void CivilianAI::BeginWork() { Distance(Position(), startPosition) > kAtHome ? RunToWork() : TakeUpWork(); }
 
 void CivilianAI::ArriveAtWork() {
   if (animator->GetBool(trade_->isWorking)) return;
+  FaceAsAtHome();
+  TakeUpWork();
+}
+
+void CivilianAI::TakeUpWork() {
   const size_t spot = trade_->SpotNearest(startPosition);
   const bool works = spot != Trade::kRestingSpot;
-  FaceAsAtHome();
   animator->SetBool(clip::kIsRunning, false);
   animator->SetBool(trade_->isWorking, works);
   animator->Play(works ? trade_->work : clip::kIdle);

@@ -50,7 +50,8 @@ void GuardAI::OnReady() {
     LoadSummon(*saves.globalGuardData, *row);
     if (!IsLiving()) {
       LayOut();
-      return LieDead();
+      LieDead();
+      return RecallFight(*saves.globalGuardData, *row);
     }
     LoadGuardData(*saves.globalGuardData, *row);
   }

@@ -105,6 +105,8 @@ class GuardAI final : public Inhabitant {
   SummonedAI& Summon(bool archer, Vec3 position);
 
   // Saves (guard_data.cpp)
+  // Whom it was fighting, which a body remembers too.
+  void RecallFight(const GuardData& data, size_t row);
   void LoadGuardData(const GuardData& data, size_t row);
   void LoadSummon(const GuardData& data, size_t row);
 

@@ -34,10 +34,14 @@ GuardData GuardData::Capture(Scene& scene) {
   return data;
 }
 
-void GuardAI::LoadGuardData(const GuardData& data, size_t row) {
+void GuardAI::RecallFight(const GuardData& data, size_t row) {
   objectToAttack = FindSaved(GetScene(), data.objectToAttackID[row]);
   isAlerted = data.isAlerted[row];
   startCancelCoroutine = data.startCancelCoroutine[row];
+}
+
+void GuardAI::LoadGuardData(const GuardData& data, size_t row) {
+  RecallFight(data, row);
   StartRoutine(&GuardAI::CancelAlert);
 
   if (selfPatrol && data.objectToAttackID[row]) {

@@ -44,6 +44,17 @@ TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
       [](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
 }
 
+TEST_F(DailyLife, AWorkerAtHisBenchStandsAsHeStoodAfterALoad) {
+  Begin("paladin");
+  driver.Wait(1);
+  SceneObject& worker = Object("VillageWorker2");
+  ASSERT_EQ(Animation("VillageWorker2"), "Hammer");
+  worker.SetLocalRotation(FromEuler({0, 12, 0}));
+  Do("load " + Do("save")["slot"].dump());
+  EXPECT_NEAR(Object("VillageWorker2").LocalEuler().y, 12, 0.01f);
+  EXPECT_EQ(Animation("VillageWorker2"), "Hammer");
+}
+
 TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
   Begin("paladin");
   Player().collisionCount = 2;

@@ -42,6 +42,18 @@ TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndGoInTime) {
   for (const char* name : {"Royalist3", "Villager6"}) EXPECT_FALSE(GetScene().Find(name)) << name;
 }
 
+TEST_F(SavedCast, ABodyRemembersWhomItFoughtAcrossALoad) {
+  Warrior("Royalist1").Alert(Player().Object());
+  driver.Wait(0.1f);
+  Do("kill Royalist1");
+  driver.Wait(0.1f);
+  SaveAndLoad();
+  const GuardAI& body = Warrior("Royalist1");
+  EXPECT_TRUE(body.isAlerted);
+  EXPECT_TRUE(body.startCancelCoroutine);
+  EXPECT_EQ(body.objectToAttack.Get(), &Player().Object());
+}
+
 TEST_F(SavedCast, OneKilledWhileStunnedIsNotLostToHisQuest) {
   Get<DeclineAnimationScript>("Royalist1").StunAnimation();
   Do("kill Royalist1");
