@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/text.h"
+#include "game/core/gui_controller.h"
 #include "game/items/hand_weapon_script.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
@@ -30,6 +32,10 @@ class BagTest : public GameTest {
           "press action"});
   }
   void FillBag() { Give("Waraxe", kBagSlots - Bag().filledSlots); }
+  // A line of the item info window.
+  std::string InfoLine(std::string_view line) {
+    return The<GUIController>().itemInfoInventory->FindDescendant(line)->Get<Text>()->text;
+  }
 };
 
 }  // namespace valley

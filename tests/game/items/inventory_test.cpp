@@ -1,8 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/combat/fireball.h"
-#include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/items/bag_test.h"
 #include "game/items/loot.h"
@@ -97,10 +95,59 @@ TEST_F(Bags, PotionsRestoreAndRunForAMinuteAcrossALoad) {
   EXPECT_TRUE(Hero().hpPlayer == 100 && Hero().currentHealth == 100);
 }
 
+// Each line says what the item is worth to this player: every bonus that its kind takes, and none other.
+TEST_F(Bags, TheItemInfoCountsTheBonusesOfTheItemsKind) {
+  auto& skills = The<SkillManager>();
+  skills.damageModify = 10;
+  skills.oneHandModifyStat = 5;
+  skills.twoHandModifyStat = 20;
+  skills.archeryModifyStat = 30;
+  skills.armorModify = 20;
+  skills.hardArmorModifyStat = 10;
+  skills.lightArmorModifyStat = 30;
+  skills.alchemyModifyStat = 20;
+  Hero().potionAttackModify = 10;
+  Hero().potionArmorModify = 10;
+  const struct {
+    const char* item;
+    int value;
+    const char *valueLine, *specialLine;
+  } cases[] = {{"Iron sword", 20, "Damage:25", "One-handed"},
+               {"Big waraxe", 20, "Damage:28", "Two-handed"},
+               {"Militia bow", 20, "Damage:30", "Two-handed"},
+               {"Iron helmet", 15, "Armor:18", ""},
+               {"Cheap shield", 15, "Armor:18", ""},
+               {"Iron armor", 25, "Armor:32", "Hard armor"},
+               {"Cavalry armor", 25, "Armor:37", "Light armor"},
+               {"Simple health potion", 50, "Recover:60 HP", ""},
+               {"Wine", 20, "Recover:24 MP", ""},
+               {"Beer", 20, "Recover:24 SP", ""},
+               {"Warrior potion", 0, "Max health:+50", "Time:60 seconds"},
+               {"One-off lockpick", 0, "Uses:1", ""},
+               {"Professional lockpick", 0, "Uses:infinite", ""},
+               {"Arrow", 3, "Damage:3", ""},
+               {"Egg", 0, "", ""}};
+  for (const auto& [item, value, valueLine, specialLine] : cases) {
+    SCOPED_TRACE(item);
+    Item& kind = *Bag().templates.at(item);
+    kind.itemDamage = value;
+    kind.itemCost = 12.5f;
+    Give(item);
+    Click({"JournalButton", item});
+    EXPECT_EQ(InfoLine("InventoryItemDamageInfo"), valueLine);
+    EXPECT_EQ(InfoLine("SpecialAbility"), specialLine);
+    EXPECT_EQ(InfoLine("InventoryItemCostInfo"), "Cost:12.5");
+    Click({"Close"});
+  }
+  Give("Artelis mushroom");
+  Click({"JournalButton", "Artelis mushroom"});
+  EXPECT_EQ(InfoLine("InventoryItemDamageInfo") + InfoLine("InventoryItemCostInfo"), "");
+}
+
 // With every bonus that a spell takes, what the item info says of it is what the cast does and costs.
 TEST_F(Bags, ASpellDoesWhatTheBagSaysOfIt) {
   const auto number = [&](std::string_view line) {
-    const std::string text = The<GUIController>().itemInfoInventory->FindDescendant(line)->Get<Text>()->text;
+    const std::string text = InfoLine(line);
     return std::stoi(text.substr(text.find(':') + 1));
   };
   Hero().fireballDamageModify = 20;
