@@ -53,6 +53,7 @@ void GuardAI::BowSimpleDamage() {
     way = objectToAttack->Position() - kUp - Position();
   }
   Arrow::Shoot(Object(), start, way * Arrow::kSpeed, damage, layer::kArrowGuard);
+  ShowArrow(true);  // the next one is on the string at once
   animator->SetBool(clip::kIsAttacking, false);
   isAttacking = false;
 }

@@ -1,6 +1,7 @@
 #include "cast_test.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/quests/quest_manager.h"
+#include "names/tags.h"
 
 namespace valley {
 namespace {
@@ -30,6 +31,29 @@ TEST_F(StoryHooks, TheHeadOfTheBanditsComesToMeetARobberWhoKilledTheHeadOfTheGua
   EXPECT_TRUE(The<DialogueManager>().headOfGuardKilled);
   EXPECT_LT(Distance(Object("HeadOfBandit").Position(), {11.91f, 22.345f, -53.4f}), 0.5f);
   EXPECT_EQ(Animation("HeadOfBandit"), "Idle");
+}
+
+// Tags are not saved; the war says which side he is on.
+TEST_F(StoryHooks, TheSpyKeepsTheSideHeWentOverToThroughALoad) {
+  const struct {
+    std::optional<int> stage;
+    bool completed;
+    Tag side;
+  } cases[] = {{std::nullopt, false, tag::kRoyalist},
+               {std::nullopt, true, tag::kRepublican},
+               {0, false, tag::kRoyalist},
+               {1, false, tag::kRepublican}};
+  Begin("paladin");
+  for (const auto& [stage, completed, side] : cases) {
+    SCOPED_TRACE(testing::Message() << stage.value_or(-1) << (completed ? " completed" : ""));
+    auto& quests = The<QuestManager>();
+    Quest& war = quests.headOfRepublicansSecondQuest;
+    if (stage && !war.entry) quests.AddQuestToJournal(war);
+    if (stage) war.entry->questStage = *stage;
+    war.questCompleted = completed;
+    SaveAndLoad();
+    EXPECT_TRUE(Object("StrangeRoyalist").HasTag(side));
+  }
 }
 
 TEST_F(StoryHooks, BobWalksOnAfterALoad) {
