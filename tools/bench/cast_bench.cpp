@@ -13,6 +13,8 @@
 #include "game/characters/trades.h"
 #include "game/core/game_manager.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -118,6 +120,22 @@ void HourAlone(benchmark::State& state) {
   state.counters["stalled"] = CountStalled(driver);
 }
 BENCHMARK(HourAlone)->Iterations(60 * kMinute)->Unit(benchmark::kMillisecond);
+
+const bool kGoals = AddGoals({
+    {{"WholeCast"}, Bound::AtMost, 0.5},
+    {{"WholeCast", "p99_ms"}, Bound::AtMost, 2},
+    {{"Battle/30"}, Bound::AtMost, 1},
+    {{"Battle/120"}, Bound::AtMost, 0, {"Battle/30"}, 5},
+    // Ten minutes among them do not slow the game: a quarter more is noise.
+    {{"TerrifiedVillage", "tenth_minute_ms"},
+     Bound::AtMost,
+     0,
+     {"TerrifiedVillage", "second_minute_ms"},
+     1.25},
+    {{"HourAlone", "deaths"}, Bound::AtMost, 0},
+    {{"HourAlone", "stalled"}, Bound::AtMost, 0},
+    {{"HourAlone", "heap_growth_kB"}, Bound::AtMost, 64},
+});
 
 }  // namespace
 }  // namespace valley

@@ -3,11 +3,12 @@
 #include "engine/engine.h"
 #include "scenes/valley/figures.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
 // Every role with every way of fighting in turn, which needs more rigs than the real cast does.
-// Goal: under 150 ms.
 void MakeEightyFigures(benchmark::State& state) {
   for (auto _ : state) {
     Engine engine;
@@ -23,6 +24,8 @@ void MakeEightyFigures(benchmark::State& state) {
   }
 }
 BENCHMARK(MakeEightyFigures)->Unit(benchmark::kMillisecond);
+
+const bool kGoals = AddGoals({{{"MakeEightyFigures"}, Bound::AtMost, 150}});
 
 }  // namespace
 }  // namespace valley

@@ -2,10 +2,11 @@
 
 #include "scenes/valley/landscape.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
-// Goal: under 350 ms on 8 cores.
 void MakeTheLandscape(benchmark::State& state) {
   Landscape landscape;
   for (auto _ : state) landscape = MakeLandscape();
@@ -14,6 +15,8 @@ void MakeTheLandscape(benchmark::State& state) {
   state.counters["obstacles"] = static_cast<double>(landscape.obstacles.size());
 }
 BENCHMARK(MakeTheLandscape)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const bool kGoals = AddGoals({{{"MakeTheLandscape"}, Bound::AtMost, 350}});
 
 }  // namespace
 }  // namespace valley

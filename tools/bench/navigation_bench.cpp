@@ -6,6 +6,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -49,12 +51,11 @@ class Landscape {
   std::shared_ptr<HeightField> ground_ = std::make_shared<HeightField>();
 };
 
-// Goal: under 0.6 s on eight cores.
 void BakeValleySizedMesh(benchmark::State& state) {
   Landscape landscape;
   for (auto _ : state) landscape.GetNavigation().Bake();
 }
-BENCHMARK(BakeValleySizedMesh)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BakeValleySizedMesh)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void FindPathAcrossValley(benchmark::State& state) {
   Landscape landscape;
@@ -65,7 +66,7 @@ void FindPathAcrossValley(benchmark::State& state) {
 }
 BENCHMARK(FindPathAcrossValley)->Unit(benchmark::kMicrosecond);
 
-// Goal: under 0.5 ms, both in a throng and all over the valley.
+// In a throng, and all over the valley.
 void FrameWith100MovingAgents(benchmark::State& state) {
   Landscape landscape;
   const auto range = static_cast<float>(state.range(0));
@@ -98,6 +99,12 @@ void FrameWith100RestingAgents(benchmark::State& state) {
   for (auto _ : state) landscape.engine.RunFrame();
 }
 BENCHMARK(FrameWith100RestingAgents)->Iterations(100'000)->Unit(benchmark::kMicrosecond);
+
+const bool kGoals = AddGoals({
+    {{"BakeValleySizedMesh"}, Bound::AtMost, 600},
+    {{"FrameWith100MovingAgents/20"}, Bound::AtMost, 500},
+    {{"FrameWith100MovingAgents/200"}, Bound::AtMost, 500},
+});
 
 }  // namespace
 }  // namespace valley

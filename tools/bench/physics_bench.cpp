@@ -8,6 +8,8 @@
 #include "engine/physics/walking_body.h"
 #include "engine/scene/script.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -42,7 +44,7 @@ struct Countryside {
   std::shared_ptr<HeightField> field = std::make_shared<HeightField>(HeightField{{-400, -400}, 2, 401, 401});
 };
 
-// Goal: under 15 us. The rays skim the hilltops from one side of the map to the other.
+// The rays skim the hilltops from one side of the map to the other.
 void LongRayAmong3000(benchmark::State& state) {
   Countryside land(3000);
   std::vector<Ray> rays;
@@ -70,7 +72,7 @@ SceneObject& AddCharacter(Scene& scene, Layer side, Layer senses, bool withShiel
   return character;
 }
 
-// Goal: under 150 us, with 80 characters in five camps all on the move, a walker and 100 things at rest.
+// With 80 characters in five camps all on the move, a walker and 100 things at rest.
 void PhysicsStepOfACrowd(benchmark::State& state) {
   constexpr Layer kSenses{14};
   Countryside land(5000);
@@ -106,6 +108,11 @@ void PhysicsStepOfACrowd(benchmark::State& state) {
   for (auto _ : state) step();
 }
 BENCHMARK(PhysicsStepOfACrowd)->Unit(benchmark::kMicrosecond);
+
+const bool kGoals = AddGoals({
+    {{"LongRayAmong3000"}, Bound::AtMost, 15},
+    {{"PhysicsStepOfACrowd"}, Bound::AtMost, 150},
+});
 
 }  // namespace
 }  // namespace valley

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/scene/script.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -11,7 +13,6 @@ struct Sleeper final : Script {
   Routine Sleep(float seconds) { co_await Seconds(seconds); }
 };
 
-// Goal: 100,000 of them add under 0.02 ms.
 void FrameWithWaitingRoutines(benchmark::State& state) {
   Engine engine;
   auto& sleeper = engine.GetScene().Create("Sleeper").Add<Sleeper>();
@@ -20,7 +21,6 @@ void FrameWithWaitingRoutines(benchmark::State& state) {
 }
 BENCHMARK(FrameWithWaitingRoutines)->Arg(0)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-// Goal: under 100 ns.
 void FindByNameAmong5000(benchmark::State& state) {
   Engine engine;
   std::vector<std::string> names;
@@ -30,6 +30,11 @@ void FindByNameAmong5000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine.GetScene().Find(names[next++ * 37 % names.size()]));
 }
 BENCHMARK(FindByNameAmong5000);
+
+const bool kGoals = AddGoals({
+    {{"FrameWithWaitingRoutines/100000"}, Bound::AtMost, 20, {"FrameWithWaitingRoutines/0"}},
+    {{"FindByNameAmong5000"}, Bound::AtMost, 100},
+});
 
 }  // namespace
 }  // namespace valley

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -16,7 +18,6 @@ double Megabytes(const art::SoundLibrary& library) {
   return samples * sizeof(int16_t) / 1e6;
 }
 
-// Goal: under 250 ms on eight cores.
 void SynthesiseAllSounds(benchmark::State& state) {
   art::SoundLibrary library;
   for (auto _ : state) library = art::MakeSounds();
@@ -38,6 +39,8 @@ void FrameWith150Walkers(benchmark::State& state) {
   }
 }
 BENCHMARK(FrameWith150Walkers)->Unit(benchmark::kMicrosecond);
+
+const bool kGoals = AddGoals({{{"SynthesiseAllSounds"}, Bound::AtMost, 250}});
 
 }  // namespace
 }  // namespace valley

@@ -2,6 +2,8 @@
 
 #include "engine/storage/record_codec.h"
 
+#include "bench/goals.h"
+
 namespace valley {
 namespace {
 
@@ -23,7 +25,7 @@ struct Crowd {
   }
 };
 
-// Goal: a small part of the 20 ms that a save may take.
+// A fifth at most of the 20 ms that a save may take.
 void WriteRecordOf1000Rows(benchmark::State& state) {
   const Crowd crowd;
   for (auto _ : state) benchmark::DoNotOptimize(WriteRecord(crowd, "Bench"));
@@ -35,6 +37,11 @@ void ReadRecordOf1000Rows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadRecord<Crowd>(bytes));
 }
 BENCHMARK(ReadRecordOf1000Rows)->Unit(benchmark::kMillisecond);
+
+const bool kGoals = AddGoals({
+    {{"WriteRecordOf1000Rows"}, Bound::AtMost, 4},
+    {{"ReadRecordOf1000Rows"}, Bound::AtMost, 4},
+});
 
 }  // namespace
 }  // namespace valley
