@@ -1,18 +1,19 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <array>
+#include <fstream>
 
 #include "drive/game_commands.h"
 #include "drive/steering.h"
 #include "drive/temporary_folder.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/offscreen.h"
-#include "engine/storage/files.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
+#include "game/core/save_folder.h"
 #include "scenes/assets.h"
 #include "scenes/main_scene.h"
 
@@ -26,13 +27,6 @@ namespace {
 void Begin(Driver& driver) {
   NewGame(driver, "paladin");
   driver.Click("Let's do it...");
-}
-
-// Of the whole process so far: for a figure of one benchmark, run that one alone.
-void ReportPeakMemory(benchmark::State& state) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
 }
 
 // Land, places, sounds, icons, the whole game scene and its navigation mesh.
@@ -66,7 +60,6 @@ void Picture(benchmark::State& state, Vec2 place, float yaw) {
     offscreen.DrawAndFinish(driver.GetEngine());
   }
   state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-  ReportPeakMemory(state);
 }
 
 void AtEachQuality(benchmark::internal::Benchmark* bench) {
@@ -104,32 +97,57 @@ void IntoTheGame(benchmark::State& state, bool load) {
 BENCHMARK_CAPTURE(IntoTheGame, New, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(IntoTheGame, Load, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// A game in a process of its own, as a player has it: a minute in the village and a picture of it.
+// The most memory that the process of a game uses, read while it waits for its next command: the driver's
+// rusage would count the benchmark's own, which it started out with.
+double PeakMegabytes(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// A game in a process of its own at each quality, as a player has it: a minute in the village and a picture.
 void GameProcess(benchmark::State& state) {
   const TemporaryFolder folder;
-  const std::filesystem::path script = folder.Path() / "script";
-  ReplaceFile(script, fmt::format("new-game paladin\nclick DialogAnswer1\nwait 60\nshot {}\n",
-                                  (folder.Path() / "picture.png").string()));
+  SaveFolder(folder.Path()).WriteSettings({.qualityLevel = static_cast<int>(state.range(0))});
+  const std::string commands = fmt::format("new-game paladin\nclick DialogAnswer1\nwait 60\nshot {}\n",
+                                           (folder.Path() / "picture.png").string());
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "valley-drive";
-  const std::string data = (folder.Path() / "data").string(), scriptPath = script.string();
+  const std::string data = folder.Path().string();
+  const char* arguments[] = {program.c_str(), "--data-dir", data.c_str(), nullptr};
   for (auto _ : state) {
-    const char* arguments[] = {program.c_str(), "--data-dir", data.c_str(), scriptPath.c_str(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::array<int, 2> in{}, out{};
+    if (pipe(in.data()) != 0 || pipe(out.data()) != 0) return state.SkipWithError("no pipes");
+    posix_spawn_file_actions_t pipes;
+    posix_spawn_file_actions_init(&pipes);
+    posix_spawn_file_actions_adddup2(&pipes, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&pipes, out[1], STDOUT_FILENO);
+    for (int end : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&pipes, end);
     pid_t child = 0;
     const int failed =
-        posix_spawn(&child, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&quiet);
+        posix_spawn(&child, program.c_str(), &pipes, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&pipes);
+    close(in[0]);
+    close(out[1]);
     if (failed) return state.SkipWithError("valley-drive cannot be started");
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("valley-drive failed");
-    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+
+    const int expected = static_cast<int>(std::ranges::count(commands, '\n'));
+    const bool written = write(in[1], commands.data(), commands.size()) == ssize_t(commands.size());
+    FILE* answers = fdopen(out[0], "r");
+    int answered = 0;
+    for (char line[4096]; written && answered < expected && std::fgets(line, sizeof line, answers);
+         ++answered) {
+      if (!std::string_view(line).starts_with(R"({"ok":true)")) break;
+    }
+    state.counters["peak_MB"] = PeakMegabytes(child);
+    close(in[1]);
+    fclose(answers);
+    waitpid(child, nullptr, 0);
+    if (answered < expected) return state.SkipWithError("the game did not play through");
   }
 }
-BENCHMARK(GameProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(GameProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
@@ -144,7 +162,9 @@ const bool kGoals = AddGoals({
     {{"Picture/OldForest/2", "fps"}, Bound::AtLeast, 25},
     {{"SaveWithoutTheDisk"}, Bound::AtMost, 20},
     {{"IntoTheGame/Load"}, Bound::AtMost, 200, {"IntoTheGame/New"}},
-    {{"GameProcess", "peak_MB"}, Bound::AtMost, 300},
+    {{"GameProcess/0", "peak_MB"}, Bound::AtMost, 300},
+    {{"GameProcess/1", "peak_MB"}, Bound::AtMost, 300},
+    {{"GameProcess/2", "peak_MB"}, Bound::AtMost, 300},
 });
 
 }  // namespace
