@@ -12,7 +12,7 @@ class GameTest : public testing::Test {
 
   // Runs one line of the driver's commands, which must succeed.
   Json Do(const std::string& line) {
-    const Json answer = driver.Answer(line).value();
+    Json answer = driver.Answer(line).value();
     if (!answer["ok"]) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());
     return answer;
   }

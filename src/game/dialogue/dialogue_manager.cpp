@@ -82,7 +82,7 @@ void DialogueManager::CollisionDialog(SceneObject& dialoguer) {
   NumberAnswers();
 }
 
-void DialogueManager::Read(std::string title, std::string text) {
+void DialogueManager::Read(std::string title, const std::string& text) {
   Hide({The<GUIController>().journal});
   ShowPanel(std::move(title));
   Say(text);

@@ -55,7 +55,7 @@ class DialogueManager final : public Script, public DialogueManagerData {
   // A villager has been bumped into once too often.
   void CollisionDialog(SceneObject& dialoguer);
   // Shows a page from the bag, while the journal waits out of sight.
-  void Read(std::string title, std::string text);
+  void Read(std::string title, const std::string& text);
 
   // A click on an answer. It makes exactly one step of the conversation.
   void Answer(Slot slot);

@@ -244,7 +244,7 @@ TEST_F(NavAgentTest, NoDoorwayStaysJammed) {
 TEST_F(NavAgentTest, SquadsMarchThroughEachOtherToTheirPostsTheSameWayEveryTime) {
   BakeLevelGround();
   const auto march = [&] {
-    const auto post = [](int i, float side) { return Vec3(side * (10 + i / 4 * 2), 0, i % 4 * 2); };
+    const auto post = [](int i, float side) { return Vec3(side * float(10 + i / 4 * 2), 0, i % 4 * 2); };
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 24; ++i) {
       const float side = i < 12 ? 1 : -1;
