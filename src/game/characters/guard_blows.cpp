@@ -54,7 +54,7 @@ void GuardAI::HugeDamage() {
   if (!victim || !Reaches(*victim, kReach)) return;
   const auto& sounds = The<AudioManager>();
   const SoundRef& sound = twoHand ? sounds.twoHandHugeHit : sounds.hugeAttackSound;
-  if (selfAudio->Clip() != sound) selfAudio->PlayOnce(sound);
+  selfAudio->PlayOnce(sound);  // a second power blow in a row is heard again
   if (victim->Is(Player)) PractiseArmor(GetScene());
   victim->Stagger();
   victim->Hurt(damage, kPowerFactor);

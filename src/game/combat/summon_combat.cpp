@@ -87,8 +87,7 @@ void SummonedAI::Damage(const Victim& struck, const Victim& target) {
 
 void SummonedAI::HugeDamage(const Victim& struck, const Victim& target) {
   if (!struck.IsAlive() || !Reaches(struck, kMeleeRange)) return;
-  const SoundRef& sound = The<AudioManager>().hugeAttackSound;
-  if (SelfAudio().Clip() != sound) SelfAudio().PlayOnce(sound);
+  SelfAudio().PlayOnce(The<AudioManager>().hugeAttackSound);  // a second power blow in a row is heard again
   struck.Stagger();
   target.Hurt(damage, target.IsSummon() ? 1 : 2);
   target.DropBlock();
