@@ -43,20 +43,22 @@ void PlayerController::Steal(SceneObject& victim) {
   for (size_t entry = 0; entry < kLootEntries; ++entry) {
     if (pockets.loot[entry]) filled.push_back(entry);
   }
-  StopRoutines(&PlayerController::CloseGrabWindow);
   if (filled.empty() && victim.Get<CivilianAI>() && pockets.amountOfGold > 0) {
+    StopRoutines(&PlayerController::CloseGrabWindow);
     Hide({grabWindow});
     return GainGold(std::exchange(pockets.amountOfGold, 0));
   }
   if (filled.empty()) {
+    // An earlier notice of a theft may still cut this one short.
     StopRoutines(&PlayerController::CloseGoldWindow);
     Hide({goldWindow});
     Write(grabWindow, "Nothing");
-  } else {
-    const size_t entry = GetRandom().Pick(filled);
-    Write(grabWindow, pockets.loot[entry]->itemName);
-    The<Inventory>().GrabItem(victim, entry);
+    return StartRoutine(&PlayerController::CloseGrabWindow);
   }
+  const size_t entry = GetRandom().Pick(filled);
+  Write(grabWindow, pockets.loot[entry]->itemName);
+  The<Inventory>().GrabItem(victim, entry);
+  StopRoutines(&PlayerController::CloseGrabWindow);
   StartRoutine(&PlayerController::CloseGrabWindow);
 }
 

@@ -64,7 +64,7 @@ std::optional<Vec3> SummoningPoint(const PlayerController& player) {
   const std::optional<RayHit> hit = player.CastCrosshair(CrosshairRay::PanelWithTriggers);
   if (!hit || Distance(hit->point, player.Position()) > kSummoningRange) return std::nullopt;
   const Tag side = hit->collider->Object().GetTag();
-  const bool isCharacter = IsVillagerTag(side) || IsWarriorTag(side) || side == tag::kSummoned;
+  const bool isCharacter = IsVillagerTag(side) || IsWarriorTag(side) || IsPlayerSide(side);
   if (isCharacter || !player.GetScene().GetNavigation().FindPath(player.Position(), hit->point).Exists())
     return std::nullopt;
   return hit->point;

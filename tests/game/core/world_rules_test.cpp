@@ -1,6 +1,7 @@
 #include "game/core/animal_ai.h"
 #include "game/core/game_manager.h"
 #include "game/dialogue/dialogue.h"
+#include "game/quests/quest_manager.h"
 #include "support/game_test.h"
 
 namespace valley {
@@ -11,7 +12,11 @@ using testing::StartsWith;
 class WorldRules : public GameTest {
  protected:
   void SetUp() override { Begin("mage"); }
-  std::string Line(const char* speaker, size_t slot) { return Get<Dialogue>(speaker).sentences.at(slot); }
+  // A slot that nothing has written yet is silent.
+  std::string Line(const char* speaker, size_t slot) {
+    const std::vector<std::string>& lines = Get<Dialogue>(speaker).sentences;
+    return slot < lines.size() ? lines[slot] : "";
+  }
 };
 
 TEST_F(WorldRules, GreetingsFollowPrestigeAndAtTheBottomTheVillageTurnsForGood) {
@@ -47,6 +52,31 @@ TEST_F(WorldRules, TheClearedCryptGoesDarkAndStaysSoAfterALoad) {
     EXPECT_THAT(Line("Village Merchant", 0), StartsWith("Greetings,mage"));
   }
   EXPECT_THAT(Do("achievements")["unlocked"], testing::Contains("achievement_clear_the_crypt"));
+}
+
+// The lines are not saved: a load tells the story again, to the word.
+TEST_F(WorldRules, ALoadRetellsWhatHasHappenedAndTheDeadLeaderRestoresPrestige) {
+  auto& quests = The<QuestManager>();
+  quests.headOfHuntersQuest.questCompleted = quests.headOfRoyalistsQuest.questCompleted = true;
+  The<GameManager>().headOfBanditKilled = true;
+  Play({"set prestige 40", "save", "load 0"});
+  const struct {
+    const char* speaker;
+    size_t slot;
+    std::string line;
+  } cases[] = {
+      {"Village Merchant", 13,
+       "Artelit mushroom is a very valuable thing. And you could just take it to yourself ..."},
+      {"Hunter", 3, "Thank you for your help. The mushroom will help you survive the winter"},
+      {"Hunter", 4, "We took revenge on Brad"},
+      {"RoyalistDialogs", 5,
+       "Thank you for your help with the traitor.I did not expect that there are rats of "
+       "the Federation among us..."},
+      {"RoyalistDialogs", 6, ""},
+      {"SimplePeopleDialogs", 18, "The bandits are destroyed? Now we can relax"},
+  };
+  for (const auto& [speaker, slot, line] : cases) EXPECT_EQ(Line(speaker, slot), line) << speaker << slot;
+  EXPECT_EQ(The<PlayerController>().prestige, 100);
 }
 
 TEST_F(WorldRules, FiveRabbitsComeAndRunAndADeadOneCanBeLootedAfterALoad) {
