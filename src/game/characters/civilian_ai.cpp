@@ -37,7 +37,8 @@ void CivilianAI::OnReady() {
     if (!row) return Object().Destroy();
     if (!IsLiving()) {
       EndEscort();
-      return LieDead();
+      LieDead();
+      return RecallFright(*saves.globalCivilianData, *row);
     }
     LoadCivilianData(*saves.globalCivilianData, *row);
     ResumeStoryMove();

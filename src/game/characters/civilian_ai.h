@@ -72,6 +72,7 @@ class CivilianAI final : public Inhabitant {
   void RunToWork();
 
   // Saves (civilian_data.cpp)
+  void RecallFright(const CivilianData& data, size_t row);
   void LoadCivilianData(const CivilianData& data, size_t row);
 
   Handle<FractionTrigger> fractionTrigger_;

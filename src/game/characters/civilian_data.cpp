@@ -20,13 +20,17 @@ CivilianData CivilianData::Capture(Scene& scene) {
   return data;
 }
 
-void CivilianAI::LoadCivilianData(const CivilianData& data, size_t row) {
+void CivilianAI::RecallFright(const CivilianData& data, size_t row) {
   attacker = FindSaved(GetScene(), data.attackerID[row]);
   hasBeenAttacked = data.hasBeenAttacked[row];
   guardFound = data.guardFound[row];
   foundWay = data.foundWay[row];
   const ObjectHandle guard = FindSaved(GetScene(), data.guardToRunID[row]);
   if (guard && guard->Get<GuardAI>()) guardToRun = guard;
+}
+
+void CivilianAI::LoadCivilianData(const CivilianData& data, size_t row) {
+  RecallFright(data, row);
   if (hasBeenAttacked) StartRoutine(&CivilianAI::RunRegimeCancel);
   if (selfPatrol) return;
 

@@ -44,14 +44,20 @@ TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndGoInTime) {
 
 TEST_F(SavedCast, ABodyRemembersWhomItFoughtAcrossALoad) {
   Warrior("Royalist1").Alert(Player().Object());
+  Villager("Villager2").Frighten(Player().Object());
   driver.Wait(0.1f);
-  Do("kill Royalist1");
+  const bool toldAGuard = Villager("Villager2").guardFound;
+  for (const char* name : {"Royalist1", "Villager2"}) Do(std::string("kill ") + name);
   driver.Wait(0.1f);
   SaveAndLoad();
   const GuardAI& body = Warrior("Royalist1");
   EXPECT_TRUE(body.isAlerted);
   EXPECT_TRUE(body.startCancelCoroutine);
   EXPECT_EQ(body.objectToAttack.Get(), &Player().Object());
+  const CivilianAI& villager = Villager("Villager2");
+  EXPECT_TRUE(villager.hasBeenAttacked);
+  EXPECT_EQ(villager.guardFound, toldAGuard);
+  EXPECT_EQ(villager.attacker.Get(), &Player().Object());
 }
 
 TEST_F(SavedCast, OneKilledWhileStunnedIsNotLostToHisQuest) {
