@@ -1,3 +1,8 @@
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <random>
+
 #include "engine/storage/files.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
@@ -144,6 +149,113 @@ TEST_F(Saves, TheDeathScreenLoadsAndReturnsToTheMenu) {
   Play({"place Cauldron", "wait 0.1", "press action", "set currentHealth 0", "wait 2.1",
         "click \"Main menu\"", "wait 0.5"});
   EXPECT_EQ(Do("state"), Json::parse(R"({"ok":true,"scene":"Menu","timeScale":1.0})"));
+}
+
+// Damage as a failing disk, a copy cut short or another program might do it, to the bytes of real saves.
+using Damage = void (*)(std::string& save, const std::string& other, std::mt19937& random);
+
+size_t Anywhere(const std::string& bytes, std::mt19937& random, size_t width = 1) {
+  return std::uniform_int_distribution<size_t>(0, bytes.size() - width)(random);
+}
+
+// A little-endian number of four bytes from somewhere on, that looks like a count, length or reference.
+std::optional<size_t> SomeCount(const std::string& bytes, std::mt19937& random) {
+  for (size_t at = Anywhere(bytes, random, 4); at + 4 <= bytes.size(); ++at) {
+    int32_t value;
+    std::memcpy(&value, &bytes[at], 4);
+    if (value > 0 && value < 100'000) return at;
+  }
+  return std::nullopt;
+}
+
+void WriteCount(std::string& bytes, size_t at, int32_t value) { std::memcpy(&bytes[at], &value, 4); }
+
+const std::pair<const char*, Damage> kDamages[] = {
+    {"bit flips",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       for (int flips = std::uniform_int_distribution(1, 8)(random); flips > 0; --flips)
+         save[Anywhere(save, random)] ^= static_cast<char>(1 << std::uniform_int_distribution(0, 7)(random));
+     }},
+    {"cut short", [](std::string& save, const std::string&,
+                     std::mt19937& random) { save.resize(Anywhere(save, random)); }},
+    {"spliced",
+     [](std::string& save, const std::string& other, std::mt19937& random) {
+       const size_t from = Anywhere(other, random),
+                    length = std::min<size_t>(other.size() - from, 1 + random() % 400);
+       const size_t at = Anywhere(save, random),
+                    replaced = std::min<size_t>(save.size() - at, random() % 400);
+       save.replace(at, replaced, other, from, length);
+     }},
+    {"wrong count",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       if (const auto at = SomeCount(save, random)) {
+         int32_t value;
+         std::memcpy(&value, &save[*at], 4);
+         const int32_t changed[] = {value - 1, value + 1, value * 2, 0, value / 2};
+         WriteCount(save, *at, changed[random() % std::size(changed)]);
+       }
+     }},
+    {"huge length",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       const int32_t huge[] = {INT32_MAX, INT32_MIN, -1, 1 << 28, 1 << 20};
+       if (const auto at = SomeCount(save, random)) WriteCount(save, *at, huge[random() % std::size(huge)]);
+     }},
+    {"swapped type",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       // Kinds of record and of value are small numbers, and so are most of the bytes that are small.
+       for (size_t at = Anywhere(save, random); at < save.size(); ++at) {
+         if (save[at] > 0 && save[at] <= 22) {
+           save[at] = static_cast<char>(std::uniform_int_distribution(0, 22)(random));
+           return;
+         }
+       }
+     }},
+};
+
+// VALLEY_DAMAGED_SAVES=1000 loads that many; the tests load fewer.
+int DamagedSaveCount() {
+  const char* count = std::getenv("VALLEY_DAMAGED_SAVES");
+  return count ? std::atoi(count) : 60;
+}
+
+// Each damaged save loads, or leads into a new game with one line that names it; either way the game goes on.
+TEST_F(Saves, DamagedSavesNeitherCrashNorHangAndTheGameGoesOn) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kLongestLoad = 10;
+  Begin("robber");
+  Play({"give Dagger 2", "set gold 77", "walk 58 20", "save", "kill Guard", "wait 3", "save"});
+  const std::string saves[] = {ReadFile(File(0)), ReadFile(File(1))};
+  std::mt19937 random(1);
+  std::map<std::string, std::pair<int, int>> loadedAndNew;
+  double slowest = 0;
+  for (int number = 0; number < DamagedSaveCount(); ++number) {
+    const auto& [kind, damage] = kDamages[number % std::size(kDamages)];
+    std::string save = saves[number % 2];
+    damage(save, saves[1 - number % 2], random);
+    SCOPED_TRACE(fmt::format("{} {}", kind, number));
+    ReplaceFile(File(0), save);
+
+    testing::internal::CaptureStderr();
+    const Clock::time_point start = Clock::now();
+    const std::optional<Json> answer = driver.Answer("load 0");
+    slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ((*answer)["ok"], true) << answer->dump();
+    const bool newGame = Shows("Let's do it...");
+    EXPECT_EQ(errors, newGame ? errors.substr(0, errors.find('\n') + 1) : "");
+    if (newGame) {
+      EXPECT_THAT(errors, HasSubstr(File(0).string() + ": "));
+      Do("click \"Let's do it...\"");
+    }
+    ++(newGame ? loadedAndNew[kind].second : loadedAndNew[kind].first);
+    ASSERT_EQ(Do("wait 0.5")["ok"], true);
+    ASSERT_EQ(Do("state")["scene"], "MainScene");
+  }
+  EXPECT_LT(slowest, kLongestLoad);
+  std::cout << DamagedSaveCount() << " damaged saves, the slowest load " << slowest << " s;";
+  for (const auto& [kind, counts] : loadedAndNew)
+    std::cout << fmt::format(" {}: {} loaded, {} new games;", kind, counts.first, counts.second);
+  std::cout << "\n";
 }
 
 }  // namespace
