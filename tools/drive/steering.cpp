@@ -28,9 +28,8 @@ Vec2 Bearing(Vec3 direction) {
   return {AngleDelta(0, euler.x), AngleDelta(0, euler.y)};
 }
 
-// The middle of what a ray can hit of the object, or of someone who stands, the chest.
-Vec3 Bullseye(SceneObject& object) {
-  constexpr float kStandingHeight = 1.5f, kChestAboveMiddle = 0.4f;
+// What a ray can hit of the object: the last of its live colliders, or of the first part that has any.
+std::optional<Bounds> Hittable(SceneObject& object) {
   const auto live = [](const SceneObject& part) {
     std::vector<Handle<Collider>> colliders = part.GetAll<Collider>();
     std::erase_if(colliders, [](const auto& collider) { return !collider->IsLive(); });
@@ -40,10 +39,8 @@ Vec3 Bullseye(SceneObject& object) {
   object.VisitTree([&](const SceneObject& part) {
     if (colliders.empty()) colliders = live(part);
   });
-  if (colliders.empty()) return object.Position();
-  const Bounds bounds = colliders.back()->WorldBounds();
-  const bool stands = object.Get<Animator>() && bounds.Size().y > kStandingHeight;
-  return bounds.Center() + kUp * (stands ? kChestAboveMiddle : 0);
+  if (colliders.empty()) return std::nullopt;
+  return colliders.back()->WorldBounds();
 }
 
 bool Reaches(const Ray& ray, const SceneObject& object) {
@@ -53,6 +50,31 @@ bool Reaches(const Ray& ray, const SceneObject& object) {
     return hit && hit->collider->Object().IsWithin(object);
   };
   return !object.FindDownward<Collider>() || hits(false) || hits(true);
+}
+
+// The middle of what a ray can hit of the object, or of someone who stands, the chest.
+Vec3 Middle(SceneObject& object) {
+  constexpr float kStandingHeight = 1.5f, kChestAboveMiddle = 0.4f;
+  const std::optional<Bounds> bounds = Hittable(object);
+  if (!bounds) return object.Position();
+  const bool stands = object.Get<Animator>() && bounds->Size().y > kStandingHeight;
+  return bounds->Center() + kUp * (stands ? kChestAboveMiddle : 0);
+}
+
+// The middle, or where the eye cannot see it, as under another body, the first corner of the middle four
+// fifths that it can.
+Vec3 Bullseye(SceneObject& object, Vec3 eye) {
+  const Vec3 middle = Middle(object);
+  const auto seen = [&](Vec3 point) { return Reaches({eye, Normalized(point - eye)}, object); };
+  const std::optional<Bounds> bounds = Hittable(object);
+  if (!bounds || seen(middle)) return middle;
+  for (const float x : {-0.4f, 0.4f}) {
+    for (const float z : {-0.4f, 0.4f}) {
+      const Vec3 corner = middle + bounds->Size() * Vec3(x, 0.4f, z);
+      if (seen(corner)) return corner;
+    }
+  }
+  return middle;
 }
 
 ObjectHandle FindActive(const Driver& driver, std::string_view name) {
@@ -171,10 +193,10 @@ void AimAt(Driver& driver, std::string_view name) {
   constexpr int kPatience = 5 * kFramesPerSecond;
   const ObjectHandle object = FindActive(driver, name);
   Thumbs thumbs(driver);
-  Vec3 last = Bullseye(*object);
+  Vec3 last = Bullseye(*object, Eye(driver).Position());
   for (int frame = 0; frame < kPatience; ++frame) {
     const Ray crosshair{Eye(driver).Position(), Eye(driver).Forward()};
-    const Vec3 target = Bullseye(*object);
+    const Vec3 target = Bullseye(*object, crosshair.origin);
     const float tolerance = target == std::exchange(last, target) ? kCloseEnough : kCloseEnoughOnTheMove;
     const bool onTarget = AngleBetween(crosshair.direction, target - crosshair.origin) <= tolerance;
     if (frame > 0 && onTarget && Reaches(crosshair, *object)) return;
@@ -194,7 +216,7 @@ void PlacePlayer(Driver& driver, Vec3 position, float yaw) {
 
 void PlacePlayerBefore(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
-  const Vec3 front = Yaw(object->Euler().y) * kForward * kArmsLength, target = Bullseye(*object);
+  const Vec3 front = Yaw(object->Euler().y) * kForward * kArmsLength, target = Middle(*object);
   for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
     const Vec3 wanted = object->Position() + Yaw(turn) * front;
     const auto footing = driver.GetScene().GetNavigation().NearestPoint(wanted, 2);

@@ -87,6 +87,16 @@ TEST_F(FightTest, ArrowsStickFallWithTheBodyAndCanBePickedUp) {
   EXPECT_FALSE(GetScene().Find("Spent"));
 }
 
+// The second body hides the middle of the first, but not all of it.
+TEST_F(FightTest, ABodyHalfUnderAnotherIsStillLooted) {
+  Begin("mage");
+  Bring("Bandit1", {0, 4}, 0);
+  Bring("Bandit2", {0.3f, 3.7f}, 0);
+  Play({"kill Bandit1", "kill Bandit2", "wait 3"});
+  Play({"walk Bandit1", "aim Bandit1", "press action", "click \"Take all\""});
+  EXPECT_EQ(The<Inventory>().Count("Beer"), 1);
+}
+
 TEST_F(FightTest, AMageBurnsAndHealsWhileHisManaLasts) {
   Begin("mage");
   Equip("Fireball", false);
