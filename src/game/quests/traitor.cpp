@@ -123,7 +123,6 @@ void QuestManager::LetSoloveyEscape() {
   if (!solovey || !solovey->Get<CivilianAI>() || IsDead(*solovey)) return;
   soloveyRunnedAway = true;
   soloveyArrested = false;
-  solovey->SetTag(tag::kBandit);
   solovey->Get<SummonedAI>()->SetEnabled(false);
   solovey->SetTag(tag::kBandit);
   Reappear(*solovey, kHideout);

@@ -142,5 +142,17 @@ TEST_F(VillageQuests, FailWithTheirGiverOrWithTheVillagesTrust) {
   Reload();
 }
 
+// The notice would stand over the window; what failed is still written in it for later.
+TEST_F(VillageQuests, FailWithoutANoticeWhileAWindowIsOpen) {
+  Begin("robber");
+  Talk("HeadOfGuard", {"Do you need a help?", "I will help you", "Let's do this"});
+  Do("press journal");
+  Do("set prestige -100");
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Quests().headOfGuardQuest.entry);
+  EXPECT_FALSE(Player().questFailed->IsActive());
+  EXPECT_EQ(Player().questFailed->FindDownward<Text>()->text, "Quest failed:Kill bandits");
+}
+
 }  // namespace
 }  // namespace valley
