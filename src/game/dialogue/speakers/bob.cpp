@@ -24,6 +24,7 @@ void DialogueManager::GreetBob() {
 }
 
 void DialogueManager::BobNextText() {
+  if (!Quests().fayeQuest.IsAt(traitor_stage::kAskBob)) return;
   if (Answered(kLookingForTraitor)) {
     Say(kSuspicion);
     Offer(Slot::Quest, "Where I can find him?");

@@ -94,7 +94,8 @@ void DialogueManager::AnswerCommander(const Faction& side) {
 void DialogueManager::OfferBattle(const Faction& side) {
   Say(side.invitation);
   OfferQuest(side.battle);
-  if (Quests().*side.enemiesKilled != kSquadSize) return;
+  // Only a battle that nobody was asked to fight can be over already.
+  if ((Quests().*side.battle.quest).entry || Quests().*side.enemiesKilled != kSquadSize) return;
   Offer(Slot::Quest, kAlreadyDead);
   Offer(Slot::Class, kAlreadyDead, ClassTint());
 }

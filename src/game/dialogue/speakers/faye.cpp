@@ -112,7 +112,7 @@ void DialogueManager::AnswerFaye() {
     fayeHelpSaid1 = true;
   } else if (Accepted(kFindTraitor)) {
     FayeQuestChoose();
-  } else if (Answered(kAboutBensPlace)) {
+  } else if (Answered(kAboutBensPlace) && Quests().fayeQuest.IsAt(traitor_stage::kAskFaye)) {
     Say(kBensPlace);
     Withdraw({Slot::Quest});
     Quests().FayeQuestBensPlace();

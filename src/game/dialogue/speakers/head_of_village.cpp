@@ -26,8 +26,9 @@ constexpr std::string_view kGatherSoldiers = "Gather soldiers";
 constexpr int kMeatWanted = 10;
 constexpr int kTrustedPrestige = 50;
 
-// From the front of the bag.
+// From the front of the bag, and only the whole ten.
 void TakeMeat(Inventory& bag) {
+  if (bag.Count(item_key::kMeat) < kMeatWanted) return;
   int owed = kMeatWanted;
   for (const Handle<SlotInfo>& slot : bag.images) {
     if (owed == 0 || !slot->item || slot->item->itemName != item_key::kMeat) continue;
@@ -95,8 +96,9 @@ void DialogueManager::HeadOfVillageAboutJob() {
 
 void DialogueManager::HeadOfVillageFinishQuest() {
   Quest& quest = Quests().headOfVillageQuest;
+  if (!quest.isActive) return;
   OfferHeadOfVillageTopics();
-  if (!quest.isActive || !HandIn(quest, "Thanks for your help!This will help us in winter")) return;
+  if (!HandIn(quest, "Thanks for your help!This will help us in winter")) return;
   TakeMeat(The<Inventory>());
   WriteLineSlots(GetScene(), StoryEvent::VillageSupplied);
 }
