@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/storage/files.h"
+#include "engine/storage/nrbf/graph.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/save_load.h"
@@ -170,6 +171,49 @@ std::optional<size_t> SomeCount(const std::string& bytes, std::mt19937& random) 
 
 void WriteCount(std::string& bytes, size_t at, int32_t value) { std::memcpy(&bytes[at], &value, 4); }
 
+// Damage done within the object graph, so that the file still reads as one and the damage reaches the records
+// and the game.
+template <class Change>
+void ChangeGraph(std::string& save, Change change) {
+  nrbf::Graph graph = nrbf::ReadGraph(save);
+  for (nrbf::Object& object : graph.objects) {  // the writer takes each null by itself
+    std::vector<nrbf::Value> values;
+    for (const nrbf::Value& value : object.values) {
+      const auto* nulls = std::get_if<nrbf::Nulls>(&value);
+      values.insert(values.end(), nulls ? nulls->count : 1, nulls ? nrbf::Nulls{} : value);
+    }
+    object.values = std::move(values);
+  }
+  change(graph);
+  save = nrbf::WriteGraph(graph, "TheValley");
+}
+
+// Some value of the graph that `fits`, if one is found.
+template <class Fits>
+nrbf::Value* SomeValue(nrbf::Graph& graph, std::mt19937& random, Fits fits) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    nrbf::Object& object = graph.objects[random() % graph.objects.size()];
+    if (object.values.empty()) continue;
+    nrbf::Value& value = object.values[random() % object.values.size()];
+    if (fits(value)) return &value;
+  }
+  return nullptr;
+}
+
+template <class T>
+bool Holds(const nrbf::Value& value) {
+  return std::holds_alternative<T>(value);
+}
+
+nrbf::Object* SomeObject(nrbf::Graph& graph, std::mt19937& random, nrbf::Object::Kind kind) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    nrbf::Object& object = graph.objects[random() % graph.objects.size()];
+    if (object.kind == kind && (kind != nrbf::Object::Kind::Array || object.lengths.size() == 1))
+      return &object;
+  }
+  return nullptr;
+}
+
 const std::pair<const char*, Damage> kDamages[] = {
     {"bit flips",
      [](std::string& save, const std::string&, std::mt19937& random) {
@@ -209,6 +253,48 @@ const std::pair<const char*, Damage> kDamages[] = {
            return;
          }
        }
+     }},
+    {"odd number",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       ChangeGraph(save, [&](nrbf::Graph& graph) {
+         nrbf::Value* value = SomeValue(graph, random, [](const nrbf::Value& value) {
+           return Holds<int32_t>(value) || Holds<float>(value) || Holds<bool>(value);
+         });
+         if (auto* number = std::get_if<int32_t>(value)) {
+           const int32_t odd[] = {-1, 0, *number + 1, *number * 10, 1'000'000, -10'000'000};
+           *number = odd[random() % std::size(odd)];
+         } else if (auto* real = std::get_if<float>(value)) {
+           const float odd[] = {-1000, 0, 999'999, -*real};
+           *real = odd[random() % std::size(odd)];
+         } else if (auto* flag = std::get_if<bool>(value)) {
+           *flag = !*flag;
+         }
+       });
+     }},
+    {"swapped objects",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       ChangeGraph(save, [&](nrbf::Graph& graph) {
+         nrbf::Value* one = SomeValue(graph, random, Holds<nrbf::Reference>);
+         nrbf::Value* other = SomeValue(graph, random, Holds<nrbf::Reference>);
+         if (one && other) std::swap(*one, *other);
+       });
+     }},
+    {"other text",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       ChangeGraph(save, [&](nrbf::Graph& graph) {
+         nrbf::Object* text = SomeObject(graph, random, nrbf::Object::Kind::String);
+         nrbf::Object* other = SomeObject(graph, random, nrbf::Object::Kind::String);
+         if (text && other) text->text = random() % 4 ? other->text : "";
+       });
+     }},
+    {"row dropped",
+     [](std::string& save, const std::string&, std::mt19937& random) {
+       ChangeGraph(save, [&](nrbf::Graph& graph) {
+         nrbf::Object* array = SomeObject(graph, random, nrbf::Object::Kind::Array);
+         if (!array || array->values.empty()) return;
+         array->values.erase(array->values.begin() + random() % array->values.size());
+         --array->lengths[0];
+       });
      }},
 };
 
