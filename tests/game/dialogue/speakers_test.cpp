@@ -1,4 +1,6 @@
 // Conversations followed click by click, against the labels and the lines that each one should leave.
+#include <optional>
+
 #include "engine/ui/image.h"
 #include "game/characters/guard_ai.h"
 #include "game/core/gui_controller.h"
@@ -14,6 +16,10 @@ class Speakers : public TalkTest {
  protected:
   const std::string& Line(std::string_view object, size_t index) {
     return Get<Dialogue>(object).sentences.at(index);
+  }
+  void BeginAgain(const std::string& heroClass) {
+    if (GetScene().FindFirst<DialogueManager>()) driver.GetEngine().LoadScene("Menu");
+    Begin(heroClass);
   }
   Color TintOf(Slot slot) { return Panel().buttons[static_cast<size_t>(slot)]->Get<Image>()->color; }
 };
@@ -141,6 +147,78 @@ TEST_F(Speakers, TheGuardsMusterOnTheVillageHeadsTrustAndMarchOnlyFromTheirPost)
   Choose({"For the village!"});
   EXPECT_TRUE(Panel().armyStageTwo);
   EXPECT_EQ(Said(), "For the village!");
+}
+
+TEST_F(Speakers, ABattleWonAlreadyIsPaidOnceAndOnlyTheRepublicHaggles) {
+  const struct {
+    const char* commander;
+    Quest QuestManager::*errand;
+    bool DialogueManagerData::*errandTaken;
+    Quest QuestManager::*battle;
+    int QuestManager::*killed;
+    const char* refusal;
+    int gold, prestige;
+  } cases[] = {
+      {"HeadOfRepublican", &QuestManager::headOfRepublicansQuest,
+       &DialogueManagerData::headOfRepublicansTakeQuest, &QuestManager::headOfRepublicansSecondQuest,
+       &QuestManager::killedRoyalists, "Maybe,later", 500, 0},
+      {"HeadOfRoyalists", &QuestManager::headOfRoyalistsQuest, &DialogueManagerData::headOfRoyalistsTakeQuest,
+       &QuestManager::headOfRoyalistsSecondQuest, &QuestManager::killedRepublicans,
+       "I will think about your proposal", 250, 10},
+  };
+  Begin("robber");
+  for (const auto& [commander, errand, errandTaken, battle, killed, refusal, gold, prestige] : cases) {
+    SCOPED_TRACE(commander);
+    Panel().*errandTaken = true;
+    (Quests().*errand).questCompleted = true;
+    Quests().*killed = 5;
+    Open(commander);
+    Choose({"I want to join"});
+    EXPECT_EQ(Answers(), (Labels{"They are already dead", refusal, "They are already dead", "Bye"}));
+    const int purse = Player().gold, standing = Player().prestige;
+    Choose({"DialogAnswer6"});  // the class line
+    EXPECT_TRUE((Quests().*battle).questCompleted);
+    EXPECT_EQ(Player().gold - purse, gold);
+    EXPECT_EQ(Player().prestige - standing, prestige);
+    // Nothing is left to turn down, or to hand in a second time.
+    EXPECT_EQ(Answers(), Labels{"Bye"});
+    Open(commander);
+    EXPECT_EQ(std::ranges::count(Answers(), "I want to join"), 0);
+  }
+}
+
+TEST_F(Speakers, APaladinArrivesOnOrdersEarlyAndAnyoneOnceTheOrdersPointThere) {
+  constexpr std::string_view kOnOrders = "I arrived on orders";
+  const struct {
+    const char* heroClass;
+    int stage;
+    std::optional<Color> tint;  // none where it is not offered
+  } cases[] = {
+      {"paladin", 0, Color{1, 0, 0, 1}}, {"paladin", 2, Color{1, 0, 0, 1}}, {"paladin", 3, kWhite},
+      {"paladin", 4, std::nullopt},      {"robber", 2, std::nullopt},       {"robber", 3, kWhite},
+  };
+  std::string playing;
+  for (const auto& [heroClass, stage, tint] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", heroClass, stage));
+    if (std::exchange(playing, heroClass) != heroClass) {
+      BeginAgain(heroClass);
+      Reach(acceptance::kGetOrders, 0);
+    }
+    Quests().AdvanceQuestStage(Quests().headOfRepublicansQuest, stage);
+    Open("HeadOfRoyalists");
+    const Labels answers = Answers();
+    ASSERT_EQ(std::ranges::count(answers, kOnOrders), tint ? 1 : 0);
+    if (tint) {
+      EXPECT_EQ(TintOf(Slot::Refusal), *tint);
+    }
+  }
+  BeginAgain("paladin");
+  Reach(acceptance::kGetOrders, 1);
+  Open("HeadOfRoyalists");
+  Choose({std::string(kOnOrders)});
+  EXPECT_TRUE(Said().starts_with("Paladin? I thought it was just a rumor."));
+  EXPECT_TRUE(Quests().headOfRepublicansQuest.IsAt(4));
+  EXPECT_EQ(std::ranges::count(Answers(), kOnOrders), 0);
 }
 
 }  // namespace
