@@ -111,13 +111,17 @@ void RaiseWitnesses(const Collider& struck, Means means) {
 void RaiseSide(const Collider& struck, Means means, const SceneObject& missile, SceneObject& shooter) {
   const Tag side = SideOf(struck, means);
   for (const Handle<GuardAI>& warrior : LivingNear<GuardAI>(missile)) {
-    if (!Defends(*warrior, side)) continue;
-    warrior->objectToAttack = Choose(warrior->objectToAttack, shooter, OldEnemy::Kept);
-    warrior->isAlerted = true;
-    warrior->StartRoutine(&GuardAI::CancelAlert);
+    if (Defends(*warrior, side)) AlertAgainst(*warrior, shooter);
   }
   if (!IsVillageSide(side)) return;
   for (const Handle<CivilianAI>& villager : LivingNear<CivilianAI>(missile)) villager->Frighten(shooter);
+}
+
+void AlertAgainst(GuardAI& warrior, SceneObject& shooter) {
+  if (!warrior.IsLiving()) return;
+  warrior.objectToAttack = Choose(warrior.objectToAttack, shooter, OldEnemy::Kept);
+  warrior.isAlerted = true;
+  warrior.StartRoutine(&GuardAI::CancelAlert);
 }
 
 void Alert(GuardAI& warrior, SceneObject& enemy, OldEnemy old) {

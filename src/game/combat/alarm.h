@@ -27,6 +27,9 @@ void RaiseSide(const Collider& struck, Means means, const SceneObject& missile, 
 enum class OldEnemy { Forgotten, Kept };
 void Alert(GuardAI& warrior, SceneObject& enemy, OldEnemy old);
 void Alert(CivilianAI& villager, SceneObject& enemy, OldEnemy old);
+// Another side's shooter: the warrior turns on him, or keeps the enemy he had, and learns nothing of the
+// player.
+void AlertAgainst(GuardAI& warrior, SceneObject& shooter);
 
 // Makes the side with this tag hostile to the player, if it was not so from the start.
 void Provoke(Scene& scene, Tag side);

@@ -90,7 +90,8 @@ void Arrow::StrikeShield(const Contact& contact) {
   const Missile missile{Means::Arrow, Object(), *shooter, arrowDamage};
   canDamage = true;
   Stick(contact.other.Object(), contact.point);
-  Alert(*bearer.Get<GuardAI>(), *shooter, OldEnemy::Kept);
+  GuardAI& guard = *bearer.Get<GuardAI>();
+  missile.IsPlayers() ? Alert(guard, *shooter, OldEnemy::Kept) : AlertAgainst(guard, *shooter);
   const bool isExcused = bearer.HasTag(tag::kRoyalist) && IsQuestRoyalist(bearer);
   if (missile.IsPlayers() && !isExcused) Provoke(GetScene(), bearer.GetTag());
   if (!IsFairGame(bearer)) missile.CallNear(contact.other);

@@ -196,13 +196,23 @@ TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
   Begin("robber");
   GuardAI& guard = Bring("Guard", {0, 6}, 180);
   const ObjectHandle shield = guard.Object().FindChild("Shield");
-  const Vec3 middle = shield->Get<BoxCollider>()->WorldBounds().Center(), outward = -shield->Up();
-  const Arrow& arrow =
-      Arrow::Shoot(Player().Object(), middle + outward, -outward * Arrow::kSpeed, 20, layer::kArrowPlayer);
+  const auto shoot = [&](SceneObject& shooter, Layer layer) -> const Arrow& {
+    const Vec3 middle = shield->Get<BoxCollider>()->WorldBounds().Center(), outward = -shield->Up();
+    return Arrow::Shoot(shooter, middle + outward, -outward * Arrow::kSpeed, 20, layer);
+  };
+
+  // Another side's arrow turns him on the archer, and tells nobody where the player is.
+  SceneObject& archer = Get<GuardAI>("Bandit3").Object();
+  const Arrow& theirs = shoot(archer, layer::kArrowGuard);
+  ASSERT_TRUE(Within(1, [&] { return theirs.canDamage; }));
+  EXPECT_EQ(guard.objectToAttack.Get(), &archer);
+  EXPECT_FALSE(Player().isDetected || The<GameManager>().villageAttackedByPlayer);
+
+  const Arrow& arrow = shoot(Player().Object(), layer::kArrowPlayer);
   ASSERT_TRUE(Within(1, [&] { return arrow.canDamage; }));
   EXPECT_EQ(arrow.Object().Parent(), shield);
   EXPECT_EQ(guard.currentHP, guard.guardHP);
-  EXPECT_TRUE(guard.isAlerted && The<GameManager>().villageAttackedByPlayer);
+  EXPECT_TRUE(guard.isAlerted && Player().isDetected && The<GameManager>().villageAttackedByPlayer);
 }
 
 }  // namespace
