@@ -50,7 +50,11 @@ SceneObject& Driver::FindObject(std::string_view name) const {
 void Driver::RunFrame() {
   HoldStick(StickRole::Move);
   HoldStick(StickRole::Look);
-  engine_.RunFrame();
+  try {
+    engine_.RunFrame();
+  } catch (const std::exception& error) {
+    throw GameFault("{}", error.what());
+  }
   ThrowFaults();
 }
 
@@ -125,7 +129,7 @@ Bitmap Driver::Shoot() {
 
 void Driver::ThrowFaults() {
   const std::vector<std::string> faults = engine_.TakeFaults();
-  if (!faults.empty()) throw Error("{}", faults.front());
+  if (!faults.empty()) throw GameFault("{}", faults.front());
 }
 
 }  // namespace valley

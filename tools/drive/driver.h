@@ -19,6 +19,13 @@ namespace valley {
 class Offscreen;
 using Json = nlohmann::ordered_json;
 
+// What went wrong in the game itself rather than in what it was asked to do: a fault of one of its scripts,
+// or a scene that could not be built.
+class GameFault : public Error {
+ public:
+  using Error::Error;
+};
+
 struct DriverOptions {
   std::filesystem::path dataFolder;  // a fresh temporary one if empty
   uint64_t seed = 1;
@@ -27,8 +34,8 @@ struct DriverOptions {
   std::function<void(Engine&)> start = StartGame;
 };
 
-// Plays the real game without a window, by touch, as fast as the machine allows. Whatever cannot be done, and
-// any fault of a script meanwhile, throws an Error. docs/driver.md lists the commands.
+// Plays the real game without a window, by touch, as fast as the machine allows. Whatever cannot be done
+// throws an Error, and any fault of the game meanwhile a GameFault. docs/driver.md lists the commands.
 class Driver {
  public:
   explicit Driver(const DriverOptions& options = {});
@@ -54,6 +61,8 @@ class Driver {
   void RunFrame();
   void Wait(float seconds);
   void Click(std::string_view text);
+  // A widget as ListShownWidgets gives it: the caption picks an option of a dropdown.
+  void Tap(const SceneObject& widget, std::string_view caption = {});
   void Stick(StickRole role, Vec2 direction);
 
   // Looking: these run no frame.
@@ -68,7 +77,6 @@ class Driver {
     Handle<Joystick> on;
   };
 
-  void Tap(const SceneObject& widget, std::string_view caption = {});
   void HoldStick(StickRole role);
   void ThrowFaults();
 

@@ -24,12 +24,17 @@ void WaitOutLoading(Driver& driver) {
 }
 
 void OpenPauseOrDeathMenu(Driver& driver) {
+  // The death screen comes two seconds after the fall, unless time stands still.
+  constexpr int kDeathScreenPatience = 5 * kFramesPerSecond;
   const auto& gui = driver.GetScene().The<GUIController>();
   const auto& player = driver.GetScene().The<PlayerController>();
   if (player.currentHealth > 0 && !player.IsDead()) {
     if (!gui.pauseMenu->IsActive()) Press(driver, "pause");
-  } else {
-    while (!gui.deathBlur->IsActive()) driver.RunFrame();
+    return;
+  }
+  for (int frame = 0; !gui.deathBlur->IsActive(); ++frame) {
+    if (frame == kDeathScreenPatience) throw Error("the death screen is not shown");
+    driver.RunFrame();
   }
 }
 

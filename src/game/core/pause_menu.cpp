@@ -15,7 +15,11 @@ namespace valley {
 
 void PauseMenu::Pause() {
   if (The<GUIController>().GUIopened || The<DialogueManager>().dialogueIsOpen) return;
-  gameIsPaused ? EndPause() : BeginPause();
+  if (gameIsPaused) return EndPause();
+  // One who has fallen is owed the death screen, which a pause would hold off for good: its wait would stand
+  // still with time, and the canvas under the pause menu goes dark with his fall.
+  if (The<PlayerController>().currentHealth < 1) return;
+  BeginPause();
 }
 
 void PauseMenu::BeginPause() {

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/pause_menu.h"
 #include "game/core/services.h"
 #include "support/game_test.h"
 
@@ -72,6 +73,16 @@ TEST_F(Menus, PausingMutesTheEffectsUntilItEndsByAnyRoad) {
     EXPECT_EQ(Get<AudioSource>("Music").pitch, 1);
     EXPECT_EQ(Do("state")["timeScale"], 1);
   }
+}
+
+TEST_F(Menus, OneWhoFallsAsHePausesGetsTheDeathScreen) {
+  Begin("paladin");
+  const int slot = Do("save")["slot"];
+  Play({"set currentHealth 0", "press pause", "wait 3"});
+  EXPECT_FALSE(The<PauseMenu>().gameIsPaused);
+  EXPECT_TRUE(Shows("You have fallen"));
+  Do(fmt::format("load {}", slot));
+  EXPECT_EQ(Do("object Player")["hp"], 100);
 }
 
 TEST_F(Menus, TheMusicFollowsTheCombatCount) {
