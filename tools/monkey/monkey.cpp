@@ -15,6 +15,8 @@ namespace {
 
 // He would rather play on than leave, so these are pressed a tenth as often as the rest.
 constexpr std::string_view kLeavings[] = {"Main menu", "Quit"};
+// His choices draw on a stream apart from the game's, which takes the seed as it is.
+constexpr uint64_t kOwnStream = 0x6d6f6e6b6579;
 constexpr float kLongestPause = 1.2f, kWalkRange = 25, kSightRange = 30;  // seconds, metres
 
 Vec2 AnyDirection(Random& random, float least, float most) {
@@ -58,7 +60,7 @@ bool Alive(const PlayerController& player) { return player.currentHealth > 0 && 
 
 Monkey::Monkey(const MonkeyOptions& options)
     : options_(options),
-      random_(options.seed ^ 0x6d6f6e6b6579),
+      random_(options.seed ^ kOwnStream),
       dataFolder_(options.dataFolder.empty() ? temporaryFolder_.emplace().Path() : options.dataFolder) {}
 
 Monkey::~Monkey() = default;
@@ -175,18 +177,22 @@ void Monkey::LetGoOfTheSticks() {
   driver_->Stick(StickRole::Look, Vec2(0));
 }
 
-std::optional<std::string> Monkey::NearbyThing(float range) {
+// Someone or something in sight, to be dealt with by the thumbs alone.
+std::optional<std::string> Monkey::ChooseSomething(std::string_view doing) {
   const Scene& scene = driver_->GetScene();
   const Vec3 here = scene.The<PlayerController>().Position();
   std::vector<std::string> names;
   for (const Tag tag : tag::kInWorld) {
     if (tag == tag::kSolid) continue;  // walls and rocks
     for (const ObjectHandle& thing : scene.FindTagged(tag)) {
-      if (Distance(thing->Position(), here) < range) names.push_back(thing->Name());
+      if (Distance(thing->Position(), here) < kSightRange) names.push_back(thing->Name());
     }
   }
   if (names.empty()) return std::nullopt;
-  return random_.Pick(names);
+  const std::string& name = random_.Pick(names);
+  Tell(fmt::format("{} \"{}\"", doing, name));
+  LetGoOfTheSticks();
+  return name;
 }
 
 const ShownWidget& Monkey::PickWidget(const std::vector<ShownWidget>& widgets) {
@@ -237,21 +243,15 @@ void Monkey::WalkSomewhere() {
 }
 
 void Monkey::GoUpToSomething() {
-  const auto thing = NearbyThing(kSightRange);
+  const auto thing = ChooseSomething("going up to");
   if (!thing) return;
-  Tell(fmt::format("going up to \"{}\"", *thing));
-  LetGoOfTheSticks();
   WalkUpTo(*driver_, *thing);
   AimAt(*driver_, *thing);
   if (Clickable("ActionButton") && random_.Chance(0.7f)) Press(*driver_, "action");
 }
 
 void Monkey::AimAtSomething() {
-  const auto thing = NearbyThing(kSightRange);
-  if (!thing) return;
-  Tell(fmt::format("aiming at \"{}\"", *thing));
-  LetGoOfTheSticks();
-  AimAt(*driver_, *thing);
+  if (const auto thing = ChooseSomething("aiming at")) AimAt(*driver_, *thing);
 }
 
 void Monkey::Save() {

@@ -73,7 +73,7 @@ class Monkey {
   void LeaveForTheMenu();
 
   const ShownWidget& PickWidget(const std::vector<ShownWidget>& widgets);
-  std::optional<std::string> NearbyThing(float range);
+  std::optional<std::string> ChooseSomething(std::string_view doing);
   bool Clickable(std::string_view name) const;
   void LetGoOfTheSticks();
 
