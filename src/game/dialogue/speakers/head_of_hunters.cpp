@@ -56,8 +56,8 @@ void DialogueManager::AnswerHeadOfHunters() {
 
 void DialogueManager::HeadOfHuntersFinishQuest() {
   Quest& quest = Quests().headOfHuntersQuest;
-  Withdraw({Slot::Quest});
   if (!quest.isActive) return;
+  Withdraw({Slot::Quest});
   if (!HandIn(quest, "Thank you! With this we will be able to survive the winter. Here is your reward"))
     return;
   HandOver(item_key::kArtelisMushroom);
