@@ -9,8 +9,6 @@
 
 #include "engine/base/error.h"
 
-extern char** environ;
-
 namespace valley {
 namespace {
 

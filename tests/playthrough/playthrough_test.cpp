@@ -67,7 +67,7 @@ void Differences(const Json& before, const Json& after, const std::string& path,
       const std::string key =
           before.is_object() ? it.key() : std::to_string(std::distance(before.begin(), it));
       const Json& other = before.is_object() ? after.value(key, Json()) : after[std::stoul(key)];
-      Differences(*it, other, path + "/" + key, out);
+      Differences(*it, other, fmt::format("{}/{}", path, key), out);
     }
   } else if (before != after) {
     out.push_back(

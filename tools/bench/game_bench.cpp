@@ -19,8 +19,6 @@
 
 #include "bench/goals.h"
 
-extern char** environ;
-
 namespace valley {
 namespace {
 

@@ -66,7 +66,7 @@ void AddCharacterPanel(SceneObject& journal) {
   auto& bag = journal.GetScene().The<Inventory>();
   SceneObject& window = Window(journal, "CharacterInfo", kLeftWindow, "");
   float y = -36;
-  const auto wear = [&](std::string name, Glyph glyph) -> SlotInfo& {
+  const auto wear = [&](const std::string& name, Glyph glyph) -> SlotInfo& {
     const Box box{{30, std::exchange(y, y - 86)}, {82, 82}, Anchor::kTopLeft};
     SlotInfo& slot = AddSlot(window, name, "CharacterSlot", Place::Equipment, box);
     Picture(window, name + "Hint", {box.offset + Vec2(88, -27), {28, 28}, Anchor::kTopLeft}, Sprite(glyph),

@@ -68,7 +68,7 @@ SceneObject& Highlight(SceneObject& parent, std::string name) {
   return frame;
 }
 
-SceneObject& Notice(SceneObject& parent, std::string name, const Box& box, std::string text) {
+SceneObject& Notice(SceneObject& parent, const std::string& name, const Box& box, std::string text) {
   SceneObject& notice = Hidden(Panel(parent, name, box, Surfaces().ribbon));
   notice.Get<Image>()->blocksPointers = false;
   Label(notice, name + "Text", Inset(12, 3), std::move(text));

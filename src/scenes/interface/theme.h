@@ -63,7 +63,7 @@ SceneObject& Backdrop(SceneObject& parent, std::string name,
 // A bright frame around the parent. Hidden at first.
 SceneObject& Highlight(SceneObject& parent, std::string name);
 // Words on a ribbon. Hidden at first.
-SceneObject& Notice(SceneObject& parent, std::string name, const Box& box, std::string text = "");
+SceneObject& Notice(SceneObject& parent, const std::string& name, const Box& box, std::string text = "");
 
 // These are named by their captions.
 Button& TextButton(SceneObject& parent, const std::string& caption, const Box& box);

@@ -11,7 +11,8 @@ constexpr auto kQuest = &QuestManager::fayeQuest;
 class TraitorQuest : public StoryTest {
  protected:
   // As far as the glade; `reached` is told of each stage.
-  void FollowClues(const std::function<void(int, std::string)>& reached = [](int, std::string) {}) {
+  void FollowClues(const std::function<void(int, const std::string&)>& reached = [](int, const std::string&) {
+  }) {
     Talk("Faye", {"Do you need a help?", "I will help you."});
     reached(kDiary, "Spot Diary");
     Talk("Ben's diary");
