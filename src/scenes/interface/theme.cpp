@@ -90,10 +90,21 @@ Button& TextButton(SceneObject& parent, const std::string& caption, const Box& b
   return button;
 }
 
+SceneObject& TintedCard(SceneObject& parent, std::string name, const Box& box) {
+  // The rules tint in pure colours. Seen through a veil of parchment they soften to the palette's, and
+  // the rim keeps their full strength, so the words on top stay as readable as on a plain card.
+  constexpr float kRim = 4, kVeil = 0.55f;
+  SceneObject& outer = Panel(parent, std::move(name), box, Surfaces().card);
+  SceneObject& veil = Panel(outer, "Card", Inset(kRim, kRim), Surfaces().card);
+  veil.Get<Image>()->color = kWhite.WithAlpha(kVeil);
+  veil.Get<Image>()->blocksPointers = false;
+  return veil;
+}
+
 Button& CardButton(SceneObject& parent, std::string name, std::string caption, const Box& box) {
-  SceneObject& button = Panel(parent, std::move(name), box, Surfaces().card);
-  Label(button, "Caption", Inset(10, 4), std::move(caption), OnParchment());
-  return button.Add<Button>();
+  SceneObject& card = TintedCard(parent, std::move(name), box);
+  Label(card, "Caption", Inset(6, 0), std::move(caption), OnParchment());
+  return card.Parent()->Add<Button>();
 }
 
 Button& RoundButton(SceneObject& parent, std::string name, const Box& box, Glyph glyph) {

@@ -68,6 +68,8 @@ SceneObject& Notice(SceneObject& parent, const std::string& name, const Box& box
 // These are named by their captions.
 Button& TextButton(SceneObject& parent, const std::string& caption, const Box& box);
 Button& TextButton(SceneObject& parent, const std::string& caption, const Box& box, Glyph glyph);
+// Pale, for what the rules tint; the words go on the card it returns, which lies inside the tinted one.
+SceneObject& TintedCard(SceneObject& parent, std::string name, const Box& box);
 // Pale, for what the rules tint.
 Button& CardButton(SceneObject& parent, std::string name, std::string caption, const Box& box);
 Button& RoundButton(SceneObject& parent, std::string name, const Box& box, Glyph glyph);

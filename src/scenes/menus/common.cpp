@@ -106,11 +106,12 @@ Box FootButton(int index, int count) {
 }
 
 void AddSlotTemplate(SlotChooser& chooser) {
-  SceneObject& slot = chooser.GetScene().CreateTemplate("SaveSlot");
-  slot.Add<Image>(Surfaces().card);
+  SceneObject& holder = chooser.GetScene().CreateTemplate("Save slots");
+  SceneObject& card = TintedCard(holder, "SaveSlot", {});
+  SceneObject& slot = *card.Parent();
   slot.Add<Button>();
   slot.Add<SaveSlot>();
-  Label(slot, "Caption", Inset(10, 4), "", Bold(OnParchment(24)));
+  Label(card, "Caption", Inset(6, 0), "", Bold(OnParchment(24)));
   chooser.saveSlotPrefab = slot;
 }
 
