@@ -12,6 +12,16 @@ using namespace theme;
 
 constexpr Color kLockedTint{0.72f, 0.72f, 0.76f, 1};
 
+// Frames the skill that the info panel tells of, so that "Learn" plainly means that one.
+class ChosenSkillFrame final : public Script {
+ public:
+  void OnFrame() override {
+    const auto& skills = The<SkillManager>();
+    for (const ObjectHandle& button : skills.skillButtons)
+      button->FindChild("Chosen")->SetActive(button == skills.selectedItem);
+  }
+};
+
 // A caption, and the item whose picture stands for it.
 struct Emblem {
   std::string_view caption, item;
@@ -53,6 +63,7 @@ void AddChain(SceneObject& page, size_t number, const Assets& assets) {
                                 {{140 + 204.f * tier, y - 8}, {184, 72}, Anchor::kTopLeft});
     button.OnClick(skills, &SkillManager::SetSelectedItemSkillInfo).interactable = tier == 0;
     if (tier > 0) button.Get<Image>()->color = kLockedTint;
+    Highlight(button.Object(), "Chosen");
     skills.skillButtons[number * SkillManager::kTiers + tier] = button.Object();
   }
 }
@@ -60,6 +71,7 @@ void AddChain(SceneObject& page, size_t number, const Assets& assets) {
 void AddSkillPage(SceneObject& journal, const Assets& assets) {
   auto& skills = journal.GetScene().The<SkillManager>();
   SceneObject& page = Window(journal, "SkillUI", kJournalPage, "");
+  page.Add<ChosenSkillFrame>();
   Label(page, "SkillPoints", {{34, -32}, {260, 50}, Anchor::kTopLeft}, "", Heading(30, Align::Left));
   Label(page, "Experience", {{310, -34}, {210, 50}, Anchor::kTopLeft}, "", OnWood(23, Align::Left));
   Label(page, "ExperienceNextLevel", {{522, -34}, {210, 50}, Anchor::kTopLeft}, "", OnWood(23, Align::Right));
