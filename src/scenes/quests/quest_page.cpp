@@ -45,7 +45,9 @@ void AddRewards(SceneObject& sheet, float down) {
 
 SceneObject& AddDetails(SceneObject& page) {
   const Box box{{-28, 0}, {690, kPageHeight}, Anchor::kRight};
-  Label(page, "Hint", box, "Choose a quest to read about it", OnWood(24));
+  Label(page, "Hint", box,
+        "Choose a quest to read about it.\nWith quest markers on, your compass points to the quest in red.",
+        OnWood(24));
   SceneObject& sheet = Hidden(Panel(page, "QuestInfo", box, Surfaces().parchment));
   Label(sheet, "QuestName", Row(22, 48, kMargin), "", Bold(OnParchment(32)));
   Label(sheet, "Description", Row(80, 164, kMargin), "", OnParchment(22, Align::TopLeft));
