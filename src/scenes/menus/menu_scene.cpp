@@ -93,8 +93,12 @@ void AddAchievements(SceneObject& canvas, GameServicesLogin& services, SceneObje
     SceneObject& row = Panel(*services.list, std::string(achievement.Text()), {}, Surfaces().recess);
     const Box cup{{12, 0}, {54, 54}, Anchor::kLeft};
     Picture(row, "Locked", cup, Sprite(Glyph::Trophy), palette::kStoneDark.WithAlpha(0.6f));
-    Picture(row, "Unlocked", cup, Sprite(Glyph::Trophy), palette::kFlame);
-    Label(row, "Name", {{76, -6}, {264, 28}, Anchor::kTopLeft}, "", Heading(20, Align::Left));
+    // What has been won is lit up: a brighter board in a gold frame, with a gold cup.
+    SceneObject& won = Group(row, "Unlocked");
+    Panel(won, "Board", Inset(), Surfaces().plank).Get<Image>()->blocksPointers = false;
+    Panel(won, "Frame", Inset(), Surfaces().highlight).Get<Image>()->blocksPointers = false;
+    Picture(won, "Cup", cup, Sprite(Glyph::Trophy), palette::kFlame);
+    Label(row, "Name", {{76, -6}, {264, 28}, Anchor::kTopLeft}, "", Bold(OnWood(20, Align::Left)));
     Label(row, "Line", {{76, -33}, {264, 44}, Anchor::kTopLeft}, "", OnWood(17, Align::TopLeft));
   }
 }
