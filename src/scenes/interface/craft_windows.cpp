@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "game/core/gui_controller.h"
 #include "game/items/inventory.h"
 #include "game/items/recipes.h"
@@ -13,6 +15,25 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 kRecipeSize{272, 104};
+constexpr float kRecipeSpacing = 8;
+constexpr Vec2 kAroundRecipes{68, 146};  // the margins, the title above and the hint below
+
+// Practice brings more recipes to the cauldron; until then its window is no bigger than what it shows.
+class FitsShownRecipes final : public Script {
+ public:
+  void OnReady() override { OnFrame(); }
+  void OnFrame() override {
+    constexpr int kMostColumns = 4;
+    SceneObject& list = *Object().FindChild("Recipes");
+    int shown = 0;
+    for (const ObjectHandle& card : list.Children()) shown += card->IsActive();
+    const int columns = std::clamp(shown, 1, kMostColumns),
+              rows = std::max(1, (shown + columns - 1) / columns);
+    const Vec2 cells = Vec2(columns, rows) * (kRecipeSize + kRecipeSpacing) - kRecipeSpacing;
+    Object().Get<WidgetRect>()->size = cells + kAroundRecipes;
+    list.Get<WidgetRect>()->size.y = cells.y;
+  }
+};
 
 SceneObject& AddRecipe(SceneObject& list, const Recipe& recipe) {
   auto& bag = list.GetScene().The<Inventory>();
@@ -37,8 +58,8 @@ SceneObject& AddCraftWindow(SceneObject& canvas, std::string name, std::string t
   SceneObject& window = Window(canvas, std::move(name), {{0, 18}, size}, std::move(title));
   Label(window, "Hint", {{0, 20}, {-60, 30}, Anchor::kBottomEdge}, std::move(hint), OnWood(19));
   SceneObject& list = Group(window, "Recipes", Row(68, size.y - 120));
-  list.Add<Layout>(
-      Arrangement{.flow = Flow::Grid, .cell = kRecipeSize, .spacing = 8, .align = Align::Center});
+  list.Add<Layout>(Arrangement{
+      .flow = Flow::Grid, .cell = kRecipeSize, .spacing = kRecipeSpacing, .align = Align::Center});
   for (const Recipe& recipe : recipe::kAll) {
     if (recipe.made != made) continue;
     SceneObject& card = AddRecipe(list, recipe);
@@ -59,6 +80,7 @@ void AddCraftWindows(SceneObject& canvas) {
       AddCraftWindow(canvas, "AlchemyWindow", "Alchemy", Recipe::Made::InCauldron, {1180, 580},
                      "Choose a potion to brew it from your bag. More recipes come with practice.");
   CloseButton(*gui.alchemyWindow).OnClick(gui, &GUIController::CloseAlchemyWindow);
+  gui.alchemyWindow->Add<FitsShownRecipes>();
 }
 
 }  // namespace valley
