@@ -10,6 +10,8 @@ namespace {
 using namespace theme;
 using namespace menus;
 
+constexpr float kBelowTheFallen = 210;  // the view looks down on the body in the middle of the screen
+
 ObjectHandle WindowOf(ObjectHandle list) { return list->Parent()->Parent(); }
 
 SceneObject& AddLoadWindow(SceneObject& canvas, SceneObject& opener, void (GUIController::*fill)()) {
@@ -60,6 +62,7 @@ void AddDeathScreen(Scene& scene) {
   canvas.Add<Canvas>();
   gui.deathBlur = Backdrop(canvas, "DeathBlur", art::palette::kRed.Shaded(0.25f).WithAlpha(0.6f));
   SceneObject& window = AddChoiceWindow(canvas, "DeathMenu", "You have fallen", 2);
+  window.SetLocalPosition({0, -kBelowTheFallen, 0});
   gui.deathMenu = window;
   gui.deadLoadSlotList = AddLoadWindow(canvas, window, &GUIController::FillDeadLoadList);
   AddChoice(window, "Main menu", Glyph::Back).OnClick(scene.The<PauseMenu>(), &PauseMenu::BackToMenu);
