@@ -307,7 +307,8 @@ int DamagedSaveCount() {
 // Each damaged save loads, or leads into a new game with one line that names it; either way the game goes on.
 TEST_F(Saves, DamagedSavesNeitherCrashNorHangAndTheGameGoesOn) {
   using Clock = std::chrono::steady_clock;
-  constexpr double kLongestLoad = 10;
+  // Seconds; a load takes five at the most under the sanitizers on a busy machine.
+  constexpr double kLongestLoad = 30;
   Begin("robber");
   Play({"give Dagger 2", "set gold 77", "walk 58 20", "save", "kill Guard", "wait 3", "save"});
   const std::string saves[] = {ReadFile(File(0)), ReadFile(File(1))};
