@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/yard.h"
+#include "game/player/player_controller.h"
 #include "support/game_test.h"
 
 namespace valley {
@@ -70,6 +71,18 @@ TEST_F(Yard, WhatCannotBeDoneIsAnsweredAndTheGameGoesOn) {
   for (const auto& [line, error] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(error)) << line;
   EXPECT_FALSE(driver.Answer("  # nothing to do"));
   EXPECT_EQ(Do("state"), Json::parse(R"({"ok":true,"scene":"Yard","timeScale":1.0})"));
+}
+
+class InTheValley : public GameTest {};
+
+TEST_F(InTheValley, LoadsASaveThatTheListHoldsOutOfView) {
+  Begin("paladin");
+  Do("set gold 7");
+  const int first = Do("save")["slot"];
+  Do("set gold 0");
+  for (int more = 0; more < 13; ++more) Do("save");
+  Do(fmt::format("load {}", first));
+  EXPECT_EQ(The<PlayerController>().gold, 7);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr int kTappingFinger = 2;
 std::optional<ShownWidget> BestMatch(const std::vector<ShownWidget>& widgets,
                                      const std::function<bool(const ShownWidget&)>& matches) {
   const auto worth = [](const ShownWidget& widget) {
-    return widget.clickable ? 2 : widget.scrolledOut ? 1 : 0;
+    return widget.clickable ? 2 : Reachable(widget) ? 1 : 0;
   };
   std::optional<ShownWidget> best;
   for (const ShownWidget& widget : widgets) {
@@ -75,7 +75,7 @@ void Driver::Click(std::string_view text) {
   bool shown = false;
   for (const auto& way : ways) {
     const auto match = BestMatch(widgets, way);
-    if (match && (match->clickable || match->scrolledOut)) return Tap(*match->object, match->caption);
+    if (match && Reachable(*match)) return Tap(*match->object, match->caption);
     shown |= match.has_value();
   }
   throw Error("\"{}\" is {}", text, shown ? "covered, disabled or no control" : "not shown");

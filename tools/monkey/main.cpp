@@ -82,6 +82,7 @@ int Play(const Run& run, Progress& progress) {
       std::fflush(stdout);
     }
   };
+  if (run.tellMoves) monkey.onRefusal = [](const std::string& why) { fmt::print("  refused: {}\n", why); };
   if (const auto failure = monkey.Play()) {
     Report(run, monkey.Played(), fmt::format("{}, while {}", *failure, progress.move.data()));
     progress.told = true;

@@ -24,11 +24,6 @@ Vec2 AnyDirection(Random& random, float least, float most) {
   return Vec2(std::cos(angle), std::sin(angle)) * random.Real(least, most);
 }
 
-// A control that a tap reaches now, or once its list has been scrolled.
-bool Reachable(const ShownWidget& widget) {
-  return widget.clickable || (widget.scrolledOut && widget.object->Get<Control>());
-}
-
 // The sticks are held, not tapped.
 bool Tappable(const ShownWidget& widget) { return Reachable(widget) && !widget.object->Get<Joystick>(); }
 
@@ -163,7 +158,10 @@ void Monkey::Tell(std::string move) {
 }
 
 // Counted by the reason without its particulars.
-void Monkey::Refused(const Error& error) { ++tally_.refusals[WithoutParticulars(error.what())]; }
+void Monkey::Refused(const Error& error) {
+  ++tally_.refusals[WithoutParticulars(error.what())];
+  if (onRefusal) onRefusal(error.what());
+}
 
 bool Monkey::Clickable(std::string_view name) const {
   return std::ranges::any_of(

@@ -38,6 +38,8 @@ class Monkey {
   uint64_t Played() const;
   // Told before each move, with what it is.
   std::function<void(const std::string& move)> onMove;
+  // Told when the game would not let him make it, with why.
+  std::function<void(const std::string& why)> onRefusal;
 
   struct Tally {
     int games = 0, saves = 0, loads = 0, launches = 0;

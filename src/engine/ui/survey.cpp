@@ -47,6 +47,11 @@ bool IsClickable(const Placement& placement, std::span<const Placement> all) {
 
 }  // namespace
 
+bool Reachable(const ShownWidget& widget) {
+  return widget.clickable ||
+         (widget.scrolledOut && widget.object->Get<Control>() && !widget.object->Get<ScrollList>());
+}
+
 std::vector<ShownWidget> ListShownWidgets(const Scene& scene, InputMode mode) {
   const Screen screen(scene, mode);
   const std::span<const Placement> all = screen.placements;

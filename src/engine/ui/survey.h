@@ -21,6 +21,9 @@ struct ShownWidget {
   bool scrolledOut = false;  // a list holds its middle out of view
 };
 
+// A control that a tap reaches now, or once its lists have scrolled it into view.
+bool Reachable(const ShownWidget& widget);
+
 // Back to front. A tap puts the interface in touch mode, so that is the mode to ask about before tapping.
 std::vector<ShownWidget> ListShownWidgets(const Scene& scene, InputMode mode);
 
