@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/inhabitant_rows.h"
+#include "game/characters/sides.h"
 #include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
@@ -20,6 +21,13 @@ void CaptureSummon(Handle<SummonedAI> summon, GuardData& data) {
   data.summonedPlusToCount.push_back(summon && summon->plusToCount);
 }
 
+// A fallen servant is kept only while it is counted, as a load brings it back: the one of a mage who fell
+// with him is not.
+Handle<SummonedAI> KeptSummon(const GuardAI& mage) {
+  const Handle<SummonedAI> summon = mage.mageSummoned ? mage.mageSummoned->Get<SummonedAI>() : nullptr;
+  return summon && (IsAlive(summon->Object()) || summon->plusToCount) ? summon : nullptr;
+}
+
 }  // namespace
 
 GuardData GuardData::Capture(Scene& scene) {
@@ -29,7 +37,7 @@ GuardData GuardData::Capture(Scene& scene) {
     data.isAlerted.push_back(warrior->isAlerted);
     data.startCancelCoroutine.push_back(warrior->startCancelCoroutine);
     data.objectToAttackID.push_back(SavedReference(warrior->objectToAttack));
-    CaptureSummon(warrior->mageSummoned ? warrior->mageSummoned->Get<SummonedAI>() : nullptr, data);
+    CaptureSummon(KeptSummon(*warrior), data);
   }
   return data;
 }

@@ -83,6 +83,21 @@ TEST_F(SavedCast, OneWhoAppearsLateSurvivesALoadWhateverWasPickedUpBefore) {
   EXPECT_EQ(Warrior("WatchtowerBandit").currentHP, 17);
 }
 
+// His servant falls with him; saving again after a load writes what was loaded.
+TEST_F(SavedCast, AFallenMageLeavesNoServantInTheSave) {
+  MakePlayerTough();
+  PutPlayer(Stage(-5, 0), 90);
+  Put("Bandit5", Stage(2, 0));
+  ASSERT_TRUE(Within(10, [&] { return static_cast<bool>(Warrior("Bandit5").mageSummoned); }));
+  Do("kill Bandit5");
+  driver.Wait(1);
+  const auto summons = [&] { return Do("state")["records"]["guardData"]["mageSummonedType"]; };
+  const auto before = summons();
+  SaveAndLoad();
+  driver.Wait(0.1f);
+  EXPECT_EQ(summons(), before);
+}
+
 TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
   MakePlayerTough();
   PutPlayer(Stage(-5, 0), 90);
