@@ -44,6 +44,10 @@ void Animator::PlayFrom(ClipState state, float seconds) {
   requested_.reset();
   fadeLeft_ = 0;
   skin_.clear();
+  Object().VisitTree([&](SceneObject& part) {
+    if (const auto socket = part.Get<JointSocket>(); socket && socket->animator_.Get() == this)
+      socket->Follow();
+  });
 }
 
 void Animator::SetRig(RigRef rig) {

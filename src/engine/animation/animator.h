@@ -21,7 +21,8 @@ class Animator final : public Component {
   // Fades into a state. The state that is already running goes on undisturbed; a finished one restarts. The
   // last call of a frame counts, and in that frame the bools cannot lead away before the clip's end.
   void Play(ClipState state) { requested_ = IndexOf(state); }
-  // Cuts to a moment of a state. Events before that moment do not fire.
+  // Cuts to a moment of a state, and what the figure holds goes with it at once. Events before that moment do
+  // not fire.
   void PlayFrom(ClipState state, float seconds);
   ClipState State() const { return rig_->states[requested_.value_or(state_)].name; }
 
@@ -70,6 +71,7 @@ class JointSocket final : public Component {
       : jointName_(std::move(joint)), offset_(offset) {}
 
  private:
+  friend class Animator;
   friend void StepAnimators(Scene& scene, float seconds);
 
   void OnEnabled() override;

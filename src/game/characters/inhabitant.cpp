@@ -106,8 +106,11 @@ void Inhabitant::Fall() {
 
 void Inhabitant::LieDead() {
   BecomeBody();
-  animator->PlayFrom(kDeath, kFallenSeconds);
+  LieAsFallen();
 }
+
+// At once, so that an arrow that a load puts back into the body stays where it stuck.
+void Inhabitant::LieAsFallen() { animator->PlayFrom(kDeath, kFallenSeconds); }
 
 void Inhabitant::BecomeBody() {
   currentHP = 0;

@@ -73,6 +73,7 @@ class Inhabitant : public Script {
   // Turns into a body: by falling now, or as one that was saved lying.
   void Fall();
   void LieDead();
+  void LieAsFallen();
 
   // The members that GuardData and CivilianData share (inhabitant_rows.h).
   template <class Record>

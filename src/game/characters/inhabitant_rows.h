@@ -43,6 +43,7 @@ void Inhabitant::RestoreBody(const Record& data) {
     currentHP = data.currentHP[row];
     Object().Place(data.position[row], FromEuler(data.rotation[row]));
   });
+  if (currentHP <= 0) LieAsFallen();
 }
 
 template <class Record>

@@ -81,6 +81,13 @@ TEST_F(Clips, AnOffsetSkipsEarlierEventsAndSpeedOrTimeScaleZeroHoldsThePose) {
   EXPECT_THAT(ear.heard, ElementsAre("Hit", "End"));
 }
 
+// What is fixed to the hand straight after a cut, as an arrow to the body of one who is loaded dead, stays in
+// the pose of the cut.
+TEST_F(Clips, ACutTakesWhatTheFigureHoldsAlongAtOnce) {
+  animator.PlayFrom(kSwing, 1);
+  EXPECT_THAT(hand.Position(), IsNear(kUp + Yaw(90) * kForward, 1e-4f));
+}
+
 TEST_F(Clips, CrossFadeNeverJumpsAndCopiesAnimateByThemselves) {
   animator.PlayFrom(kSpin, 0.9f);
   RunFrames(1);
