@@ -35,8 +35,9 @@ const Game kGames[] = {
       achievement_the_great_paladin}},
     {"mage",
      {achievement_first_adventure, achievement_mage, achievement_find_traitor,
-      achievement_solovey_runned_away, achievement_crypt, achievement_clear_the_crypt, achievement_craft,
-      achievement_skill, achievement_stat, achievement_complete, achievement_archimage}},
+      achievement_solovey_runned_away, achievement_crypt, achievement_clear_the_crypt,
+      achievement_kill_bandits, achievement_survey, achievement_craft, achievement_skill, achievement_stat,
+      achievement_complete, achievement_archimage}},
 };
 
 // What a reload may change: the birds, clouds and rabbits move on while the valley is made again; the camera
