@@ -91,6 +91,7 @@ Figure Outline(Glyph glyph) {
     case Glyph::Pause: return RoundBox({35, 50}, {18, 62}, 4) + RoundBox({65, 50}, {18, 62}, 4);
     case Glyph::Close: return Stroke({{25, 25}, {75, 75}}, 15) + Stroke({{75, 25}, {25, 75}}, 15);
     case Glyph::Back: return Stroke({{46, 24}, {20, 50}, {46, 76}}, 14) + Stroke({{24, 50}, {82, 50}}, 14);
+    case Glyph::Down: return Stroke({{24, 52}, {50, 78}, {76, 52}}, 14) + Stroke({{50, 18}, {50, 74}}, 14);
     case Glyph::Lock:
       return (RoundBox({50, 66}, {62, 48}, 8) - Disc({50, 61}, 7) - Stroke({{50, 62}, {50, 77}}, 6)) +
              (RoundBox({50, 36}, {44, 56}, 22) - RoundBox({50, 36}, {26, 38}, 13) -

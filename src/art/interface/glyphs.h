@@ -14,6 +14,7 @@ enum class Glyph {
   Pause,
   Close,
   Back,
+  Down,
   Lock,
   Coin,
   Heart,

@@ -50,13 +50,14 @@ void AddBag(SceneObject& journal) {
           art::palette::kGold);
   bag.amountOfGold =
       Label(window, "AmountOfGold", {{-26, -82}, {132, 32}, Anchor::kTopRight}, "", Bold(OnWood())).Object();
-  const auto button = [&](const std::string& caption, int row) -> Button& {
-    return TextButton(window, caption, {{-26, 36 + 64.f * row}, {128, 56}, Anchor::kBottomRight});
+  const auto button = [&](const std::string& caption, int row, Glyph glyph) -> Button& {
+    return TextButton(window, caption, {{-26, 36 + 64.f * row}, {128, 56}, Anchor::kBottomRight}, glyph);
   };
-  button("Use", 1).OnClick(bag, &Inventory::EquipUnequip);
-  button("Drop", 0).OnClick(bag, &Inventory::Drop);
-  Hidden(button("Buy", 1).OnClick(bag, &Inventory::Buy).OnClick(bag, &Inventory::Sold).Object());
-  Hidden(WithQuietKeys(button("Back", 0), {Key::Escape})
+  button("Use", 1, Glyph::Hand).OnClick(bag, &Inventory::EquipUnequip);
+  button("Drop", 0, Glyph::Down).OnClick(bag, &Inventory::Drop);
+  // The coin says that this trades, whether the rules have it read "Buy" or "Sold".
+  Hidden(button("Buy", 1, Glyph::Coin).OnClick(bag, &Inventory::Buy).OnClick(bag, &Inventory::Sold).Object());
+  Hidden(WithQuietKeys(button("Back", 0, Glyph::Back), {Key::Escape})
              .OnClick(scene.The<DialogueManager>(), &DialogueManager::CloseMarket)
              .Object());
   scene.The<GUIController>().inventoryUI = window;
@@ -109,8 +110,9 @@ void AddLootWindow(SceneObject& journal) {
   SceneObject& grid = AddGrid(window, "Slots", {34, -72}, {6, 1}, 76);
   for (size_t i = 0; i < kLootEntries; ++i)
     bag.lootSlots[i] = AddSlot(grid, "Frame", std::to_string(i + 1), Place::Loot);
-  TextButton(window, "Take", {{-100, 30}, {184, 56}, Anchor::kBottom}).OnClick(bag, &Inventory::TakeLoot);
-  TextButton(window, "Take all", {{100, 30}, {184, 56}, Anchor::kBottom})
+  TextButton(window, "Take", {{-100, 30}, {184, 56}, Anchor::kBottom}, Glyph::Hand)
+      .OnClick(bag, &Inventory::TakeLoot);
+  TextButton(window, "Take all", {{100, 30}, {184, 56}, Anchor::kBottom}, Glyph::Bag)
       .OnClick(bag, &Inventory::TakeAll)
       .Object()
       .Add<KeyBinding>(Key::E);

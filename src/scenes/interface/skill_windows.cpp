@@ -82,7 +82,8 @@ void AddSkillPage(SceneObject& journal, const Assets& assets) {
   Label(info, "SkillDescription", Row(90, 220), "", OnParchment(25, Align::Top));
   Label(info, "SkillPrice", Row(336, 40), "", Bold(OnParchment(25)));
   Label(info, "NeedSkillpoint", Row(380, 40), "", Bold(OnParchment(23))).style.color = art::palette::kRed;
-  TextButton(info, "Learn", {{0, 28}, {220, 58}, Anchor::kBottom}).OnClick(skills, &SkillManager::BuySkill);
+  TextButton(info, "Learn", {{0, 28}, {220, 58}, Anchor::kBottom}, Glyph::Star)
+      .OnClick(skills, &SkillManager::BuySkill);
   skills.skillInfo = info;
   journal.GetScene().The<GUIController>().skillUI = page;
 }
