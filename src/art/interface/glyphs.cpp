@@ -47,6 +47,16 @@ Figure Crouch() {
          Stroke({{56, 40}, {70, 54}, {86, 52}}, 8);
 }
 
+// A robber's half mask, with its ties flying.
+Figure Mask() {
+  const Figure band = Polygon(
+      {{10, 40}, {30, 32}, {50, 38}, {70, 32}, {90, 40}, {86, 62}, {66, 68}, {50, 58}, {34, 68}, {14, 62}});
+  const auto eye = [](float side) {
+    return Polygon({{50 + side * 10, 47}, {50 + side * 28, 44}, {50 + side * 26, 54}, {50 + side * 14, 55}});
+  };
+  return (band - eye(-1) - eye(1)) + Stroke({{12, 46}, {2, 66}}, 6) + Stroke({{14, 52}, {8, 76}}, 6);
+}
+
 Figure Book() {
   const auto page = [](float side) {
     const auto at = [=](float x, float y) { return Vec2(50 + side * x, y); };
@@ -87,6 +97,7 @@ Figure Outline(Glyph glyph) {
     case Glyph::PowerBlow: return PowerBlow();
     case Glyph::Shield: return Shield();
     case Glyph::Crouch: return Crouch();
+    case Glyph::Mask: return Mask();
     case Glyph::Book: return Book();
     case Glyph::Pause: return RoundBox({35, 50}, {18, 62}, 4) + RoundBox({65, 50}, {18, 62}, 4);
     case Glyph::Close: return Stroke({{25, 25}, {75, 75}}, 15) + Stroke({{75, 25}, {25, 75}}, 15);

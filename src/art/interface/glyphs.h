@@ -10,6 +10,7 @@ enum class Glyph {
   PowerBlow,
   Shield,
   Crouch,
+  Mask,
   Book,
   Pause,
   Close,

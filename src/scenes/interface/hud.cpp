@@ -33,7 +33,7 @@ void AddBars(SceneObject& hud) {
     return Hidden(
         Picture(hud, std::move(name), {{12, -19}, {60, 60}, Anchor::kTopLeft}, Medallion(glyph)).Object());
   };
-  gui.thiefList = badge("ThiefList", Glyph::Crouch);
+  gui.thiefList = badge("ThiefList", Glyph::Mask);
   gui.paladinList = badge("PaladinList", Glyph::Shield);
   gui.mageList = badge("MageList", Glyph::Star);
 }
