@@ -79,6 +79,17 @@ TEST(Monkey, PlaysOnWhereThereIsAlwaysAWayOut) {
             std::nullopt);
 }
 
+TEST(Monkey, StartsTheGameAgainWhenItQuits) {
+  Monkey monkey({.seed = 5, .frames = 3 * kMinute, .start = Room([](Scene& scene, SceneObject& canvas) {
+                                                     AddButton(canvas, "Quit").OnClick([&scene] {
+                                                       scene.GetEngine().Quit();
+                                                     });
+                                                   })});
+  EXPECT_EQ(monkey.Play(), std::nullopt);
+  EXPECT_GT(monkey.GetTally().launches, 2);
+  EXPECT_GE(monkey.Played(), 3 * kMinute);
+}
+
 // Sightings of someone pushing the move stick: where he stood at each minute, or nothing while he was in a
 // window.
 std::optional<std::string> WatchWalker(const std::vector<std::optional<Vec3>>& minutes) {

@@ -2,6 +2,7 @@
 // minute of whatever goes wrong: a fault of the game, a state with no way out, a crash, a hang, or what the
 // sanitizers find at the end.
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <thread>
 
 #include "engine/base/error.h"
@@ -137,7 +139,10 @@ int Supervise(const Run& run) {
   std::fflush(nullptr);
   const pid_t player = fork();
   if (player < 0) throw Error("the player cannot be started");
-  return player == 0 ? Play(run, progress) : Watch(run, player, progress);
+  if (player > 0) return Watch(run, player, progress);
+  // Stopping the watcher, as a test's time limit does, stops the player too.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  return Play(run, progress);
 }
 
 }  // namespace
