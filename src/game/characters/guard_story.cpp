@@ -119,7 +119,8 @@ void GuardAI::ResumeMarch() {
   if (const Campaign* campaign = CampaignOf(name)) {
     const Quest& war = quests.*campaign->quest;
     const std::optional<Regroup> orders = StandingOrders(*campaign, war, story);
-    if (orders || war.entry) MarchTo(orders ? PostOf(name, *orders)->position : startPosition);
+    const std::optional<SquadPost> post = orders ? PostOf(name, *orders) : std::nullopt;
+    if (orders || war.entry) MarchTo(post ? post->position : startPosition);
   }
 }
 

@@ -105,7 +105,7 @@ void QuestManager::LoadEntry(Quest& quest, const QuestsData& data, size_t row) {
   entry.experienceReward = data.experienceReward[row];
   entry.prestigeReward = data.prestigeReward[row];
   entry.skillPoints = data.skillPoints[row];
-  entry.description = *data.description[row];
+  entry.description = data.description[row].value_or(quest.description);
   for (size_t stage = 0; stage < entry.goal.size(); ++stage)
     entry.goal[stage] = data.goal[row][stage].value_or(quest.goal[stage]);
   entry.questStage = data.questStage[row];
