@@ -73,10 +73,12 @@ int Play(const Run& run, Progress& progress) {
   long firstMemory = 0;
   uint64_t hoursTold = 0;
   monkey.onMove = [&](const std::string& move) {
+    std::strncpy(progress.move.data(), move.c_str(), progress.move.size() - 1);
+    if (run.tellMoves) fmt::print("{:.2f} {}\n", double(monkey.Played()) / kFramesPerMinute, move);
+  };
+  monkey.onStep = [&] {
     const uint64_t played = monkey.Played();
     progress.frame = played;
-    std::strncpy(progress.move.data(), move.c_str(), progress.move.size() - 1);
-    if (run.tellMoves) fmt::print("{:.2f} {}\n", double(played) / kFramesPerMinute, move);
     if (firstMemory == 0 && played >= kFramesPerMinute) firstMemory = ResidentMemory();
     if (Minute(played) / 60 > hoursTold) {
       hoursTold = Minute(played) / 60;

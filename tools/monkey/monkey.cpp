@@ -70,6 +70,7 @@ std::optional<std::string> Monkey::Play() {
     while (Played() < options_.frames) {
       if (auto stuck = lookout_.Watch(Sight())) return stuck;
       MakeAMove();
+      if (onStep) onStep();
       // The player quit: he starts the game again.
       if (driver_->GetEngine().IsQuitting()) Launch();
     }

@@ -36,8 +36,9 @@ class Monkey {
   std::optional<std::string> Play();
 
   uint64_t Played() const;
-  // Told before each move, with what it is.
+  // Told before each move, with what it is, and after each, whether he made one or not.
   std::function<void(const std::string& move)> onMove;
+  std::function<void()> onStep;
   // Told when the game would not let him make it, with why.
   std::function<void(const std::string& why)> onRefusal;
 
