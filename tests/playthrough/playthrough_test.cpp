@@ -40,12 +40,14 @@ const Game kGames[] = {
       achievement_complete, achievement_archimage}},
 };
 
-// What a reload may change: the birds, clouds and rabbits move on while the valley is made again; the camera
-// takes up its own level pitch; and those who walk the valley set out afresh, so that where their feet were
-// taking them is worked out again.
-constexpr const char* kMovesDuringALoad[] = {"/birdsData/position",    "/cloudData/position",
-                                             "/animalData/position",   "/playerData/cameraRotation/0",
-                                             "/guardData/destination", "/civilianData/destination"};
+// What a reload may change: the birds, clouds and rabbits move on while the valley is made again, and a
+// rabbit that meets someone on the way turns and runs somewhere else; the camera takes up its own level
+// pitch; and those who walk the valley set out afresh, so that where their feet were taking them is worked
+// out again.
+constexpr const char* kMovesDuringALoad[] = {"/birdsData/position",     "/cloudData/position",
+                                             "/animalData/position",    "/animalData/rotation",
+                                             "/animalData/destination", "/playerData/cameraRotation/0",
+                                             "/guardData/destination",  "/civilianData/destination"};
 // Angles go through the file as quaternions, positions as they are.
 constexpr double kTolerance = 1e-3;
 
