@@ -76,12 +76,14 @@ Prop TravelCart(int variant) {
   b.Group([&] {
      DrawWagon(b, {kVillage, kLinen, kLinen, kLinen, kVillage}, kWood, true);
    }).Scale(Vec3(kSize));
-  Strut(b, {0.62f, 0.7f, -1.25f}, {0.62f, 2.6f, -1.35f}, 0.06f, kWoodDark);
-  Strut(b, {0.62f, 2.55f, -1.3f}, {0.62f, 2.62f, -1.8f}, 0.05f, kWoodDark);
-  HangingLantern(b).Move({0.62f, 2.6f, -1.72f});
+  // The lamp hangs ahead of the driver's seat, where it lights the road and does not stand in front of the
+  // load to one who comes from behind.
+  Strut(b, {0.62f, 0.7f, 1.25f}, {0.62f, 2.6f, 1.35f}, 0.06f, kWoodDark);
+  Strut(b, {0.62f, 2.55f, 1.3f}, {0.62f, 2.62f, 1.8f}, 0.05f, kWoodDark);
+  HangingLantern(b).Move({0.62f, 2.6f, 1.72f});
   return {.model = Grounded(b, kStructureRange),
           .solids = {Block(WagonSolid().size * kSize)},
-          .gleams = {{{0.62f, 2.2f, -1.9f}, kFlame, 6}}};
+          .gleams = {{{0.62f, 2.2f, 1.9f}, kFlame, 6}}};
 }
 
 // A thatched roof on posts, with a bench along its back wall.
