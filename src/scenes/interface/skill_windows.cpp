@@ -12,13 +12,15 @@ using namespace theme;
 
 constexpr Color kLockedTint{0.72f, 0.72f, 0.76f, 1};
 
-// Frames the skill that the info panel tells of, so that "Learn" plainly means that one.
+// Frames the skill that the info panel tells of, so that "Learn" plainly means that one; with none chosen
+// the panel says what to do.
 class ChosenSkillFrame final : public Script {
  public:
   void OnFrame() override {
     const auto& skills = The<SkillManager>();
     for (const ObjectHandle& button : skills.skillButtons)
       button->FindChild("Chosen")->SetActive(button == skills.selectedItem);
+    skills.skillInfo->FindChild("Hint")->SetActive(!skills.selectedItem);
   }
 };
 
@@ -78,6 +80,8 @@ void AddSkillPage(SceneObject& journal, const Assets& assets) {
   for (size_t chain = 0; chain < std::size(kSkillChains); ++chain) AddChain(page, chain, assets);
 
   SceneObject& info = Panel(page, "SkillInfo", {{-28, 0}, {326, 524}, Anchor::kRight}, Surfaces().parchment);
+  Label(info, "Hint", Row(150, 160), "Choose a skill to read about it, then learn it with your skill points.",
+        OnParchment(24));
   Label(info, "SkillName", Row(24, 50), "", Bold(OnParchment(30)));
   Label(info, "SkillDescription", Row(90, 220), "", OnParchment(25, Align::Top));
   Label(info, "SkillPrice", Row(336, 40), "", Bold(OnParchment(25)));
