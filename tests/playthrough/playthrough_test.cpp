@@ -42,13 +42,15 @@ const Game kGames[] = {
 };
 
 // What a reload may change: the birds, clouds and rabbits move on while the valley is made again, and a
-// rabbit that meets someone on the way turns and runs somewhere else; the camera takes up its own level
-// pitch; and those who walk the valley set out afresh, so that where their feet were taking them is worked
-// out again.
+// rabbit that meets someone on the way turns and runs somewhere else; and the camera takes up its own level
+// pitch.
 constexpr const char* kMovesDuringALoad[] = {"/birdsData/position",     "/cloudData/position",
                                              "/animalData/position",    "/animalData/rotation",
-                                             "/animalData/destination", "/playerData/cameraRotation/0",
-                                             "/guardData/destination",  "/civilianData/destination"};
+                                             "/animalData/destination", "/playerData/cameraRotation/0"};
+// Those who walk the valley set out afresh from where a load puts them: one who patrols goes on to his next
+// point from there, and one who has arrived, or lies dead, stays where he is. So where their feet were
+// taking them may become the place they stand, but nowhere else.
+constexpr const char* kSetOutAfresh[] = {"guardData", "civilianData"};
 // Angles go through the file as quaternions, positions as they are.
 constexpr double kTolerance = 1e-3;
 
@@ -79,6 +81,26 @@ void Differences(const Json& before, const Json& after, const std::string& path,
   }
 }
 
+bool Alike(const Json& before, const Json& after) {
+  std::vector<std::string> differences;
+  Differences(before, after, "", differences);
+  return differences.empty();
+}
+
+// The records after a load, with each destination that became the place one stands put back as it was.
+Json SetOutFromWhereTheyStand(const Json& before, Json after) {
+  for (const char* kind : kSetOutAfresh) {
+    if (!before.contains(kind) || !after.contains(kind)) continue;
+    const Json& was = before.at(kind).at("destination");
+    Json& now = after.at(kind);
+    for (size_t row = 0; row < std::min(was.size(), now.at("destination").size()); ++row) {
+      Json& destination = now.at("destination").at(row);
+      if (Alike(destination, now.at("position").at(row))) destination = was.at(row);
+    }
+  }
+  return after;
+}
+
 class Playthrough : public testing::TestWithParam<Game> {
  protected:
   // One command for both games; they must answer alike.
@@ -96,7 +118,7 @@ class Playthrough : public testing::TestWithParam<Game> {
     Ask(fmt::format("load {}", slot));
     const Json after = Ask("state")["records"];
     std::vector<std::string> differences;
-    Differences(before, after, "", differences);
+    Differences(before, SetOutFromWhereTheyStand(before, after), "", differences);
     EXPECT_THAT(differences, testing::IsEmpty()) << "a reload at line " << number_;
   }
 
