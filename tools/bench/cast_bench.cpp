@@ -6,7 +6,6 @@
 
 #include "drive/game_commands.h"
 #include "drive/steering.h"
-#include "engine/navigation/nav_agent.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"

@@ -1,7 +1,6 @@
 // The driver's commands as lines of text.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <span>
 
 #include "drive/choice.h"

@@ -1,6 +1,5 @@
 #include "drive/driver.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/base/error.h"

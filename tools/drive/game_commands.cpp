@@ -3,7 +3,6 @@
 #include "drive/choice.h"
 #include "game/combat/victim.h"
 #include "game/core/gui_controller.h"
-#include "game/core/pause_menu.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
 #include "game/items/inventory.h"

@@ -6,7 +6,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/walking_body.h"
-#include "engine/render/camera.h"
 #include "engine/ui/desktop.h"
 #include "game/player/camera_movement.h"
 #include "game/player/player_controller.h"

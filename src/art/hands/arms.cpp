@@ -1,7 +1,5 @@
 #include "art/hands/arms.h"
 
-#include <cmath>
-
 #include "art/hands/pose.h"
 #include "art/items/weapons.h"
 #include "art/kit/mesh_builder.h"

@@ -1,7 +1,5 @@
 #include "art/hands/arms_rig.h"
 
-#include <cmath>
-
 #include "art/figures/moves.h"
 #include "art/hands/stances.h"
 #include "names/clips.h"

@@ -1,7 +1,5 @@
 #include "art/land/undergrowth.h"
 
-#include <algorithm>
-
 #include "art/kit/noise.h"
 #include "art/kit/palette.h"
 #include "art/land/foliage.h"

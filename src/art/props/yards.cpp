@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "art/props/building.h"
 #include "art/props/parts.h"
 #include "art/props/village.h"

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/rigid_body.h"
-
 namespace valley {
 namespace {
 

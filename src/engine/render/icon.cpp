@@ -1,7 +1,6 @@
 #include "engine/render/icon.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 

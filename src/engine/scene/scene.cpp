@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/script.h"
 
 namespace valley {
 
