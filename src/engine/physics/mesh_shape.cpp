@@ -97,16 +97,19 @@ class MeshShape final : public SurfaceShape {
   }
 
   std::optional<SurfaceHit> RaycastLocally(const Ray& ray, Span span) const override {
-    if (!mesh_->tree) return std::nullopt;
+    std::optional<btBvhTriangleMeshShape>& tree = mesh_->tree;
+    if (!tree) return std::nullopt;
     NearestTriangle nearest(ray.origin + ray.direction * span.from, ray.origin + ray.direction * span.to);
-    mesh_->tree->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    tree->performRaycast(&nearest, nearest.m_from, nearest.m_to);
     if (!nearest.normal) return std::nullopt;
     return SurfaceHit{glm::mix(span.from, span.to, nearest.m_hitFraction), *nearest.normal};
   }
 
   void AppendLocalTriangles(const Bounds& region, std::vector<Vec3>& corners) const override {
+    std::optional<btBvhTriangleMeshShape>& tree = mesh_->tree;
+    if (!tree) return;
     TriangleCollector collector(corners);
-    if (mesh_->tree) mesh_->tree->processAllTriangles(&collector, ToBullet(region.min), ToBullet(region.max));
+    tree->processAllTriangles(&collector, ToBullet(region.min), ToBullet(region.max));
   }
 
   std::shared_ptr<IndexedMesh> mesh_;
