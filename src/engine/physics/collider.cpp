@@ -58,34 +58,16 @@ std::unique_ptr<Shape> BoxCollider::MakeShape() const { return MakeBoxShape(size
 
 SphereCollider::SphereCollider(float radius, Vec3 center) : radius_(radius), center_(center) {}
 
-void SphereCollider::Resize(float radius, Vec3 center) {
-  radius_ = radius;
-  center_ = center;
-  Reshape();
-}
-
 std::unique_ptr<Shape> SphereCollider::MakeShape() const { return MakeCapsuleShape(radius_, 0, center_); }
 
 CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center)
     : radius_(radius), height_(height), center_(center) {}
-
-void CapsuleCollider::Resize(float radius, float height, Vec3 center) {
-  radius_ = radius;
-  height_ = height;
-  center_ = center;
-  Reshape();
-}
 
 std::unique_ptr<Shape> CapsuleCollider::MakeShape() const {
   return MakeCapsuleShape(radius_, height_, center_);
 }
 
 MeshCollider::MeshCollider(MeshRef mesh, Fit fit) : mesh_(std::move(mesh)), fit_(fit) {}
-
-void MeshCollider::SetMesh(MeshRef mesh) {
-  mesh_ = std::move(mesh);
-  Reshape();
-}
 
 std::unique_ptr<Shape> MeshCollider::MakeShape() const {
   return PhysicsWorld::Of(*this).meshShapes.Make(mesh_, fit_ == Fit::ConvexHull);

@@ -65,9 +65,6 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   explicit SphereCollider(float radius, Vec3 center = Vec3(0));
-  float Radius() const { return radius_; }
-  Vec3 Center() const { return center_; }
-  void Resize(float radius, Vec3 center);
 
  private:
   std::unique_ptr<Shape> MakeShape() const override;
@@ -80,10 +77,6 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   CapsuleCollider(float radius, float height, Vec3 center = Vec3(0));
-  float Radius() const { return radius_; }
-  float Height() const { return height_; }
-  Vec3 Center() const { return center_; }
-  void Resize(float radius, float height, Vec3 center);
 
  private:
   std::unique_ptr<Shape> MakeShape() const override;
@@ -98,7 +91,6 @@ class MeshCollider final : public Collider {
   // Only a hull can be a trigger or part of a body that moves by itself.
   enum class Fit { Triangles, ConvexHull };
   explicit MeshCollider(MeshRef mesh, Fit fit = Fit::Triangles);
-  void SetMesh(MeshRef mesh);
 
  private:
   std::unique_ptr<Shape> MakeShape() const override;
