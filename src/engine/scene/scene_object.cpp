@@ -66,17 +66,15 @@ SceneObject& SceneObject::Root() const {
   return *root;
 }
 
-void SceneObject::SetParent(ObjectHandle parent, Keep keep) {
+void SceneObject::SetParent(ObjectHandle parent) {
   if (parent && parent->IsWithin(*this)) throw Error("\"{}\" cannot be put inside itself", name_);
   const Transform world = World();
   auto self = Detach();
   parent_ = parent.Get();
   authoredIndex_ = -1;
   GetSiblings().push_back(std::move(self));
-  if (keep == Keep::WorldPlace) {
-    local_.scale = parent_ ? world.scale / parent_->World().scale : world.scale;
-    Place(world.position, world.rotation);
-  }
+  local_.scale = parent_ ? world.scale / parent_->World().scale : world.scale;
+  Place(world.position, world.rotation);
   NoteMoved();
   VisitTree([](SceneObject& object) { object.NoteRegrouped(); });
   RefreshActive();

@@ -58,9 +58,8 @@ class SceneObject final : public Referable {
   SceneObject& CreateChild(std::string name);
   ObjectHandle Parent() const { return parent_; }
   SceneObject& Root() const;
-  enum class Keep { WorldPlace, LocalPlace };
-  // Becomes the last child of `parent`, or with none the last root.
-  void SetParent(ObjectHandle parent, Keep keep = Keep::WorldPlace);
+  // Becomes the last child of `parent`, or with none the last root, and stays where it is in the world.
+  void SetParent(ObjectHandle parent);
   // True for the object itself too.
   bool IsWithin(const SceneObject& ancestor) const;
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -81,7 +80,6 @@ class SceneObject final : public Referable {
   void SetLocalRotation(Quat rotation) { SetLocal({local_.position, rotation, local_.scale}); }
   Vec3 LocalEuler() const { return ToEuler(local_.rotation); }
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-  Vec3 LocalScale() const { return local_.scale; }
   void SetLocalScale(Vec3 scale) { SetLocal({local_.position, local_.rotation, scale}); }
 
   // The place in the world.
