@@ -43,7 +43,6 @@ class GlProgram {
   GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }
   // For the program in use. A uniform that it does not have is ignored.
   void Set(const char* name, float value) const { glUniform1f(Uniform(name), value); }
-  void Set(const char* name, Vec2 value) const { glUniform2fv(Uniform(name), 1, &value.x); }
   void Set(const char* name, Vec3 value) const { glUniform3fv(Uniform(name), 1, &value.x); }
   void Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &value[0].x);

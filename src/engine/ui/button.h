@@ -27,7 +27,6 @@ class Button final : public Control {
     listeners_.Add([member](Button& clicked) { (*clicked.FindUpward<Owner>().*member)(); });
     return *this;
   }
-  void RemoveListeners() { listeners_.Clear(); }
 
   // Selects the object and runs the listeners, shown or not.
   void Click();

@@ -29,7 +29,7 @@ struct Anchor {
   static constexpr Anchor At(float x, float y) { return {{x, y}, {x, y}}; }
 
   static const Anchor kTopLeft, kTop, kTopRight, kLeft, kCenter, kRight, kBottomLeft, kBottom, kBottomRight;
-  static const Anchor kFill, kTopEdge, kBottomEdge, kLeftEdge, kRightEdge;
+  static const Anchor kFill, kTopEdge, kBottomEdge;
 };
 
 inline constexpr Anchor Anchor::kTopLeft = At(0, 1);
@@ -44,8 +44,6 @@ inline constexpr Anchor Anchor::kBottomRight = At(1, 0);
 inline constexpr Anchor Anchor::kFill{{0, 0}, {1, 1}};
 inline constexpr Anchor Anchor::kTopEdge{{0, 1}, {1, 1}};
 inline constexpr Anchor Anchor::kBottomEdge{{0, 0}, {1, 0}};
-inline constexpr Anchor Anchor::kLeftEdge{{0, 0}, {0, 1}};
-inline constexpr Anchor Anchor::kRightEdge{{1, 0}, {1, 1}};
 
 // Where an object's widgets lie within its parent. The object's local position is the offset of the pivot
 // from the anchor, y up; rotation and scale play no part. An object without one fills its parent.

@@ -29,7 +29,6 @@ template <class Value>
 class Listeners {
  public:
   void Add(std::function<void(Value)> listener) { listeners_.push_back(std::move(listener)); }
-  void Clear() { listeners_.clear(); }
   void Run(const Component& widget, Value value) const {
     for (const auto& listener : std::vector(listeners_)) RunListener(widget, [&] { listener(value); });
   }

@@ -22,7 +22,6 @@ class Slider final : public ValueControl<float> {
 
   SliderSkin skin;
 
-  float Min() const { return min_; }
   float Max() const { return max_; }
   // All three keep the value within the bounds.
   void SetValue(float value);
