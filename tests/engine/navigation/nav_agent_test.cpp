@@ -244,7 +244,10 @@ TEST_F(NavAgentTest, NoDoorwayStaysJammed) {
 TEST_F(NavAgentTest, SquadsMarchThroughEachOtherToTheirPostsTheSameWayEveryTime) {
   BakeLevelGround();
   const auto march = [&] {
-    const auto post = [](int i, float side) { return Vec3(side * float(10 + i / 4 * 2), 0, i % 4 * 2); };
+    const auto post = [](int i, float side) {
+      const int rank = i / 4, file = i % 4;
+      return Vec3(side * static_cast<float>(10 + rank * 2), 0, file * 2);
+    };
     std::vector<NavAgent*> agents;
     for (int i = 0; i < 24; ++i) {
       const float side = i < 12 ? 1 : -1;

@@ -26,7 +26,10 @@ TEST_F(NavigationTest, OnlySolidSceneryOnTheBakedLayersIsInTheWay) {
 
 TEST_F(NavigationTest, DoorwaysStayOpenHoweverTheyAreTurned) {
   AddGround(48);
-  const auto site = [](int i) { return Vec3(i % 7 * 12.03f - 36, 0, float(i / 7) * 12.07f - 36); };
+  const auto site = [](int i) {
+    const int row = i / 7, column = i % 7;
+    return Vec3(column * 12.03f - 36, 0, row * 12.07f - 36);
+  };
   for (int i = 0; i < 49; ++i) AddHouse(site(i), i * 7.5f);
   GetNavigation().Bake();
   for (int i = 0; i < 49; ++i)
