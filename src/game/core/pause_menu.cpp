@@ -15,11 +15,7 @@ namespace valley {
 
 void PauseMenu::Pause() {
   if (The<GUIController>().GUIopened || The<DialogueManager>().dialogueIsOpen) return;
-  if (gameIsPaused) return EndPause();
-  // One who has fallen is owed the death screen, which a pause would hold off for good: its wait would stand
-  // still with time, and the canvas under the pause menu goes dark with his fall.
-  if (The<PlayerController>().currentHealth < 1) return;
-  BeginPause();
+  gameIsPaused ? EndPause() : BeginPause();
 }
 
 void PauseMenu::BeginPause() {

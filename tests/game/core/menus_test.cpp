@@ -78,11 +78,17 @@ TEST_F(Menus, PausingMutesTheEffectsUntilItEndsByAnyRoad) {
 TEST_F(Menus, OneWhoFallsAsHePausesGetsTheDeathScreen) {
   Begin("paladin");
   const int slot = Do("save")["slot"];
-  Play({"set currentHealth 0", "press pause", "wait 3"});
-  EXPECT_FALSE(The<PauseMenu>().gameIsPaused);
-  EXPECT_TRUE(Shows("You have fallen"));
-  Do(fmt::format("load {}", slot));
-  EXPECT_EQ(Do("object Player")["hp"], 100);
+  const std::pair<const char*, const char*> orders[] = {{"set currentHealth 0", "press pause"},
+                                                        {"press pause", "set currentHealth 0"}};
+  for (const auto& [first, then] : orders) {
+    SCOPED_TRACE(first);
+    Play({first, then, "wait 3"});
+    EXPECT_FALSE(The<PauseMenu>().gameIsPaused);
+    EXPECT_TRUE(Shows("You have fallen"));
+    EXPECT_EQ(Get<AudioSource>("Music").pitch, 0.5f);
+    Do(fmt::format("load {}", slot));
+    EXPECT_EQ(Do("object Player")["hp"], 100);
+  }
 }
 
 TEST_F(Menus, TheMusicFollowsTheCombatCount) {
