@@ -7,11 +7,11 @@
 
 namespace valley {
 
-class Walker;
+class AgentWalker;
 
 // An agent as the others see it at the start of a step.
 struct Neighbor {
-  const Walker* walker;
+  const AgentWalker* walker;
   Vec3 position;
   Vec2 velocity;
   float radius;

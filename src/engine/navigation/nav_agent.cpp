@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/navigation/walker.h"
+#include "engine/navigation/agent_walker.h"
 #include "engine/scene/scene.h"
 
 namespace valley {
@@ -23,7 +23,7 @@ void NavAgent::SetDestination(Vec3 destination) { destination_ = destination; }
 
 float NavAgent::RemainingDistance() const {
   if (!destination_) return 0;
-  Walker* walker = SeatedWalker();
+  AgentWalker* walker = SeatedWalker();
   return std::max(kLeastRemainingDistance,
                   walker ? walker->DistanceTo(*destination_) : Distance(Position(), *destination_));
 }
@@ -34,10 +34,10 @@ Path NavAgent::FindPath(Vec3 to) const { return GetScene().GetNavigation().FindP
 
 void NavAgent::OnDisabled() { walker_.value.reset(); }
 
-Walker* NavAgent::SeatedWalker() const {
+AgentWalker* NavAgent::SeatedWalker() const {
   NavQuery* query = GetScene().GetNavigation().query_.get();
   if (!IsLive() || !query) return nullptr;
-  if (!walker_.value) walker_.value = std::make_unique<Walker>(*this, *query);
+  if (!walker_.value) walker_.value = std::make_unique<AgentWalker>(*this, *query);
   return walker_.value->FollowObject() ? walker_.value.get() : nullptr;
 }
 

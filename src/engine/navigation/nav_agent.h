@@ -5,7 +5,7 @@
 
 namespace valley {
 
-class Walker;
+class AgentWalker;
 
 // Walks its object to a destination, round obstacles and other agents, facing the way it goes and standing on
 // the real ground. It brakes into its goal: some frame sees a remaining distance between 0.01 and 0.2, and it
@@ -38,10 +38,10 @@ class NavAgent final : public Component {
 
   void OnDisabled() override;
   // Seated where the object is now; none while the agent is not live or has no mesh under it.
-  Walker* SeatedWalker() const;
+  AgentWalker* SeatedWalker() const;
 
   std::optional<Vec3> destination_;
-  mutable NotCopied<std::unique_ptr<Walker>> walker_;
+  mutable NotCopied<std::unique_ptr<AgentWalker>> walker_;
 };
 
 }  // namespace valley

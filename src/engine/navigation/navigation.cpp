@@ -1,9 +1,9 @@
 #include "engine/navigation/navigation.h"
 
+#include "engine/navigation/agent_walker.h"
 #include "engine/navigation/bake_geometry.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_query.h"
-#include "engine/navigation/walker.h"
 #include "engine/scene/scene.h"
 
 namespace valley {
@@ -39,11 +39,11 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float maxDistance) cons
 void Navigation::Step(float seconds) {
   crowd_.clear();
   scene_.ForEach<NavAgent>([&](NavAgent& agent) {
-    const Walker* walker = agent.SeatedWalker();
+    const AgentWalker* walker = agent.SeatedWalker();
     if (walker && agent.radius > 0) crowd_.push_back(walker->AsNeighbor());
   });
   scene_.ForEach<NavAgent>([&](NavAgent& agent) {
-    if (Walker* walker = agent.SeatedWalker()) walker->Step(agent.destination_, crowd_, seconds);
+    if (AgentWalker* walker = agent.SeatedWalker()) walker->Step(agent.destination_, crowd_, seconds);
   });
 }
 

@@ -10,9 +10,9 @@
 namespace valley {
 
 // What a live agent has while there is a mesh: its seat, its way and its pace.
-class Walker {
+class AgentWalker {
  public:
-  Walker(const NavAgent& agent, NavQuery& query) : agent_(agent), query_(query), route_(query) {}
+  AgentWalker(const NavAgent& agent, NavQuery& query) : agent_(agent), query_(query), route_(query) {}
 
   // Takes a new seat if something else has moved the object. False when there is no mesh near it.
   bool FollowObject();

@@ -1,4 +1,4 @@
-#include "engine/navigation/walker.h"
+#include "engine/navigation/agent_walker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ Vec2 Shortened(Vec2 v, float by) {
 
 }  // namespace
 
-bool Walker::FollowObject() {
+bool AgentWalker::FollowObject() {
   const Vec3 position = agent_.Position();
   const float moved = Distance(position, position_);
   if (moved < kUnmoved) return isSeated_;
@@ -40,12 +40,13 @@ bool Walker::FollowObject() {
   return isSeated_;
 }
 
-float Walker::DistanceTo(Vec3 destination) {
+float AgentWalker::DistanceTo(Vec3 destination) {
   route_.LeadTo(destination);
   return route_.Length();
 }
 
-void Walker::Step(const std::optional<Vec3>& destination, std::span<const Neighbor> crowd, float seconds) {
+void AgentWalker::Step(const std::optional<Vec3>& destination, std::span<const Neighbor> crowd,
+                       float seconds) {
   if (!isPlaced_) PlaceObject(agent_.Object().Rotation());
   velocity_ = Vec3(0);
   if (!destination || agent_.stopped || agent_.speed <= 0) {
@@ -55,7 +56,7 @@ void Walker::Step(const std::optional<Vec3>& destination, std::span<const Neighb
   }
 }
 
-void Walker::Walk(Vec3 destination, std::span<const Neighbor> crowd, float seconds) {
+void AgentWalker::Walk(Vec3 destination, std::span<const Neighbor> crowd, float seconds) {
   arrivedAt_.reset();
   route_.LeadTo(destination);
   const auto [direction, remaining] = route_.LookAhead();
@@ -81,7 +82,7 @@ void Walker::Walk(Vec3 destination, std::span<const Neighbor> crowd, float secon
   velocity_ = {moved.x, 0, moved.y};
 }
 
-void Walker::Halt(float seconds) {
+void AgentWalker::Halt(float seconds) {
   pace_ = Shortened(pace_, kGrip * agent_.acceleration * seconds);
   if (pace_ == Vec2(0)) return;
   const Vec2 moved = Move(pace_, seconds);
@@ -89,7 +90,7 @@ void Walker::Halt(float seconds) {
   velocity_ = {moved.x, 0, moved.y};
 }
 
-void Walker::Accelerate(Vec2 course, float topSpeed, float seconds) {
+void AgentWalker::Accelerate(Vec2 course, float topSpeed, float seconds) {
   const float speed = glm::length(course), gain = agent_.acceleration * seconds;
   const Vec2 direction = course / speed;
   const float along = std::max(0.f, glm::dot(pace_, direction));
@@ -98,13 +99,13 @@ void Walker::Accelerate(Vec2 course, float topSpeed, float seconds) {
 }
 
 // Returns the velocity that the mesh allowed.
-Vec2 Walker::Move(Vec2 velocity, float seconds) {
+Vec2 AgentWalker::Move(Vec2 velocity, float seconds) {
   const Vec3 before = route_.Here().position;
   route_.Advance(velocity * seconds);
   return Flat(route_.Here().position - before) / seconds;
 }
 
-Quat Walker::Facing(float seconds) const {
+Quat AgentWalker::Facing(float seconds) const {
   const SceneObject& object = agent_.Object();
   const auto headingOf = [](Vec2 way) { return glm::degrees(std::atan2(way.x, way.y)); };
   const float heading = headingOf(Flat(object.Forward())), most = agent_.turnSpeed * seconds;
@@ -112,13 +113,13 @@ Quat Walker::Facing(float seconds) const {
   return Yaw(heading + std::clamp(AngleDelta(heading, headingOf(pace_)), -most, most));
 }
 
-void Walker::PlaceObject(Quat rotation) {
+void AgentWalker::PlaceObject(Quat rotation) {
   agent_.Object().Place(OnGround(route_.Here().position), rotation);
   position_ = agent_.Position();
   isPlaced_ = true;
 }
 
-Vec3 Walker::OnGround(Vec3 point) const {
+Vec3 AgentWalker::OnGround(Vec3 point) const {
   const NavMeshSettings& settings = query_.Settings();
   // On rough slopes the height on the mesh can be well off, so the ray also spans that of the last footprint.
   const float lastHeight = isPlaced_ ? position_.y : point.y;
