@@ -22,15 +22,15 @@ class PlaceReader {
  public:
   explicit PlaceReader(const HeightField& ground) : ground_(ground) {}
 
-  std::vector<Placement> ReadFile(const Content& file);
+  std::vector<PlacedThing> ReadFile(const Content& file);
   void MakeProps();
   const std::vector<Bounds>& Interiors() const { return interiors_; }
 
  private:
-  Placement ReadNamed(const Content& entry);
-  Placement ReadProp(const Content& entry, const Transform& place, int variant);
-  void ReadRow(const Content& row, std::vector<Placement>& placements);
-  void ReadInterior(const Content& entry, std::vector<Placement>& placements);
+  PlacedThing ReadNamed(const Content& entry);
+  PlacedThing ReadProp(const Content& entry, const Transform& place, int variant);
+  void ReadRow(const Content& row, std::vector<PlacedThing>& placements);
+  void ReadInterior(const Content& entry, std::vector<PlacedThing>& placements);
 
   const HeightField& ground_;
   const std::vector<art::PropKind> kinds_ = art::AllPropKinds();
@@ -38,8 +38,8 @@ class PlaceReader {
   std::vector<Bounds> interiors_;
 };
 
-std::vector<Placement> PlaceReader::ReadFile(const Content& file) {
-  std::vector<Placement> placements;
+std::vector<PlacedThing> PlaceReader::ReadFile(const Content& file) {
+  std::vector<PlacedThing> placements;
   for (const Content& entry : file.List("props")) {
     placements.push_back(ReadProp(entry, ReadSpot(entry, ground_), entry.Or("variant", 0)));
   }
@@ -57,10 +57,10 @@ void PlaceReader::MakeProps() {
   });
 }
 
-Placement PlaceReader::ReadNamed(const Content& entry) {
+PlacedThing PlaceReader::ReadNamed(const Content& entry) {
   const Transform place = ReadSpot(entry, ground_);
-  Placement placement =
-      entry.Has("kind") ? ReadProp(entry, place, entry.Or("variant", 0)) : Placement{.place = place};
+  PlacedThing placement =
+      entry.Has("kind") ? ReadProp(entry, place, entry.Or("variant", 0)) : PlacedThing{.place = place};
   placement.name = entry["name"].As<std::string>();
   placement.isScenery = false;
   placement.active = entry.Or("active", true);
@@ -69,7 +69,7 @@ Placement PlaceReader::ReadNamed(const Content& entry) {
   return placement;
 }
 
-Placement PlaceReader::ReadProp(const Content& entry, const Transform& place, int variant) {
+PlacedThing PlaceReader::ReadProp(const Content& entry, const Transform& place, int variant) {
   const art::PropKind& kind = entry["kind"].OneOf(kinds_, &art::PropKind::name);
   if (variant < 0) entry["variant"].Fail("expected 0 or more");
   const float scale = entry.Or("scale", 1.f);
@@ -83,7 +83,7 @@ Placement PlaceReader::ReadProp(const Content& entry, const Transform& place, in
 }
 
 // Lays a prop that is `length` long along its x axis end to end, stretched a little to fill each leg.
-void PlaceReader::ReadRow(const Content& row, std::vector<Placement>& placements) {
+void PlaceReader::ReadRow(const Content& row, std::vector<PlacedThing>& placements) {
   constexpr float kShortest = 0.25f, kLongestLeg = 500;
   const float length = row["length"].As<float>();
   if (length < kShortest) row["length"].Fail("too short");
@@ -105,7 +105,7 @@ void PlaceReader::ReadRow(const Content& row, std::vector<Placement>& placements
 }
 
 // Fills the cells of a plan with rooms and passages, and walls off every side of a room that faces rock.
-void PlaceReader::ReadInterior(const Content& entry, std::vector<Placement>& placements) {
+void PlaceReader::ReadInterior(const Content& entry, std::vector<PlacedThing>& placements) {
   constexpr char kRoom = 'o', kNorthSouth = '|', kEastWest = '-', kRock = '.';
   const auto plan = entry["plan"].AsList<std::string>();
   const auto northWest = entry["north_west"].As<Vec3>(), cell = entry["cell"].As<Vec3>();
@@ -221,7 +221,7 @@ Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground
   places.interiors = reader.Interiors();
 
   Scenery scenery;
-  for (const Placement& placement : places.placements) {
+  for (const PlacedThing& placement : places.placements) {
     if (!placement.isScenery) continue;
     scenery.pieces.push_back({{placement.prop, &placement.prop->model}, placement.place});
   }
@@ -232,7 +232,7 @@ Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground
 void AddPlaces(Scene& scene, const Places& places) {
   scene.Create("Places").Add<SceneryRenderer>(places.scenery);
   for (const Bounds& region : places.interiors) AddUndergroundAir(scene, region);
-  for (const Placement& placement : places.placements) {
+  for (const PlacedThing& placement : places.placements) {
     SceneObject& object = scene.Create(placement.name);
     object.SetActive(placement.active);
     object.SetLocal(placement.place);

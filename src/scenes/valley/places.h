@@ -13,7 +13,7 @@
 namespace valley {
 
 // Something that content/places puts on the map.
-struct Placement {
+struct PlacedThing {
   std::string name;
   std::shared_ptr<const art::Prop> prop;  // none for a mere marker
   Transform place;
@@ -25,7 +25,7 @@ struct Placement {
 
 // Everything that people have built in the valley.
 struct Places {
-  std::vector<Placement> placements;
+  std::vector<PlacedThing> placements;
   std::vector<Bounds> interiors;  // sealed, with an air of their own
   std::shared_ptr<const Scenery> scenery;
 };

@@ -13,9 +13,9 @@ class PlacesTest : public EngineTest {
  protected:
   PlacesTest() { AddValley(GetScene(), valley); }
 
-  std::vector<Placement> Markers(std::string_view prefix) const {
-    std::vector<Placement> markers = valley.places.placements;
-    std::erase_if(markers, [&](const Placement& one) { return !one.name.starts_with(prefix); });
+  std::vector<PlacedThing> Markers(std::string_view prefix) const {
+    std::vector<PlacedThing> markers = valley.places.placements;
+    std::erase_if(markers, [&](const PlacedThing& one) { return !one.name.starts_with(prefix); });
     EXPECT_FALSE(markers.empty()) << prefix;
     return markers;
   }
@@ -30,7 +30,7 @@ TEST_F(PlacesTest, EveryPostAndRouteCanBeWalkedTo) {
   Navigation& navigation = GetScene().GetNavigation();
   navigation.Bake();
   for (const auto prefix : {"Post ", "Route ", "Spot Crate Tower"}) {
-    for (const Placement& marker : Markers(prefix)) {
+    for (const PlacedThing& marker : Markers(prefix)) {
       SCOPED_TRACE(marker.name);
       const Vec3 goal = marker.place.position;
       const Path path = navigation.FindPath(goal.x > 280 ? kCryptArrival : kCryptExit, goal);
@@ -76,7 +76,7 @@ TEST_F(PlacesTest, TheCageStandsOpenUntilItsDoorIsShown) {
 
 TEST_F(PlacesTest, TheCryptIsSealed) {
   const Bounds region = valley.places.interiors.at(0);
-  for (const Placement& cell : Markers("crypt_bay")) {
+  for (const PlacedThing& cell : Markers("crypt_bay")) {
     for (int pitch = -90; pitch <= 90; pitch += 15) {
       for (int yaw = 0; yaw < 360; yaw += 7) {
         const auto hit = Look(cell.place.position, FromEuler({pitch, yaw, 0}) * kForward);
