@@ -12,7 +12,7 @@ namespace {
 
 double Megabytes(const art::SoundLibrary& library) {
   size_t samples = 0;
-  for (const art::Effect& effect : art::Effects()) samples += (library.*effect.field)->samples.size();
+  for (const art::SoundEffect& effect : art::Effects()) samples += (library.*effect.field)->samples.size();
   for (const SoundRef& piece : library.ambientMusic) samples += piece->samples.size();
   for (const SoundRef& piece : library.battleMusic) samples += piece->samples.size();
   return samples * sizeof(int16_t) / 1e6;

@@ -181,7 +181,7 @@ Signal PaperImpact(Random& random) {
 }
 
 using Library = SoundLibrary;
-constexpr Effect kEffects[] = {
+constexpr SoundEffect kEffects[] = {
     {&Library::fireCrackle, "Fire", Fire, -25},
     {&Library::walkingSound, "Walking", Walking, -27},
     {&Library::runningSound, "Running", Running, -24},
@@ -209,6 +209,6 @@ constexpr Effect kEffects[] = {
 
 }  // namespace
 
-std::span<const Effect> Effects() { return kEffects; }
+std::span<const SoundEffect> Effects() { return kEffects; }
 
 }  // namespace valley::art

@@ -9,13 +9,13 @@
 namespace valley::art {
 
 // The recipe of one sound of the library.
-struct Effect {
+struct SoundEffect {
   SoundRef SoundLibrary::*field;
   const char* name;
   Signal (*make)(Random& random);
   float decibels;
 };
 
-std::span<const Effect> Effects();
+std::span<const SoundEffect> Effects();
 
 }  // namespace valley::art

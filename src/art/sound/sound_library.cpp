@@ -9,7 +9,7 @@ namespace valley::art {
 
 SoundLibrary MakeSounds() {
   const std::vector<Score> scores = ReadScores(ContentFolder() / "music");
-  const std::span<const Effect> effects = Effects();
+  const std::span<const SoundEffect> effects = Effects();
 
   SoundLibrary library;
   std::vector<SoundRef> music(scores.size());
@@ -19,7 +19,7 @@ SoundLibrary MakeSounds() {
       music[job] = Perform(scores[job]);
     } else {
       const size_t index = job - scores.size();
-      const Effect& effect = effects[index];
+      const SoundEffect& effect = effects[index];
       Random random(index);
       library.*effect.field = effect.make(random).Finish(effect.name, effect.decibels);
     }

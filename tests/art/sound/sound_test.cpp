@@ -35,7 +35,7 @@ TEST(Sounds, AreAudibleDoNotClipAndDoNotClickAtTheirEnds) {
       EXPECT_GT(Peak(*piece, second, second + 1), 0.03) << piece->name << " at " << second;
     }
   }
-  for (const Effect& effect : Effects()) all.push_back(Library().*effect.field);
+  for (const SoundEffect& effect : Effects()) all.push_back(Library().*effect.field);
   for (const SoundRef& sound : all) {
     ASSERT_TRUE(sound);
     SCOPED_TRACE(sound->name);
