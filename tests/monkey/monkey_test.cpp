@@ -20,7 +20,7 @@ std::optional<std::string> PlayFor(uint64_t minutes, std::function<void(Engine&)
 }
 
 // A scene of one canvas, for the builder to furnish.
-std::function<void(Engine&)> Room(std::function<void(Scene&, SceneObject& canvas)> furnish) {
+std::function<void(Engine&)> Room(const std::function<void(Scene&, SceneObject& canvas)>& furnish) {
   return [furnish](Engine& engine) {
     engine.AddScene("Room", [furnish](Scene& scene, const ReportProgress&) {
       SceneObject& canvas = scene.Create("Canvas");
@@ -96,7 +96,8 @@ std::optional<std::string> WatchWalker(const std::vector<std::optional<Vec3>>& m
   Lookout lookout;
   std::optional<std::string> found;
   for (size_t minute = 0; minute < minutes.size() && !found; ++minute) {
-    Sighting sighting{.frame = minute * kMinute, .scene = "MainScene", .ways = 8, .walker = minutes[minute]};
+    Observation sighting{
+        .frame = minute * kMinute, .scene = "MainScene", .ways = 8, .walker = minutes[minute]};
     if (!minutes[minute]) sighting.windows = {"Journal"};
     found = lookout.Watch(sighting);
   }

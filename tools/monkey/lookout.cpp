@@ -6,7 +6,7 @@
 
 namespace valley {
 
-std::optional<std::string> Lookout::Watch(const Sighting& sighting) {
+std::optional<std::string> Lookout::Watch(const Observation& sighting) {
   const uint64_t now = sighting.frame;
   nothingToPress_.Track(sighting.ways == 0 && !sighting.loading, now);
   loading_.Track(sighting.loading, now);
@@ -26,7 +26,7 @@ std::optional<std::string> Lookout::Watch(const Sighting& sighting) {
 }
 
 // Only the time spent pushing counts, but in total: a glance at the journal does not set him free.
-std::optional<std::string> Lookout::StandingStill(const Sighting& sighting) {
+std::optional<std::string> Lookout::StandingStill(const Observation& sighting) {
   const uint64_t elapsed = sighting.frame - std::exchange(lastFrame_, sighting.frame);
   if (!sighting.walker) return std::nullopt;
   if (Distance(*sighting.walker, mark_) > kGettingSomewhere) {

@@ -10,7 +10,7 @@
 namespace valley {
 
 // What a player sees between two of his moves, as far as telling whether he can go on.
-struct Sighting {
+struct Observation {
   uint64_t frame = 0;  // played so far, whatever the time scale
   std::string scene;
   bool loading = false;
@@ -33,7 +33,7 @@ class Lookout {
   static constexpr float kGettingSomewhere = 2;            // metres from where he stood
 
   // What is wrong, once something has lasted too long.
-  std::optional<std::string> Watch(const Sighting& sighting);
+  std::optional<std::string> Watch(const Observation& sighting);
 
  private:
   struct Spell {
@@ -47,7 +47,7 @@ class Lookout {
     bool Outlasts(uint64_t limit, uint64_t frame) const { return since && frame - *since > limit; }
   };
 
-  std::optional<std::string> StandingStill(const Sighting& sighting);
+  std::optional<std::string> StandingStill(const Observation& sighting);
 
   Spell nothingToPress_, loading_, stoppedTime_, sameWindows_;
   std::vector<std::string> windows_;

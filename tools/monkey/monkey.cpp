@@ -100,12 +100,12 @@ Monkey::Situation Monkey::Look() const {
   return windowShown || !player || !Alive(*player) ? Situation::Window : Situation::Free;
 }
 
-Sighting Monkey::Sight() const {
+Observation Monkey::Sight() const {
   const Scene& scene = driver_->GetScene();
-  Sighting sighting{.frame = Played(),
-                    .scene = scene.Name(),
-                    .loading = driver_->GetEngine().IsLoadingScene(),
-                    .timeScale = driver_->GetEngine().GetTime().scale};
+  Observation sighting{.frame = Played(),
+                       .scene = scene.Name(),
+                       .loading = driver_->GetEngine().IsLoadingScene(),
+                       .timeScale = driver_->GetEngine().GetTime().scale};
   for (const ShownWidget& widget : ListShownWidgets(scene, InputMode::Touch))
     sighting.ways += Reachable(widget);
   for (const auto& window : scene.FindAll<FreesMouse>()) {
@@ -142,7 +142,8 @@ void Monkey::MakeAMove() {
   const Move* chosen = &moves.front();
   for (const Move& move : moves) {
     chosen = &move;
-    if ((roll -= move.weight) <= 0) break;
+    roll -= move.weight;
+    if (roll <= 0) break;
   }
   try {
     (this->*chosen->make)();
@@ -154,7 +155,7 @@ void Monkey::MakeAMove() {
   }
 }
 
-void Monkey::Tell(std::string move) {
+void Monkey::Tell(const std::string& move) {
   if (onMove) onMove(move);
 }
 
@@ -199,7 +200,8 @@ const ShownWidget& Monkey::PickWidget(const std::vector<ShownWidget>& widgets) {
   for (const ShownWidget& widget : widgets) total += Appeal(widget);
   float roll = random_.Real(0, total);
   for (const ShownWidget& widget : widgets) {
-    if ((roll -= Appeal(widget)) <= 0) return widget;
+    roll -= Appeal(widget);
+    if (roll <= 0) return widget;
   }
   return widgets.back();
 }

@@ -57,9 +57,9 @@ class Monkey {
 
   void Launch();
   Situation Look() const;
-  Sighting Sight() const;
+  Observation Sight() const;
   void MakeAMove();
-  void Tell(std::string move);
+  void Tell(const std::string& move);
   void Refused(const Error& error);
 
   // The moves.

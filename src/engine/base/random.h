@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/base/error.h"
+
 namespace valley {
 
 // The same seed gives the same numbers on every platform. The rules of the game all draw from the engine's
@@ -11,8 +13,9 @@ class Random {
  public:
   explicit Random(uint64_t seed) : state_(seed) {}
 
-  // Both bounds included.
+  // Both bounds included. Pick on nothing asks for a range with no numbers in it, which is a fault.
   int Int(int min, int max) {
+    if (max < min) throw Error("no number lies from {} to {}", min, max);
     const auto outcomes = static_cast<uint64_t>(int64_t{max} - min + 1);
     return static_cast<int>(min + static_cast<int64_t>(Next() % outcomes));
   }

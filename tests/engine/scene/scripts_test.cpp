@@ -146,6 +146,7 @@ TEST(Randomness, FollowsTheSeedAndIncludesBothBounds) {
   EXPECT_NE(draw(7), draw(8));
   EXPECT_THAT(draw(7), testing::IsSupersetOf({-1, 0, 1}));
   EXPECT_THAT(draw(7), testing::Each(testing::AnyOf(-1, 0, 1)));
+  EXPECT_THROW(Random(7).Pick(std::vector<int>{}), Error);
 }
 
 }  // namespace
