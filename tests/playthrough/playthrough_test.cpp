@@ -151,7 +151,8 @@ TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
     int slot = -1;
     size_t line = 0;
     int retries = 0;
-  } checkpoint;
+  };
+  std::vector<Checkpoint> saves;
 
   for (size_t index = 0; index < script.size(); ++index) {
     number_ = index + 1;
@@ -165,19 +166,21 @@ TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
     const Json answer = Ask(line);
     if (!answer["ok"]) {
       // A fight that was lost, by the player or by the side he fights with, is played again from the last
-      // save as a player would, three times at most; a game that can't go on is a fault.
-      ASSERT_TRUE(checkpoint.slot >= 0 && checkpoint.retries < 3)
-          << "line " << number_ << ": " << line << ": " << answer["error"];
-      ++checkpoint.retries;
+      // save as a player would, twice at most, and then from the save before it, since the last may have been
+      // made after the loss; a game that can't go on is a fault.
+      while (!saves.empty() && saves.back().retries == 2) saves.pop_back();
+      ASSERT_FALSE(saves.empty()) << "line " << number_ << ": " << line << ": " << answer["error"];
+      Checkpoint& from = saves.back();
+      ++from.retries;
       std::cout << fmt::format("line {}: {}: {}; played again from save {}\n", number_, line,
-                               answer["error"].dump(), checkpoint.slot);
-      LoadAgain(checkpoint.slot);
-      index = checkpoint.line;
+                               answer["error"].dump(), from.slot);
+      LoadAgain(from.slot);
+      index = from.line;
       continue;
     }
     if (verb == "save") {
-      checkpoint = {answer["slot"], index, 0};
-      Reload(checkpoint.slot);
+      saves.push_back({answer["slot"], index, 0});
+      Reload(saves.back().slot);
     }
   }
 
