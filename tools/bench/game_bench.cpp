@@ -52,7 +52,9 @@ void Picture(benchmark::State& state, Vec2 place, float yaw) {
   driver.GetEngine().GetDisplay().quality = static_cast<Quality>(state.range(0));
   driver.Wait(1);
   Offscreen offscreen;
-  state.counters["triangles"] = offscreen.DrawAndFinish(driver.GetEngine()).triangles;
+  const RenderStats first = offscreen.DrawAndFinish(driver.GetEngine());
+  state.counters["triangles"] = first.triangles;
+  state.counters["draws"] = first.drawCalls;
   for (auto _ : state) {
     driver.RunFrame();
     offscreen.DrawAndFinish(driver.GetEngine());
