@@ -67,7 +67,7 @@ void AtEachQuality(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK_CAPTURE(Picture, VillageSquare, Vec2(61, 34), 10)->Apply(AtEachQuality);
 BENCHMARK_CAPTURE(Picture, SouthStreet, Vec2(55.7f, 3.5f), 9)->Apply(AtEachQuality);
-BENCHMARK_CAPTURE(Picture, OldForest, Vec2(-140, 70), 100)->Apply(AtEachQuality);
+BENCHMARK_CAPTURE(Picture, OldForest, Vec2(-144, 70), 100)->Apply(AtEachQuality);
 
 // All of a save but for the file's write and sync.
 void SaveWithoutTheDisk(benchmark::State& state) {

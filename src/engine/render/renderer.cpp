@@ -22,7 +22,7 @@ struct QualityLevel {
 };
 
 // By Quality.
-constexpr QualityLevel kQualityLevels[] = {{0.65f, false, 0.45f}, {1, false, 0.45f}, {1.3f, true, 0.3f}};
+constexpr QualityLevel kQualityLevels[] = {{0.5f, false, 0.45f}, {1, false, 0.45f}, {1.3f, true, 0.3f}};
 
 // The nearest part of the depth buffer is kept for what is in the hand, which puts it in front of the world.
 constexpr float kHandDepth = 0.1f;
