@@ -44,6 +44,14 @@ Model MakeLevels(const Outfit& outfit, void (*recipe)(Tailor&)) {
   return {{near, kNearUpTo}, {Make(outfit, Detail::Middle, recipe), kMiddleUpTo}};
 }
 
+// Each corner where its joint lies in the pose.
+Mesh Posed(Mesh body, const JointPlaces& places) {
+  for (Vertex& vertex : body.vertices) {
+    vertex.position = places[vertex.joint].Apply(vertex.position - RestPlace(vertex.joint));
+  }
+  return body;
+}
+
 }  // namespace
 
 Figure MakeFigure(const Look& look) {
@@ -59,15 +67,31 @@ MeshRef MakeStatue(const Look& look) {
   const Figure figure = MakeFigure(look);
   const Bearing bearing = BearingOf(look);
   const JointPlaces places = Solve(Proud(bearing));
-  Mesh body = *figure.body.Finest();
-  for (Vertex& vertex : body.vertices) {
-    vertex.position = places[vertex.joint].Apply(vertex.position - RestPlace(vertex.joint));
-  }
   MeshBuilder statue;
-  statue.Append(body);
+  statue.Append(Posed(*figure.body.Finest(), places));
   if (const MeshRef weapon = figure.weapon.Finest())
     statue.Append(*weapon).Place(places[WeaponJoint(bearing.carry)]);
   if (const MeshRef shield = figure.shield.Finest()) statue.Append(*shield).Place(places[kLeftGrip]);
+  return statue.Finish();
+}
+
+MeshRef MakeStatue(const Look& look, const Mesh& held, Holding holding) {
+  // Clothes go with a look's weapon, so it is dressed first and disarmed after: no sheath, quiver or string.
+  Outfit outfit = OutfitOf(look);
+  outfit.carry = Carry::Nothing;
+  Bearing bearing = BearingOf(look);
+  bearing.carry = Carry::Nothing;
+  const JointPlaces places = Solve(Proud(bearing));
+  MeshBuilder statue;
+  statue.Append(Posed(*Make(outfit, Detail::Near, AddPerson), places));
+  const Transform& fist = places[kRightGrip];
+  if (holding == Holding::Wielded) {
+    // A figure's own weapons lie along +z from the fist.
+    statue.Append(held).Place(fist * Transform{.rotation = FromEuler({90, 0, 0})});
+  } else {
+    // Stood on its edge above the fist, with its face to the front.
+    statue.Append(held).Place({fist.position + Vec3(0, 0.11f, 0.02f), FromEuler({70, 0, 0})});
+  }
   return statue.Finish();
 }
 

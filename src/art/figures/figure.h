@@ -15,5 +15,9 @@ struct Figure {
 Figure MakeFigure(const Look& look);
 // The figure with all that it carries, as one still mesh.
 MeshRef MakeStatue(const Look& look);
+// The same figure dressed as its look has it, but with only an item's own mesh in its right hand. A weapon
+// has its grip at the origin and its length along +y; anything else is held up to be seen.
+enum class Holding { Wielded, Shown };
+MeshRef MakeStatue(const Look& look, const Mesh& held, Holding holding);
 
 }  // namespace valley::art

@@ -47,28 +47,37 @@ void PlayerController::OnCreate() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) LoadPlayerData(*saves.globalPlayerData);
 }
 
+std::string_view PlayerController::StartingItem(Hands::Hero hero) {
+  switch (hero) {
+    case Hands::Hero::Robber: return item_key::kDagger;
+    case Hands::Hero::Paladin: return item_key::kWaraxe;
+    case Hands::Hero::Mage: return item_key::kFireball;
+  }
+  return {};
+}
+
 void PlayerController::OnReady() {
   const auto& game = The<GameManager>();
+  const Hands::Hero hero = game.isRobber ? Hands::Hero::Robber
+                           : game.isMage ? Hands::Hero::Mage
+                                         : Hands::Hero::Paladin;
   GetTime().scale = 1;
-  FindDownward<Hands>()->Dress(game.isRobber ? Hands::Hero::Robber
-                               : game.isMage ? Hands::Hero::Mage
-                                             : Hands::Hero::Paladin);
-  if (!SaveLoad::Of(*this).isLoading) BeginAdventure();
+  FindDownward<Hands>()->Dress(hero);
+  if (!SaveLoad::Of(*this).isLoading) BeginAdventure(hero);
   speed = StandingSpeed();
   if (isCrouched) ApplyCrouch();
   StartRoutine(&PlayerController::Regen);
   main->Object().SetLocalEuler({main->Object().LocalEuler().x, CameraMovement::kYaw, 0});
 }
 
-void PlayerController::BeginAdventure() {
+void PlayerController::BeginAdventure(Hands::Hero hero) {
   currentHealth = hpPlayer;
   currentMana = manaPlayer;
   currentStamina = staminaPlayer;
-  const auto& game = The<GameManager>();
-  const auto [item, introduction] = game.isRobber    ? std::pair(item_key::kDagger, kRobberIntroduction)
-                                    : game.isPaladin ? std::pair(item_key::kWaraxe, kPaladinIntroduction)
-                                                     : std::pair(item_key::kFireball, kMageIntroduction);
-  The<Inventory>().Take(The<Inventory>().Template(item));
+  const std::string_view introduction = hero == Hands::Hero::Robber    ? kRobberIntroduction
+                                        : hero == Hands::Hero::Paladin ? kPaladinIntroduction
+                                                                       : kMageIntroduction;
+  The<Inventory>().Take(The<Inventory>().Template(StartingItem(hero)));
   Get<Dialogue>()->SetLine(0, introduction);
   The<DialogueManager>().SetDialoguer(Object());
 }

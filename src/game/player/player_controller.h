@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/script.h"
+#include "game/player/hands.h"
 
 namespace valley {
 
@@ -52,6 +53,9 @@ enum class CrosshairRay { Panel, PanelWithTriggers, Talk, Action, ActionWithTrig
 class PlayerController final : public Script, public PlayerStats {
  public:
   static constexpr float stableCrouchingSpeed = 2, stableLightSpeed = 5, stableHardSpeed = 3;  // NOLINT
+
+  // The item key of what a new game of that class begins with in the bag.
+  static std::string_view StartingItem(Hands::Hero hero);
 
   float speed = stableLightSpeed;
   float mouseSensitivity = 100;  // degrees a second at full deflection
@@ -148,7 +152,7 @@ class PlayerController final : public Script, public PlayerStats {
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   void LoadPlayerData(const PlayerData& data);
-  void BeginAdventure();
+  void BeginAdventure(Hands::Hero hero);
   void RaiseLevel();
   void Movement();
   void AnimatorPlayer();

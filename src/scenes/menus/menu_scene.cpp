@@ -8,6 +8,7 @@
 #include "game/core/loading_bar.h"
 #include "game/core/main_menu.h"
 #include "game/core/services.h"
+#include "game/player/player_controller.h"
 #include "names/objects.h"
 #include "scenes/assets.h"
 #include "scenes/menus/menus.h"
@@ -36,6 +37,7 @@ class DriftingView final : public Script {
 };
 
 struct Hero {
+  Hands::Hero hero;
   const char* name;
   const char* words;
   art::Look look;
@@ -44,12 +46,12 @@ struct Hero {
 };
 
 const Hero kHeroes[] = {
-    {"Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.", art::kRobberHero,
-     &MainMenu::SetIsRobber, &MainMenu::robberChosen},
-    {"Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.", art::kPaladinHero,
-     &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
-    {"Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.", art::kMageHero,
-     &MainMenu::SetIsMage, &MainMenu::mageChosen},
+    {Hands::Hero::Robber, "Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.",
+     art::kRobberHero, &MainMenu::SetIsRobber, &MainMenu::robberChosen},
+    {Hands::Hero::Paladin, "Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.",
+     art::kPaladinHero, &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
+    {Hands::Hero::Mage, "Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.",
+     art::kMageHero, &MainMenu::SetIsMage, &MainMenu::mageChosen},
 };
 
 void AddHeroCard(SceneObject& row, const Hero& hero) {
@@ -58,9 +60,14 @@ void AddHeroCard(SceneObject& row, const Hero& hero) {
   card.Add<Button>().OnClick(menu, hero.choose);
   Label(card, "Name", Row(286, 42), hero.name, Bold(OnParchment(31)));
   Label(card, "Words", Row(330, 92, 18), hero.words, OnParchment(20, Align::Top));
+  // He holds what he will find in his bag: a weapon ready, a book or a page shown.
+  const std::string key(PlayerController::StartingItem(hero.hero));
+  const art::ItemArt& item = GetAssets().items.at(key);
+  const art::Holding holding =
+      item.material == art::ImpactMaterial::Paper ? art::Holding::Shown : art::Holding::Wielded;
   const IconView view{.turn = FromEuler({-5, 0, 0}) * Yaw(160), .size = {420, 420}, .margin = 0.02f};
-  Picture(card, "Portrait", Row(14, 272),
-          std::make_shared<const Bitmap>(RenderIcon(*art::MakeStatue(hero.look), view)));
+  Picture(card, "Holding " + key, Row(14, 272),
+          std::make_shared<const Bitmap>(RenderIcon(*art::MakeStatue(hero.look, *item.mesh, holding), view)));
   menu.*hero.frame = Highlight(card, "Chosen");
 }
 

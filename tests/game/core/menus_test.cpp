@@ -41,6 +41,23 @@ TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
               ElementsAre("achievement_first_adventure", "achievement_mage"));
 }
 
+TEST_F(Menus, EachClassCardShowsTheItemThatClassBeginsWith) {
+  Do("wait 2.1");
+  const std::pair<const char*, const char*> classes[] = {
+      {"Robber", "robber"}, {"Paladin", "paladin"}, {"Mage", "mage"}};
+  for (const auto& [card, heroClass] : classes) {
+    SCOPED_TRACE(card);
+    std::string shown;
+    for (const ObjectHandle& child : Object(card).Children()) {
+      if (child->Name().starts_with("Holding ")) shown = child->Name().substr(8);
+    }
+    Do(std::string("new-game ") + heroClass);
+    EXPECT_EQ(Records()["inventoryData"]["itemName"][0], shown);
+    while (Shows("Continue")) Do("click Continue");
+    Play({"click \"Let's do it...\"", "press pause", "click \"Main menu\"", "wait 0.5"});
+  }
+}
+
 TEST_F(Menus, SettingsAreHeardAtOnceAndKept) {
   Play({"wait 2.1", "click Settings"});
   const double full = Loudness();
