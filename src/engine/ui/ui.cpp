@@ -44,11 +44,16 @@ Handle<Button> FindBoundButton(std::span<const Placement> placements, Key key) {
   return {};
 }
 
-// A list's background is not something to click, so it does not light up.
+// A control lights up as a whole, cards and pictures on it too, as it darkens as a whole while pressed; the
+// controls on it answer for themselves. A list's background is not something to click, so it does not light
+// up.
 bool Glows(const Placement& placement, const Hit& hover) {
-  if (!hover.control || placement.part != hover.control->part) return false;
+  if (!hover.control) return false;
   const Control* control = hover.UsableControl();
-  return control && !control->Get<ScrollList>() && &placement.Object() == &control->Object();
+  if (!control || control->Get<ScrollList>()) return false;
+  if (&placement.Object() == &control->Object()) return placement.part == hover.control->part;
+  return hover.control->part == Placement::kWhole &&
+         placement.Object().FindUpward<Control>().Get() == control;
 }
 
 }  // namespace

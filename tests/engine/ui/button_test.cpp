@@ -119,5 +119,28 @@ TEST_F(Buttons, AnswerThePointerWithoutChangingTheirImage) {
   EXPECT_EQ(image.color, brown);
 }
 
+TEST_F(Buttons, LightUpAndDarkenWithWhatLiesOnThemButNotTheButtonsOnThem) {
+  const Color brown{0.4f, 0.3f, 0.2f};
+  SceneObject& outer = PutButton(canvas, "Outer", {0, 0}, {200, 100}).Object();
+  outer.Add<Image>(brown);
+  Put(outer, "Card", {10, 10}, {80, 80}).Add<Image>(brown);
+  PutButton(outer, "Inner", {110, 10}, {80, 80}).Object().Add<Image>(brown);
+  // Each quad's brightness against the brown: 1 lighter, -1 darker.
+  const auto looks = [&] {
+    std::vector<int> looks;
+    for (const DrawList::Quad& quad : Quads())
+      looks.push_back((quad.color.r > brown.r) - (quad.color.r < brown.r));
+    return looks;
+  };
+  ASSERT_EQ(looks(), (std::vector{0, 0, 0}));
+  PointMouse({50, 50});
+  EXPECT_EQ(looks(), (std::vector{1, 1, 0}));
+  PointMouse({150, 50});
+  EXPECT_EQ(looks(), (std::vector{0, 0, 1}));
+  PointMouse({50, 50});
+  Send(KeyEvent{Key::MouseLeft, true});
+  EXPECT_EQ(looks(), (std::vector{-1, -1, 0}));
+}
+
 }  // namespace
 }  // namespace valley
