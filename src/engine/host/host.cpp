@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/engine.h"
@@ -70,9 +71,19 @@ class Host {
     window_.SetVerticalSync(engine_.GetDisplay().verticalSync);
     if (const bool wanted = engine_.GetUi().WantsMouseCaptured(); mouseCaptured_ != wanted) {
       SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
-      if (!wanted) SDL_WarpMouseInWindow(nullptr, window_.Size().x / 2, window_.Size().y / 2);
+      if (!wanted) FreeMouse();
       mouseCaptured_ = wanted;
     }
+  }
+
+  // Where it was freed the last time, or at first in the middle; and on no button either way, since a
+  // click that only meant to take hold of the pointer would press it.
+  void FreeMouse() {
+    const float pixelsPerPoint =
+        static_cast<float>(engine_.GetDisplay().size.x) / std::max(1, window_.Size().x);
+    const Vec2 wanted = freedAt_.value_or(Vec2(window_.Size()) / 2.f);
+    freedAt_ = engine_.GetUi().ClearOfControls(wanted * pixelsPerPoint) / pixelsPerPoint;
+    SDL_WarpMouseInWindow(nullptr, static_cast<int>(freedAt_->x), static_cast<int>(freedAt_->y));
   }
 
   Engine& engine_;
@@ -80,6 +91,7 @@ class Host {
   Renderer renderer_;
   FramePacer pacer_;
   bool mouseCaptured_ = false;
+  std::optional<Vec2> freedAt_;  // in the window's points
   bool minimised_ = false;
 };
 

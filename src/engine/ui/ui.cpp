@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/ui/painter.h"
@@ -80,6 +81,36 @@ bool Ui::WantsMouseCaptured() const {
   if (engine_.GetInput().lockCursor) return true;
   const auto looks = [](const Joystick& stick) { return stick.role == StickRole::Look; };
   return mode_ == InputMode::Desktop && AnyShown<Joystick>(engine_.GetScene(), looks) && !IsMouseFreed();
+}
+
+Vec2 Ui::ClearOfControls(Vec2 pixel) const {
+  constexpr float kRoom = 40, kStep = 20;  // canvas units
+  const std::vector<Placement> placements = Place();
+  std::vector<Rect> targets;
+  for (const Placement& placement : placements) {
+    const auto* control = dynamic_cast<const Control*>(placement.widget);
+    if (!control || !control->interactable || control->Get<ScrollList>()) continue;
+    const Rect visible = placement.VisibleArea();
+    if (HasArea(visible) && HitTest(placements, visible.Center()).control == &placement)
+      targets.push_back(visible);
+  }
+  const auto isClear = [&](Vec2 point) {
+    return std::ranges::none_of(targets, [&](const Rect& target) {
+      return glm::length(glm::max(glm::max(target.min - point, point - target.max), 0.f)) < kRoom;
+    });
+  };
+  const Rect room = Inset(Rect{Vec2(0), CanvasSize(engine_.GetDisplay().size)}, Vec2(kRoom));
+  const Vec2 wanted = ToCanvas(pixel);
+  if (room.Contains(wanted) && isClear(wanted)) return pixel;
+  std::optional<Vec2> best;
+  for (float y = room.min.y; y <= room.max.y; y += kStep) {
+    for (float x = room.min.x; x <= room.max.x; x += kStep) {
+      const Vec2 point{x, y};
+      if ((!best || glm::distance(point, wanted) < glm::distance(*best, wanted)) && isClear(point))
+        best = point;
+    }
+  }
+  return best ? *best * PixelsPerCanvasUnit(engine_.GetDisplay().size) : pixel;
 }
 
 void Ui::Update() {

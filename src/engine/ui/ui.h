@@ -31,6 +31,9 @@ class Ui {
   InputMode Mode() const { return mode_; }
   // At a desktop, while a look stick is shown and nothing that frees the mouse is.
   bool WantsMouseCaptured() const;
+  // The point nearest to `pixel` where a pointer is well clear of anything it could click, so that a freed
+  // mouse comes to rest on no button; `pixel` itself if there is no such point.
+  Vec2 ClearOfControls(Vec2 pixel) const;
 
   // The fonts are read when first needed. This reads them now, and throws if they are missing or damaged.
   void LoadFonts() { GetTypeface(); }

@@ -1,3 +1,4 @@
+#include "engine/ui/placement.h"
 #include "support/ui_test.h"
 
 namespace valley {
@@ -140,6 +141,27 @@ TEST_F(Buttons, LightUpAndDarkenWithWhatLiesOnThemButNotTheButtonsOnThem) {
   PointMouse({50, 50});
   Send(KeyEvent{Key::MouseLeft, true});
   EXPECT_EQ(looks(), (std::vector{-1, -1, 0}));
+}
+
+TEST_F(Buttons, LeaveRoomForAFreedPointerToRestOnNoneOfThem) {
+  std::vector<Rect> rows;
+  for (int row = 0; row < 5; ++row) {
+    const Vec2 corner{490, 200 + 68.f * row};
+    PutButton(canvas, fmt::format("Row {}", row), corner, {300, 56});
+    rows.push_back({corner, corner + Vec2(300, 56)});
+  }
+  const Vec2 middle{640, 360};
+  ASSERT_EQ(ObjectUnderTap(GetScene(), middle)->Name(), "Row 2");
+  const Vec2 rest = GetUi().ClearOfControls(middle);
+  EXPECT_FALSE(ObjectUnderTap(GetScene(), rest));
+  EXPECT_LT(glm::distance(rest, middle), 260);
+  for (const Rect& row : rows)
+    EXPECT_FALSE(Inset(row, Vec2(-30)).Contains(rest)) << testing::PrintToString(rest);
+  EXPECT_EQ(GetUi().ClearOfControls({100, 600}), Vec2(100, 600));
+
+  // Buttons under a veil cannot be clicked, and so are in nobody's way.
+  Put(canvas, "Veil", {0, 0}, {1280, 720}).Add<Image>();
+  EXPECT_EQ(GetUi().ClearOfControls(middle), middle);
 }
 
 }  // namespace
