@@ -1,5 +1,8 @@
 #include "art/interface/glyphs.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "art/interface/sketch.h"
 #include "art/kit/palette.h"
 
@@ -90,6 +93,19 @@ Figure Peaks() {
          Star({58, 20}, 8, 7, 12);
 }
 
+// Wide open, for being seen.
+Figure Eye() {
+  constexpr int kSteps = 16;
+  std::vector<Vec2> lids;  // the upper from left to right, then the lower back, meeting in points
+  for (int i = 0; i < 2 * kSteps; ++i) {
+    const float along = static_cast<float>(i % kSteps) / kSteps, lid = i < kSteps ? -1.f : 1.f;
+    const float x = i < kSteps ? along : 1 - along;
+    lids.push_back({5 + 90 * x, 50 + lid * 30 * std::sin(std::numbers::pi_v<float> * x)});
+  }
+  const Figure eye = Polygon(std::move(lids));
+  return (eye - Grown(eye, -7)) + (Disc(kMiddle, 17) - Disc({56, 44}, 5));
+}
+
 Figure Outline(Glyph glyph) {
   switch (glyph) {
     case Glyph::Hand: return Hand();
@@ -145,6 +161,7 @@ Figure Outline(Glyph glyph) {
              Disc({50, 10}, 14);
     case Glyph::Crosshair: return Disc(kMiddle, 11) + (Disc(kMiddle, 44) - Disc(kMiddle, 32));
     case Glyph::Peaks: return Peaks();
+    case Glyph::Eye: return Eye();
   }
   return Disc(kMiddle, 0);
 }

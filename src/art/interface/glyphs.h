@@ -30,6 +30,7 @@ enum class Glyph {
   Cuirass,
   Crosshair,
   Peaks,
+  Eye,
 };
 
 // Pale with a dark edge, so that it takes any tint and shows on any ground.

@@ -64,7 +64,10 @@ void AddCrosshairPanel(SceneObject& hud) {
   Label(item, "ItemCost", Row(38, 30, 18), "", OnWood(19, Align::Right));
   gui.itemInfoRay = item;
 
-  Slider& stealth = Bar(hud, "StealthBar", {{0, 56}, {200, 16}}, palette::kAccent);
+  // Its glyph goes with it, and the two keep to the middle together.
+  Slider& stealth = Bar(hud, "StealthBar", {{15, 56}, {200, 16}}, palette::kAccent);
+  Picture(stealth.Object(), "StealthBarGlyph", {{-30, 0}, {26, 26}, Anchor::kLeft}, Sprite(Glyph::Eye),
+          Mix(palette::kAccent, kWhite, 0.25f));
   stealth.SetMax(Inhabitant::kFullDetection);
   hud.GetScene().The<GameManager>().stealthBar = stealth;
   gui.stealtBar = Hidden(stealth.Object());
