@@ -7,6 +7,15 @@ namespace valley {
 namespace {
 
 constexpr Color kGlow{1, 0.95f, 0.8f, 0.16f};
+// Pale light would hardly show on a pale surface, so that glows with gold.
+constexpr Color kGlowOnPale{1, 0.78f, 0.36f, 0.32f};
+constexpr float kPale = 0.75f;  // the brightness from which a surface is pale
+
+Color GlowOver(Color surface) {
+  const float brightness = 0.3f * surface.r + 0.59f * surface.g + 0.11f * surface.b;
+  const Color glow = brightness >= kPale ? kGlowOnPale : kGlow;
+  return glow.WithAlpha(glow.a * surface.a);
+}
 constexpr float kRimWidth = 1.5f;
 constexpr float kTextBackingAlpha = 0.8f;
 constexpr float kTextBackingEms = 0.06f;  // how far a shadow or an outline reaches
@@ -40,10 +49,16 @@ BitmapRef MakeDownArrow(PixelSize size) {
   });
 }
 
-BitmapRef MakeSilhouette(const Bitmap& sprite) {
+Painter::Silhouette MakeSilhouette(const Bitmap& sprite) {
   auto bitmap = std::make_shared<Bitmap>(sprite);
-  for (Rgba8& pixel : bitmap->pixels) pixel = {255, 255, 255, pixel.a};
-  return bitmap;
+  Color sum{0, 0, 0, 0};
+  for (Rgba8& pixel : bitmap->pixels) {
+    const Color color = pixel.ToColor();
+    sum = {sum.r + color.r * color.a, sum.g + color.g * color.a, sum.b + color.b * color.a, sum.a + color.a};
+    pixel = {255, 255, 255, pixel.a};
+  }
+  const float cover = std::max(sum.a, 1e-6f);
+  return {bitmap, {sum.r / cover, sum.g / cover, sum.b / cover, 1}};
 }
 
 float HalfOfShorterSide(const Rect& rect) { return std::floor(std::min(rect.Size().x, rect.Size().y) / 2); }
@@ -92,8 +107,8 @@ void Painter::Fill(const Patch& patch, const Rect& area, const Rect& uv) {
   add(patch.sprite, patch.color);
   if (!feedback_.glows) return;
   // A tint can only darken, so the sprite's own shape is laid over it.
-  add(silhouettes_.Get(patch.sprite, [&] { return MakeSilhouette(*patch.sprite); }),
-      kGlow.WithAlpha(kGlow.a * patch.color.a));
+  const Silhouette& lit = silhouettes_.Get(patch.sprite, [&] { return MakeSilhouette(*patch.sprite); });
+  add(lit.shape, GlowOver(lit.color * patch.color));
 }
 
 void Painter::FillShape(const Patch& patch, const Rect& pixels) {
@@ -101,7 +116,8 @@ void Painter::FillShape(const Patch& patch, const Rect& pixels) {
   const float leastRadius = patch.rim.a > 0 ? rimWidth + 1 : 0;
   const float radius = std::min(std::max(std::round(patch.cornerRadius * pixelsPerUnit_), leastRadius),
                                 HalfOfShorterSide(pixels));
-  const Color lit = Mix(patch.color, kGlow.WithAlpha(patch.color.a), feedback_.glows ? kGlow.a : 0);
+  const Color glow = GlowOver(patch.color);
+  const Color lit = Mix(patch.color, glow.WithAlpha(patch.color.a), feedback_.glows ? glow.a : 0);
   AddRounded(pixels, radius, 0, lit);
   AddRounded(pixels, radius, rimWidth, patch.rim);
 }

@@ -23,6 +23,12 @@ class Painter {
     bool glows = false;
   };
 
+  // A sprite's shape in white, to lay light over it, and its own colour on the whole.
+  struct Silhouette {
+    BitmapRef shape;
+    Color color;
+  };
+
   // Loaded on first use.
   Typeface& GetTypeface();
 
@@ -75,7 +81,7 @@ class Painter {
   Recent<TextKey<std::string>, Lettering> letterings_;
   Recent<std::pair<int, int>, BitmapRef> discs_;
   Recent<std::pair<int, int>, BitmapRef> arrows_;
-  Recent<BitmapRef, BitmapRef> silhouettes_;
+  Recent<BitmapRef, Silhouette> silhouettes_;
   float pixelsPerUnit_ = 1;
   Rect clip_;
   Feedback feedback_;

@@ -120,6 +120,20 @@ TEST_F(Buttons, AnswerThePointerWithoutChangingTheirImage) {
   EXPECT_EQ(image.color, brown);
 }
 
+TEST_F(Buttons, ShowThePointerOnParchmentAsPlainlyAsOnWood) {
+  for (const Color surface : {Color{0.4f, 0.3f, 0.2f}, Color{0.92f, 0.85f, 0.69f}}) {
+    SCOPED_TRACE(testing::PrintToString(surface.r));
+    canvas.DestroyChildren();
+    PutButton(canvas, "A", {0, 0}).Object().Add<Image>(surface);
+    PointMouse({300, 300});
+    const Color before = Quads().at(0).color;
+    PointMouse({50, 50});
+    const Color lit = Quads().at(0).color;
+    EXPECT_GT(std::max({std::abs(lit.r - before.r), std::abs(lit.g - before.g), std::abs(lit.b - before.b)}),
+              0.04f);
+  }
+}
+
 TEST_F(Buttons, LightUpAndDarkenWithWhatLiesOnThemButNotTheButtonsOnThem) {
   const Color brown{0.4f, 0.3f, 0.2f};
   SceneObject& outer = PutButton(canvas, "Outer", {0, 0}, {200, 100}).Object();
