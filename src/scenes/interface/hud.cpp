@@ -15,11 +15,15 @@ namespace palette = art::palette;
 
 constexpr Color kOverWorld{1, 1, 1, 0.85f};
 
+// A bar's glyph, a little paler than the bar.
+Image& BarGlyph(SceneObject& parent, std::string name, const Box& box, Glyph glyph, Color bar) {
+  return Picture(parent, std::move(name), box, Sprite(glyph), Mix(bar, kWhite, 0.25f));
+}
+
 template <class BarScript>
 Handle<BarScript> AddStatBar(SceneObject& hud, std::string name, int row, Glyph glyph, Color color) {
   const float y = -12 - 26.f * row;
-  Picture(hud, name + "Glyph", {{76, y + 2}, {26, 26}, Anchor::kTopLeft}, Sprite(glyph),
-          Mix(color, kWhite, 0.25f));
+  BarGlyph(hud, name + "Glyph", {{76, y + 2}, {26, 26}, Anchor::kTopLeft}, glyph, color);
   return Bar(hud, std::move(name), {{106, y}, {240, 22}, Anchor::kTopLeft}, color).Object().Add<BarScript>();
 }
 
@@ -66,8 +70,8 @@ void AddCrosshairPanel(SceneObject& hud) {
 
   // Its glyph goes with it, and the two keep to the middle together.
   Slider& stealth = Bar(hud, "StealthBar", {{15, 56}, {200, 16}}, palette::kAccent);
-  Picture(stealth.Object(), "StealthBarGlyph", {{-30, 0}, {26, 26}, Anchor::kLeft}, Sprite(Glyph::Eye),
-          Mix(palette::kAccent, kWhite, 0.25f));
+  BarGlyph(stealth.Object(), "StealthBarGlyph", {{-30, 0}, {26, 26}, Anchor::kLeft}, Glyph::Eye,
+           palette::kAccent);
   stealth.SetMax(Inhabitant::kFullDetection);
   hud.GetScene().The<GameManager>().stealthBar = stealth;
   gui.stealtBar = Hidden(stealth.Object());
