@@ -102,8 +102,10 @@ void Inhabitant::Fall() {
   if (plusToCount) --The<PlayerController>().combatEnemies;
   BecomeBody();
   animator->Play(kDeath);
+  Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);
 }
 
+// Nothing clears away one who was saved lying: his body and what it carries stay for good.
 void Inhabitant::LieDead() {
   BecomeBody();
   LieAsFallen();
@@ -128,7 +130,6 @@ void Inhabitant::BecomeBody() {
     animator->SetBool(name, false);
   animator->SetBool(kIsDead, true);
   animator->speed = 1;
-  Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);
 }
 
 }  // namespace valley

@@ -70,7 +70,8 @@ class Inhabitant : public Script {
   void ClampDetection();
   // Looks for a crouching player, if that side is after them.
   void Watch(Tag side);
-  // Turns into a body: by falling now, or as one that was saved lying.
+  // Turns into a body: by falling now, when the body is cleared away in time, or as one that was saved lying,
+  // which stays.
   void Fall();
   void LieDead();
   void LieAsFallen();

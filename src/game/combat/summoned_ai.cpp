@@ -47,6 +47,7 @@ void SummonedAI::OnReady() {
   LinkToSummoner();
   currentHP = loadedHp;
   if (currentHP > 0) return;
+  // One that was saved lying is never cleared away.
   BecomeBody();
   GetAnimator().PlayFrom(clip::kDeath, kFallenSeconds);
 }
@@ -103,6 +104,7 @@ void SummonedAI::Die() {
   if (IsPrisoner()) Get<CivilianAI>()->Die();
   BecomeBody();
   GetAnimator().Play(clip::kDeath);
+  Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);
 }
 
 void SummonedAI::BecomeBody() {
@@ -117,7 +119,6 @@ void SummonedAI::BecomeBody() {
   GetAnimator().SetBool(clip::kIsRunning, false);
   SetEnabled(false);
   StopAllRoutines();
-  Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);
 }
 
 Routine SummonedAI::KillAfterTime() {

@@ -80,7 +80,7 @@ void PlayerController::OpenLootWindow() {
   Hide({gui.control});
   TakeControl();
   ResetCrosshairPanel();
-  StandStill();
+  StandStill(IsVillagerTag(container->Root().GetTag()) ? Stride::Kept : Stride::Ends);
   The<Inventory>().ShowLoot();
 }
 

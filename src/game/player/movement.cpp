@@ -49,11 +49,13 @@ void PlayerController::PlayIdle() {
                                                    : clip::kIdle);
 }
 
-void PlayerController::StandStill() {
-  PlayIdle();
-  CancelAttack();
+void PlayerController::PlayRest() { GetAnimator().Play(isCrouched ? clip::kCrouchingIdle : clip::kIdle); }
+
+void PlayerController::StandStill(Stride stride) {
+  PlayRest();
+  DropHands();
   GetAnimator().SetBool(clip::kIsRunning, false);
-  GetAnimator().SetBool(clip::kIsCrouchRunning, false);
+  if (stride == Stride::Ends) GetAnimator().SetBool(clip::kIsCrouchRunning, false);
   SelfAudio().SetClip(nullptr);
 }
 

@@ -84,8 +84,11 @@ class PlayerController final : public Script, public PlayerStats {
   // back to one who is stunned or dead.
   void TakeControl();
   void GiveControl();
-  // Drops whatever the hands were doing, and falls silent.
-  void StandStill();
+  // Drops whatever the hands were doing, and falls silent. A raised block stays up: only its own button, an
+  // attack, a blow that breaks it or tiredness ends it. The loot view of a villager's body leaves the bool of
+  // a crouching run alone; the next frame step sets it anew.
+  enum class Stride { Ends, Kept };
+  void StandStill(Stride stride = Stride::Ends);
   void Die();
   bool IsDead() const;
   // The hands obey no button meanwhile: any other clip would make the stun begin again.
@@ -156,7 +159,12 @@ class PlayerController final : public Script, public PlayerStats {
   void RaiseLevel();
   void Movement();
   void AnimatorPlayer();
+  // The frame's own choice, which knows a two-handed grip.
   void PlayIdle();
+  // What windows and talks play.
+  void PlayRest();
+  // Ends whatever the hands are busy with, but for the flag of a raised block.
+  void DropHands();
   void CancelAttack();
   void EndBlock();
   void ApplyCrouch();

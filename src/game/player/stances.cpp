@@ -66,13 +66,18 @@ void PlayerController::HugeAttack() {
 void PlayerController::SetIsAttacking() {
   GetAnimator().SetBool(kIsAttacking, false);
   GetAnimator().SetBool(kIsHugeAttacking, false);
-  PlayIdle();
+  GetAnimator().Play(kIdle);
+}
+
+// An arrow whose draw was broken off would never fly, so it goes too.
+void PlayerController::DropHands() {
+  BusyWith(GetAnimator(), {});
+  The<HandWeaponScript>().PutArrowAway();
 }
 
 void PlayerController::CancelAttack() {
-  BusyWith(GetAnimator(), {});
+  DropHands();
   block = false;
-  The<HandWeaponScript>().PutArrowAway();
 }
 
 void PlayerController::Block() {
@@ -120,7 +125,7 @@ void PlayerController::ApplyCrouch() {
   Animator& animator = GetAnimator();
   animator.SetBool(kIsCrouching, isCrouched);
   isCrouched ? BusyWith(animator, {}) : animator.SetBool(kIsCrouchRunning, false);
-  PlayIdle();
+  PlayRest();
 }
 
 float PlayerController::StandingSpeed() const {

@@ -21,7 +21,7 @@ void PlayerController::CheckIfSee() {
     CallNear();
   };
   GetScene().ForEach<ConeOfView>([&](const ConeOfView& cone) {
-    if (!cone.SeesPlayer()) return;
+    if (!cone.SeesPlayer(ConeOfView::Look::AtAThief)) return;
     if (const auto villager = cone.Get<CivilianAI>()) return catchInTheAct(*villager, tag::kCivilian);
     if (const auto warrior = cone.Get<GuardAI>()) catchInTheAct(*warrior, cone.Object().GetTag());
   });

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/combat/summoned_ai.h"
+#include "game/items/inventory.h"
 #include "game/items/item.h"
 #include "game/items/loot.h"
 #include "game/quests/quest_manager.h"
@@ -21,7 +22,10 @@ class SavedCast : public CastTest {
   }
 };
 
-TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndGoInTime) {
+// Only a body that falls in this game is cleared away in time.
+TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndStayWithTheirLoot) {
+  Put("Royalist3", Stage(0, 4));
+  Put("Villager6", Stage(2, 4));
   for (const char* name : {"Royalist3", "Villager6"}) Do(std::string("kill ") + name);
   Get<Loot>("Royalist3").amountOfGold = 3;
   Object("Royalist2").Destroy();
@@ -32,14 +36,19 @@ TEST_F(SavedCast, TheDeadComeBackAsBodiesThatCountOnceAndGoInTime) {
   driver.Wait(4);
   EXPECT_EQ(The<QuestManager>().killedRoyalists, 1);
   EXPECT_EQ(Get<BoxCollider>("Royalist3").Size(), size);
-  EXPECT_EQ(Get<Loot>("Royalist3").amountOfGold, 3);
   EXPECT_FALSE(GetScene().Find("Royalist2"));
+
+  Do("wait 700");
   for (const char* name : {"Royalist3", "Villager6"}) {
+    ASSERT_TRUE(GetScene().Find(name)) << name;
     EXPECT_EQ(Object(name).GetLayer(), layer::kCorpse) << name;
     EXPECT_EQ(Animation(name), "Death") << name;
   }
-  SkipAhead(600);
-  for (const char* name : {"Royalist3", "Villager6"}) EXPECT_FALSE(GetScene().Find(name)) << name;
+  Play({"walk Royalist3", "aim Royalist3", "press action", "click \"Take all\""});
+  Play({"walk Villager6", "aim Villager6", "press action", "click \"Take all\""});
+  EXPECT_EQ(Player().gold, 3 + 4);
+  EXPECT_EQ(The<Inventory>().Count("Militia shield"), 1);
+  EXPECT_EQ(The<Inventory>().Count("Egg"), 1);
 }
 
 TEST_F(SavedCast, ABodyRemembersWhomItFoughtAcrossALoad) {

@@ -162,7 +162,8 @@ TEST_F(FightTest, AMagesSummonIsCountedOnceAndDiesWithHim) {
   EXPECT_EQ(Player().combatEnemies, 5);
 }
 
-TEST_F(FightTest, SummonsComeBackFromASaveAliveOrAsProperBodies) {
+// Nothing clears away a body that was saved lying.
+TEST_F(FightTest, SummonsComeBackFromASaveAliveOrAsBodiesThatStay) {
   Begin("mage");
   Summon("Summon melee", 0);
   Summon("Summon archer", 90);
@@ -175,8 +176,9 @@ TEST_F(FightTest, SummonsComeBackFromASaveAliveOrAsProperBodies) {
   EXPECT_EQ(body->GetLayer(), layer::kCorpse);
   EXPECT_LT(body->Get<BoxCollider>()->Size().y, 1);
   Do("place -8 22 105");
-  Do("wait 601");
-  EXPECT_FALSE(body);
+  Do("wait 700");
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->Get<Animator>()->State(), clip::kDeath);
 }
 
 TEST_F(FightTest, AFireBurnsOnceASecond) {

@@ -109,6 +109,22 @@ TEST_F(HitTest, WhoeverFacesALockPickerCatchesHim) {
   EXPECT_FALSE(turnedAway.isAlerted || The<GameManager>().villageAttackedByPlayer);
 }
 
+// The flames of a fire hide a lock picker from one who looks his way; the senses of a bystander do not.
+TEST_F(HitTest, ALockPickerIsSeenPastABystanderButNotThroughAFire) {
+  Begin("robber");
+  const GuardAI& watcher = Bring("Royalist1", {0, 9}, 180);
+  Bring("Guard", {0, -8}, 180);  // facing away, with the lock picker well within his senses
+  Look(270, 60);
+  SceneObject& fire = Object("Fire");
+  const Vec3 hearth = fire.Position();
+  fire.SetPosition(Ground({0, 4}));
+  Player().CheckIfSee();
+  EXPECT_FALSE(watcher.isAlerted);
+  fire.SetPosition(hearth);
+  Player().CheckIfSee();
+  EXPECT_TRUE(watcher.isAlerted);
+}
+
 TEST_F(HitTest, AnArrowStaysWhereItStruckThroughASave) {
   Begin("robber");
   Do("press crouch");

@@ -40,6 +40,23 @@ TEST_F(Player, WalksWhereHeLooksAtTheSpeedOfHisStanceAndArmor) {
   EXPECT_NEAR(Object("Main Camera").Euler().x, 300, 0.01f);
 }
 
+// Nothing that only takes the controls for a while lowers a block: a talk, a body's loot, the journal.
+TEST_F(Player, HoldsHisBlockThroughWhatTakesTheControls) {
+  const std::vector<std::string> interruptions[] = {
+      {"press action", "click Bye"},
+      {"kill Villager6", "wait 1", "press action", "click \"Take all\""},
+      {"press journal", "click Close"}};
+  Play({"place Villager6", "wait 0.1", "press block"});
+  for (const std::vector<std::string>& lines : interruptions) {
+    for (const std::string& line : lines) Do(line);
+    EXPECT_TRUE(Hero().block) << lines.front();
+    Do("wait 0.5");
+  }
+  EXPECT_TRUE(Hero().block);
+  Do("press block");
+  EXPECT_FALSE(Hero().block);
+}
+
 TEST_F(Player, GainsOneLevelAFrame) {
   Do("set experience 1000");
   for (const int threshold : {150, 225, 337, 505, 757, 1135, 1135}) {
