@@ -8,6 +8,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/ui/ui.h"
 
 namespace valley {
@@ -31,6 +32,13 @@ Engine::Engine(const EngineOptions& options)
       audio_(std::make_unique<Audio>(options.audioOutput)),
       ui_(std::make_unique<Ui>(*this)),
       scene_(std::make_unique<Scene>(*this, "")) {
+  if (!options.dataFolder.empty()) {
+    dataFolderLock_ = FolderLock::Take(options.dataFolder);
+    if (!dataFolderLock_) {
+      Complain(fmt::format("{}: another game is using this folder, so this one will write nothing there",
+                           options.dataFolder.string()));
+    }
+  }
   scene_->scripts_.Start();
 }
 
@@ -38,6 +46,8 @@ Engine::~Engine() {
   // A script may still hold the load, and its worker must not outlive the engine.
   if (load_) load_->scene_ = {};
 }
+
+bool Engine::HoldsDataFolder() const { return dataFolderLock_ && dataFolderLock_->Held(); }
 
 void Engine::RunFrame() {
   const Busy busy(busy_);

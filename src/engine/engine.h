@@ -20,6 +20,7 @@
 namespace valley {
 
 class Audio;
+class FolderLock;
 class Ui;
 
 struct EngineOptions {
@@ -48,6 +49,11 @@ class Engine {
   Audio& GetAudio() const { return *audio_; }
   Ui& GetUi() const { return *ui_; }
   const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
+  // Whether this game may write to its data folder: not while another running game has it, as told on
+  // standard error when this one starts.
+  bool OwnsDataFolder() const { return options_.dataFolder.empty() || dataFolderLock_; }
+  // Whether no other game can be writing there meanwhile.
+  bool HoldsDataFolder() const;
 
   // The one T of this game, made on first use and kept across scene loads.
   template <class T>
@@ -83,6 +89,7 @@ class Engine {
   void Simulate();
 
   EngineOptions options_;
+  std::shared_ptr<const FolderLock> dataFolderLock_;
   Time time_;
   Random random_;
   Input input_;

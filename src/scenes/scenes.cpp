@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/storage/content.h"
+#include "engine/storage/files.h"
+#include "game/core/save_folder.h"
 #include "game/core/services.h"
 #include "names/scenes.h"
 #include "scenes/assets.h"
@@ -11,6 +13,8 @@
 
 namespace valley {
 namespace {
+
+constexpr std::string_view kAchievementsFile = "achievements.txt";
 
 void SetUpServices(Engine& engine) {
   Services& services = engine.Shared<Services>();
@@ -25,12 +29,21 @@ void SetUpServices(Engine& engine) {
     }
   });
   services.advertising = std::make_unique<LocalAdvertising>(engine);
-  services.gameServices = std::make_unique<LocalGameServices>(engine.DataFolder() / "achievements.txt");
+  services.gameServices =
+      std::make_unique<LocalGameServices>(engine.DataFolder() / kAchievementsFile, engine.OwnsDataFolder());
+}
+
+// What the writes of a game that was killed left behind. No other game can be writing there now.
+void RemoveStaleDrafts(const Engine& engine) {
+  if (!engine.HoldsDataFolder()) return;
+  RemoveDrafts(engine.DataFolder(), kAchievementsFile);
+  SaveFolder(engine).RemoveDrafts();
 }
 
 }  // namespace
 
 void StartGame(Engine& engine) {
+  RemoveStaleDrafts(engine);
   SetUpServices(engine);
   PrepareAssets();
   engine.SetScriptOrder(GameScriptOrder());

@@ -16,10 +16,11 @@ class GameServices {
 };
 
 // Keeps them in a file, an identifier to a line. Trouble with the file is named on standard error and never
-// stops the game; a file that cannot be read is left as it is.
+// stops the game; a file that cannot be read is left as it is, and so is one that this game may not write.
 class LocalGameServices final : public GameServices {
  public:
-  explicit LocalGameServices(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit LocalGameServices(std::filesystem::path file, bool mayWrite = true)
+      : file_(std::move(file)), mayWrite_(mayWrite) {}
 
   void SignIn() override;
   void ReportProgress(const std::string& achievement, int percent) override;

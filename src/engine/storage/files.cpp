@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "engine/base/error.h"
@@ -74,9 +77,23 @@ void CreateFolders(const fs::path& folder) {
   SyncFolder(folder.parent_path());
 }
 
+// What mkostemp puts in place of the six X.
+constexpr std::string_view kDraftMark = ".draft-", kDraftEnding = "XXXXXX";
+
+// The name of the file that `name` is a draft of, if it is one.
+std::optional<std::string> DraftOf(const std::string& name) {
+  const size_t length = kDraftMark.size() + kDraftEnding.size();
+  if (name.size() <= length) return std::nullopt;
+  const size_t mark = name.size() - length;
+  const bool isDraft = name.compare(mark, kDraftMark.size(), kDraftMark) == 0 &&
+                       std::all_of(name.begin() + mark + kDraftMark.size(), name.end(),
+                                   [](unsigned char letter) { return std::isalnum(letter); });
+  return isDraft ? std::optional(name.substr(0, mark)) : std::nullopt;
+}
+
 // The draft's name is unique, so two running games cannot write into each other's.
 void WriteThroughDraft(const fs::path& file, std::string_view bytes) {
-  std::string draftName = file.string() + ".draft-XXXXXX";
+  std::string draftName = file.string() + std::string(kDraftMark) + std::string(kDraftEnding);
   const OpenFile draft(mkostemp(draftName.data(), O_CLOEXEC));
   try {
     draft.WriteAndSync(bytes);
@@ -117,6 +134,17 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     SyncFolder(folder);
   } catch (const std::system_error& error) {
     throw Error("{}: cannot be written: {}", file.string(), error.code().message());
+  }
+}
+
+void RemoveDrafts(const fs::path& folder, std::string_view of) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+    const auto drafted = DraftOf(entry.path().filename().string());
+    if (drafted && (of.empty() || *drafted == of) &&
+        entry.symlink_status(ignored).type() == fs::file_type::regular) {
+      fs::remove(entry.path(), ignored);
+    }
   }
 }
 

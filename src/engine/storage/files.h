@@ -18,4 +18,9 @@ std::string ReadFile(const std::filesystem::path& file, size_t maxSize = kMaxFil
 // Missing folders are created.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes from `folder` the drafts that ReplaceFile left when its process was killed, only those of the file
+// named `of` if it is given. Only for a folder that no other process can be writing to meanwhile. Whatever is
+// in the way is left as it is.
+void RemoveDrafts(const std::filesystem::path& folder, std::string_view of = {});
+
 }  // namespace valley

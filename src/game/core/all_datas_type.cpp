@@ -29,17 +29,26 @@ void CheckValue(std::string_view name, const T& value) {
   }
 }
 
-template <class T>
-void CaptureInto(T& record, Scene& scene) {
-  if constexpr (requires { T::Capture(scene); }) record = T::Capture(scene);
-}
-
 }  // namespace
 
+// The records are built with the player first; each of them only reads the scene, so the order leaves the
+// bytes as they are, and the file keeps the order of Members.
 AllDatasType AllDatasType::Capture(Scene& scene) {
   AllDatasType save;
-  const auto capture = [&](std::string_view, auto& record) { CaptureInto(record, scene); };
-  save.Members(capture);
+  save.playerData = PlayerData::Capture(scene);
+  save.civilianData = CivilianData::Capture(scene);
+  save.guardData = GuardData::Capture(scene);
+  save.itemData = ItemData::Capture(scene);
+  save.lootCrateData = LootCrateData::Capture(scene);
+  save.inventoryData = InventoryData::Capture(scene);
+  save.skillData = SkillData::Capture(scene);
+  save.questsData = QuestsData::Capture(scene);
+  save.dialogueManagerData = DialogueManagerData::Capture(scene);
+  save.specialData = SpecialData::Capture(scene);
+  save.gameManagerData = GameManagerData::Capture(scene);
+  save.animalData = AnimalData::Capture(scene);
+  save.birdsData = BirdsData::Capture(scene);
+  save.cloudData = CloudData::Capture(scene);
   return save;
 }
 

@@ -20,6 +20,7 @@ void MainMenu::OnReady() {
   SaveLoad::Of(*this).LoadSaves(GetScene());
   SaveLoad::Of(*this).LoadSettings(GetScene());
   AdsService::ShowBanner(GetEngine());
+  folderInUse->SetActive(!GetEngine().OwnsDataFolder());
 
   // Some class is always chosen, since even a load can end in a new game.
   const MenuVariables& choices = Choices();

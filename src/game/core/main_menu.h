@@ -24,6 +24,7 @@ class MainMenu final : public SlotChooser {
   ObjectHandle loadSlotList;
   Handle<Toggle> withQuestMarkersToggle;
   ObjectHandle robberChosen, paladinChosen, mageChosen;  // one of these frames shows
+  ObjectHandle folderInUse;                              // shows while another game owns the data folder
 
   void OnReady() override;
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/error.h"
+#include "engine/engine.h"
 #include "engine/host/display.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record_codec.h"
@@ -39,17 +40,24 @@ std::optional<T> Read(const std::filesystem::path& file) {
   }
 }
 
+}  // namespace
+
+SaveFolder::SaveFolder(const Engine& engine) : SaveFolder(engine.DataFolder()) {
+  mayWrite_ = engine.OwnsDataFolder();
+}
+
 template <class T>
-void Write(const std::filesystem::path& file, const T& record) {
+void SaveFolder::Write(const std::filesystem::path& file, const T& record) const {
+  if (!mayWrite_) throw Error("{}: cannot be written: another game is using the folder", file.string());
   record.Check();
   ReplaceFile(file, WriteRecord(record, kLibraryName));
 }
 
-}  // namespace
-
 void SaveAndLoadData::Check() const {
   if (path.size() != index.size()) throw Error("the paths and the numbers do not match");
-  if (!IsSlotNumber(numberOfSave) || !std::all_of(index.begin(), index.end(), IsSlotNumber)) {
+  // One past the last slot is what a save of the last slot leaves.
+  const bool nextFits = numberOfSave >= 0 && numberOfSave <= SaveFolder::kLastSlot + 1L;
+  if (!nextFits || !std::all_of(index.begin(), index.end(), IsSlotNumber)) {
     throw Error("a slot number is out of range");
   }
   if (std::set(index.begin(), index.end()).size() != index.size()) throw Error("a slot is listed twice");
@@ -64,9 +72,16 @@ void SettingsData::Check() const {
   }
 }
 
-int SaveFolder::FreeNumber(int least) const {
-  while (Exists(PathOf(least))) ++least;
-  return least;
+int SaveFolder::FreeNumber(int least, const std::vector<int>& listed) const {
+  const std::set<int> taken(listed.begin(), listed.end());
+  const auto isFree = [&](int number) { return !taken.contains(number) && !Exists(PathOf(number)); };
+  for (int number = std::max(least, 0); number <= kLastSlot; ++number) {
+    if (isFree(number)) return number;
+  }
+  for (int number = 0; number < least && number <= kLastSlot; ++number) {
+    if (isFree(number)) return number;
+  }
+  throw Error("{}: there is no number left for a new save", folder_.string());
 }
 
 std::optional<AllDatasType> SaveFolder::ReadSave(int number) const {
@@ -86,7 +101,7 @@ SaveAndLoadData SaveFolder::ListFiles() const {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
     const long number = std::strtol(entry.path().filename().c_str(), nullptr, 10);
-    if (number >= 0 && number < kLastSlot && entry.path() == PathOf(number)) list.index.push_back(number);
+    if (IsSlotNumber(number) && entry.path() == PathOf(number)) list.index.push_back(number);
   }
   std::sort(list.index.begin(), list.index.end());
   list.numberOfSave = list.index.empty() ? 0 : list.index.back() + 1;
@@ -110,5 +125,7 @@ std::optional<SettingsData> SaveFolder::ReadSettings() const {
 void SaveFolder::WriteSettings(const SettingsData& settings) const {
   Write(PathOf(kSettingsNumber), settings);
 }
+
+void SaveFolder::RemoveDrafts() const { valley::RemoveDrafts(folder_); }
 
 }  // namespace valley

@@ -14,10 +14,10 @@ namespace valley {
 SaveLoad& SaveLoad::Of(const Component& component) { return component.GetEngine().Shared<SaveLoad>(); }
 
 void SaveLoad::Save(Scene& scene) {
-  const SaveFolder folder(scene.GetEngine().DataFolder());
-  const int number = folder.FreeNumber(numberOfSave);
-  folder.WriteSave(number, AllDatasType::Capture(scene));
+  const SaveFolder folder(scene.GetEngine());
   std::vector<int> slots = ListedSlots();
+  const int number = folder.FreeNumber(numberOfSave, slots);
+  folder.WriteSave(number, AllDatasType::Capture(scene));
   slots.push_back(number);
   try {
     folder.WriteSlotList(slots, number + 1);
@@ -49,11 +49,11 @@ void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
 }
 
 void SaveLoad::LoadSaves(Scene& menu) {
-  menu.The<MainMenu>().LoadSaves(SaveFolder(menu.GetEngine().DataFolder()).ReadSlotList());
+  menu.The<MainMenu>().LoadSaves(SaveFolder(menu.GetEngine()).ReadSlotList());
 }
 
 void SaveLoad::LoadSettings(Scene& menu) {
-  const auto settings = SaveFolder(menu.GetEngine().DataFolder()).ReadSettings();
+  const auto settings = SaveFolder(menu.GetEngine()).ReadSettings();
   if (!settings) return;
   globalSettingsData = settings;
   menu.The<MainMenu>().LoadSettings(*settings);

@@ -9,9 +9,15 @@
 
 namespace valley {
 
+namespace {
+
+constexpr std::string_view kFolderInUse = "Another game is using the folder: nothing is saved.";
+
+}  // namespace
+
 void GUIController::FillSaveList() {
   FillList(saveSlotsList);
-  Write(saveMessage, "");
+  Write(saveMessage, GetEngine().OwnsDataFolder() ? "" : std::string(kFolderInUse));
 }
 
 void GUIController::CreateSaveSlot(int number) {
@@ -27,7 +33,7 @@ void GUIController::DeleteSaveSlot() {
     SaveLoad& saves = SaveLoad::Of(*this);
     std::vector<int> slots = saves.ListedSlots();
     std::erase(slots, *doomed);
-    SaveFolder(GetEngine().DataFolder()).WriteSlotList(slots, saves.numberOfSave);
+    SaveFolder(GetEngine()).WriteSlotList(slots, saves.numberOfSave);
     std::erase_if(saves.listOfSave, [&](const ObjectHandle& slot) {
       if (slot->Get<SaveSlot>()->index != *doomed) return false;
       slot->Destroy();
@@ -40,13 +46,14 @@ void GUIController::DeleteSaveSlot() {
 void GUIController::OverwriteSaveSlot() {
   const std::optional<int> slot = SelectedSlot();
   if (!slot) return;
-  ChangeSaves("Game saved.", "The game could not be saved.", [&] {
-    SaveFolder(GetEngine().DataFolder()).WriteSave(*slot, AllDatasType::Capture(GetScene()));
-  });
+  ChangeSaves("Game saved.", "The game could not be saved.",
+              [&] { SaveFolder(GetEngine()).WriteSave(*slot, AllDatasType::Capture(GetScene())); });
 }
 
 void GUIController::ChangeSaves(std::string success, std::string failure,
                                 const std::function<void()>& change) {
+  // As the player was told at the start, and on standard error.
+  if (!GetEngine().OwnsDataFolder()) return Write(saveMessage, std::string(kFolderInUse));
   try {
     change();
     Write(saveMessage, std::move(success));

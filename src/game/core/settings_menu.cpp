@@ -46,8 +46,10 @@ void SettingsMenu::SetQuality(int qualityIndex) {
 
 void SettingsMenu::SaveSettings() {
   const SettingsData& settings = SaveLoad::Of(*this).globalSettingsData.emplace(InForce());
+  // They hold for this game alone while another one owns the folder.
+  if (!GetEngine().OwnsDataFolder()) return;
   try {
-    SaveFolder(GetEngine().DataFolder()).WriteSettings(settings);
+    SaveFolder(GetEngine()).WriteSettings(settings);
   } catch (const Error& error) {
     Complain(error.what());
   }

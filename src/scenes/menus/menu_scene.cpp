@@ -123,6 +123,9 @@ void AddMenu(Scene& scene) {
   SceneObject& choices = AddChoiceWindow(front, "MainMenu", "", 5);
   choices.SetActive(true);
   choices.SetLocalPosition({0, -96, 0});
+  menu.folderInUse =
+      Notice(canvas, "FolderInUse", {{-60, 36}, {680, 70}, Anchor::kBottomRight},
+             "Another game is using the folder of saves and settings.\nThis one will save nothing.");
 
   SceneObject& classes = AddClassChoice(canvas, front);
   Link(AddChoice(choices, "New game", Glyph::Sword), front, classes);

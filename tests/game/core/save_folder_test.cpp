@@ -16,6 +16,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "drive/temporary_folder.h"
@@ -206,10 +207,20 @@ class SaveFolderOnDisk : public testing::Test {
     return file.filename().string().find(".draft-") != std::string::npos;
   }
 
+  // Of the whole data folder: the saves, the settings and the achievements.
   std::map<fs::path, std::string> Contents() const {
     std::map<fs::path, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(Saves())) contents[entry.path()] = ReadFile(entry.path());
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
+      contents[entry.path()] = entry.is_directory() ? "a folder" : ReadFile(entry.path());
+    }
     return contents;
+  }
+  std::vector<fs::path> Drafts() const {
+    std::vector<fs::path> drafts;
+    for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
+      if (IsDraft(entry.path())) drafts.push_back(entry.path());
+    }
+    return drafts;
   }
 
   // A game in progress with two saves and its settings.
@@ -263,7 +274,7 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
   constexpr auto kLongestRun = std::chrono::milliseconds(120);
   std::mt19937 random(1);
   std::map<std::string, int> killedDuring;
-  int draftsLeft = 0;
+  size_t draftsLeft = 0;
   const Clock::time_point start = Clock::now();
   for (int round = 0; round < KillCount(); ++round) {
     SCOPED_TRACE(round);
@@ -274,6 +285,7 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
         listed.empty() ? std::vector<std::string>{"new-game robber", "click \"Let's do it...\""}
                        : std::vector<std::string>{fmt::format("load {}", listed.back())};
     for (const std::string& line : opening) ASSERT_EQ(game.Do(line).value_or(Json())["ok"], true) << line;
+    EXPECT_THAT(Drafts(), IsEmpty()) << "what the last kill left";
     game.KillAt(Clock::now() + std::uniform_int_distribution<int>(0, kLongestRun.count())(random) *
                                    std::chrono::milliseconds(1));
     for (bool alive = true; alive;) {
@@ -297,7 +309,7 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
     ExpectAllReadable();
     if (HasFailure()) return;
   }
-  for (const auto& entry : fs::directory_iterator(Saves())) draftsLeft += IsDraft(entry.path());
+  draftsLeft = Drafts().size();
   std::cout << fmt::format("{} kills in {:.1f} s; killed during", KillCount(),
                            std::chrono::duration<double>(Clock::now() - start).count());
   for (const auto& [change, count] : killedDuring) std::cout << fmt::format(" {}: {},", change, count);
@@ -345,6 +357,64 @@ TEST_F(SaveFolderOnDisk, AFullOrReadOnlyDiskIsNamedLosesNothingAndTheGameGoesOn)
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_EQ(Contents(), before);
   }
+}
+
+// A game that starts while another one has the folder says so, plays on, and writes nothing there: neither
+// saves, nor the list, nor settings or achievements, nor the removal of drafts, which might be the other
+// game's. Once the other game has gone, however it went, the next one owns the folder.
+TEST_F(SaveFolderOnDisk, ASecondGameOnTheFolderIsToldSoWritesNothingAndLeavesTheFirstAlone) {
+  MakeSaves();
+  GameProcess first(data.Path());
+  ASSERT_EQ(first.Do("load 1").value_or(Json())["ok"], true);
+  // As a write of the first game's stands when the second one starts.
+  const fs::path draft = File(1).string() + ".draft-Ab12Cd";
+  ReplaceFile(draft, "half a save");
+  const auto before = Contents();
+
+  GameProcess second(data.Path());
+  ASSERT_EQ(second.Do("wait 2.1").value_or(Json())["ok"], true);
+  EXPECT_EQ(Lines(second.TakeErrors()),
+            std::vector<std::string>{fmt::format(
+                "valley: {}: another game is using this folder, so this one will write nothing there",
+                data.Path().string())});
+  EXPECT_THAT(second.Do("ui")->dump(), HasSubstr("Another game is using the folder of saves and settings."));
+  const std::string refused = "Another game is using the folder: nothing is saved.";
+  for (const char* line :
+       {"new-game mage", "click \"Let's do it...\"", "press pause", "click Settings", "click Quality",
+        "click High", "click Close", "click \"Save game\"", "click \"New save\"", "click \"Save 1\"",
+        "click Overwrite", "click \"Save 0\"", "click Delete", "click Close", "click Resume", "load 0"}) {
+    ASSERT_EQ(second.Do(line).value_or(Json())["ok"], true) << line;
+    const std::set<std::string_view> changes = {"click \"Save game\"", "click \"New save\"",
+                                                "click Overwrite", "click Delete"};
+    if (changes.contains(line)) {
+      EXPECT_THAT(second.Do("ui")->dump(), HasSubstr(refused)) << line;
+    }
+  }
+  EXPECT_EQ(second.Do("state").value_or(Json())["scene"], "MainScene");
+  EXPECT_EQ(second.Do("save").value_or(Json())["ok"], false);
+  EXPECT_EQ(second.Finish(), 0);
+  EXPECT_EQ(second.TakeErrors(), "");
+  EXPECT_EQ(Contents(), before);
+
+  EXPECT_EQ(first.Do("save").value_or(Json())["slot"], 2);
+  EXPECT_EQ(Listed(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(first.TakeErrors(), "");
+  ExpectAllReadable();
+
+  first.KillAt(Clock::now());
+  EXPECT_FALSE(first.Do("wait 10").has_value());
+  // Beside the drafts that the first game leaves, some files that look like drafts but are not the game's.
+  const fs::path notOurs[] = {data.Path() / "notes.txt.draft-Ab12Cd", File(0).string() + ".draft-Ab12C",
+                              File(0).string() + ".draft-Ab12C!"};
+  for (const fs::path& file :
+       {data.Path() / "achievements.txt.draft-Qw34Er", notOurs[0], notOurs[1], notOurs[2]}) {
+    ReplaceFile(file, "");
+  }
+  GameProcess third(data.Path());
+  EXPECT_EQ(third.Do("load 2").value_or(Json())["ok"], true);
+  EXPECT_THAT(Drafts(), testing::UnorderedElementsAreArray(notOurs));
+  EXPECT_EQ(third.Do("save").value_or(Json())["slot"], 3);
+  EXPECT_EQ(third.TakeErrors(), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/storage/nrbf/graph.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
+#include "game/core/save_folder.h"
 #include "game/core/save_load.h"
 #include "game/player/player_controller.h"
 #include "support/game_test.h"
@@ -84,6 +85,39 @@ TEST_F(Saves, TheListFollowsSavingAndDeletingAndNoNumberIsUsedTwice) {
 
   ReplaceFile(File(-1), "damaged");
   EXPECT_THAT(Listed(*Restart()), ElementsAre(0, 1, 2, 3));
+}
+
+// Whatever numbers a list may hold, a save can follow it: the last number is followed by the lowest one that
+// is free. A list that goes past the last number is none that the game writes, and the files are listed
+// instead, up to the same number.
+TEST_F(Saves, ASaveFollowsTheLastNumberWithTheLowestFreeOne) {
+  constexpr int kLast = SaveFolder::kLastSlot;
+  const auto list = [&](std::vector<int> slots, int numberOfSave) {
+    SaveAndLoadData record{.numberOfSave = numberOfSave};
+    for (const int slot : slots) {
+      record.path.emplace_back(File(slot).string());
+      record.index.push_back(slot);
+    }
+    ReplaceFile(File(-1), WriteRecord(record, "TheValley"));
+  };
+  list({kLast - 1}, kLast);
+  ReplaceFile(File(0), "someone else's");
+  Begin("mage");
+  EXPECT_EQ(Do("save")["slot"], kLast);
+  EXPECT_EQ(Do("save")["slot"], 1);
+  const auto again = Restart();
+  EXPECT_THAT(Listed(*again), ElementsAre(kLast - 1, kLast, 1));
+  for (const char* line : {"new-game mage", "click \"Let's do it...\""}) again->Answer(line);
+  EXPECT_EQ((*again->Answer("save"))["slot"], 2);
+
+  list({kLast}, kLast + 1);
+  EXPECT_THAT(Listed(*Restart()), ElementsAre(kLast));
+  ReplaceFile(File(kLast + 1), "past the last");
+  list({kLast + 1}, kLast + 2);
+  testing::internal::CaptureStderr();
+  EXPECT_THAT(Listed(*Restart()), ElementsAre(0, 1, 2, kLast));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::AllOf(HasSubstr(File(-1).string()), HasSubstr("out of range")));
 }
 
 TEST_F(Saves, ThePathInTheListIsNeverFollowed) {
