@@ -23,7 +23,7 @@ bool ConeOfView::SeesPlayer() const {
   if (glm::length(toPlayer) > kRange || AngleBetween(Object().Forward(), toPlayer) > kHalfAngle) return false;
   const std::optional<RayHit> hit = GetPhysics().Raycast(
       {Position() + Object().Up() * kEyeHeight, toPlayer},
-      {.layers = LayerMask::AllBut({layer::kSelfIgnore, layer::kIgnoreRays}), .hitTriggers = false});
+      {.layers = LayerMask::AllBut({layer::kSelfIgnore}), .hitTriggers = false});
   return hit && hit->collider->Object().HasTag(tag::kPlayer);
 }
 
