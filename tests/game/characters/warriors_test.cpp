@@ -225,5 +225,23 @@ TEST_F(Warriors, ABodyCanBeLootedAndGoesOnlyOutOfSight) {
   EXPECT_FALSE(GetScene().Find("Bandit1"));
 }
 
+// His arrow lets go of the one it kills, and he goes home as one who kills with a blade does, rather than
+// wait alert over the body, which would keep him from ever standing down.
+TEST_F(Warriors, AnArcherWhoShootsHisTargetDeadGoesHome) {
+  SendPlayerAway();
+  const Vec3 home = Stage(-12, 0);
+  Put("Bandit3", Stage(0, 0));
+  Warrior("Bandit3").startPosition = home;
+  Bring<CivilianAI>("Villager1", {0, 12}, 0).SetEnabled(false);
+  Get<NavAgent>("Villager1").SetEnabled(false);
+  Warrior("Bandit3").damage = 1000;
+  Warrior("Bandit3").Alert(Object("Villager1"));
+  ASSERT_TRUE(Within(5, [&] { return !IsAlive(Object("Villager1")); }));
+  EXPECT_TRUE(Within(40, [&] {
+    return !Warrior("Bandit3").isAlerted && Distance(Object("Bandit3").Position(), home) < 0.5f;
+  }));
+  EXPECT_EQ(Animation("Bandit3"), "Idle");
+}
+
 }  // namespace
 }  // namespace valley
