@@ -58,7 +58,8 @@ void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson, bool
     if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
     if (itemName == kDragonScroll) MainQuestStageOne();
   }
-  // The hunters' mushroom is found by the usual ways of taking, not by one picked out of a loot window or a pocket.
+  // The hunters' mushroom is found by the usual ways of taking, not by one picked out of a loot window or a
+  // pocket.
   if (isUsualWay && itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
 }
 
