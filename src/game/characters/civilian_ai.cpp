@@ -73,7 +73,6 @@ void CivilianAI::WalkToPost(Vec3 post) {
   if (!IsLiving()) return;
   startPosition = post;
   selfAgent->SetDestination(post);
-  selfAgent->speed = GameManager::stableWalkingSpeed;
   animator->SetBool(kIsRunning, false);
   animator->SetBool(kIsWalking, true);
   animator->Play(kWalk);

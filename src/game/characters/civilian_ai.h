@@ -27,7 +27,7 @@ class CivilianAI final : public Inhabitant {
   void OnReady() override;
   void OnFrame() override;
 
-  // Makes `post` its home and walks there.
+  // Makes `post` its home and walks there, at the pace it has.
   void WalkToPost(Vec3 post);
   // Once; it comes by itself to one whose health is gone, unless this brain is switched off.
   void Die();

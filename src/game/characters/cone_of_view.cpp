@@ -21,10 +21,9 @@ constexpr float kStepSeconds = 1;
 bool ConeOfView::SeesPlayer(Look look) const {
   const Vec3 toPlayer = The<PlayerController>().Position() - Position();
   if (glm::length(toPlayer) > kRange || AngleBetween(Object().Forward(), toPlayer) > kHalfAngle) return false;
-  const std::optional<RayHit> hit =
-      GetPhysics().Raycast({Position() + Object().Up() * kEyeHeight, toPlayer},
-                           {.layers = LayerMask::AllBut({layer::kSelfIgnore, layer::kIgnoreRays}),
-                            .hitTriggers = look == Look::AtAThief});
+  const std::optional<RayHit> hit = GetPhysics().Raycast(
+      {Position() + Object().Up() * kEyeHeight, toPlayer},
+      {.layers = LayerMask::AllBut({layer::kSelfIgnore}), .hitTriggers = look == Look::AtAThief});
   return hit && hit->collider->Object().HasTag(tag::kPlayer);
 }
 

@@ -31,7 +31,7 @@ void GuardAI::JoinFight() {
 }
 
 bool GuardAI::HasClearApproach() const {
-  const std::optional<RayHit> hit = CastApproach(Object(), *objectToAttack, kSightRays);
+  const std::optional<RayHit> hit = CastApproach(Object(), *objectToAttack, kApproachRays);
   return !hit || &hit->collider->Root() == objectToAttack.Get();
 }
 

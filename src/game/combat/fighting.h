@@ -25,14 +25,20 @@ struct BodyBox {
 inline constexpr BodyBox kFallenLeft{{2.15f, 0.2f, 1.54f}, {-0.68f, 0.06f, -0.2f}};
 inline constexpr BodyBox kFallenBack{{1.88f, 0.6f, 2.11f}, {-0.22f, 0.33f, -1.33f}};
 
-// A fighter's rays pass through shields and most arrows, and over the dead, who would otherwise shelter
-// whoever stands behind them.
+// A fighter's rays pass through shields and most arrows, and over the dead: a body at a fighter's feet would
+// otherwise take every blow meant for the one beyond it, and shelter him from arrows that fly through it.
 inline constexpr RayFilter kFighterRays{LayerMask::AllBut(
     {layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard, layer::kCorpse})};
-// A warrior looks past the arrows of summons too.
+// A warrior aims past the arrows of summons too,
 inline constexpr RayFilter kSightRays{
     LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard,
                        layer::kSummonedArrow, layer::kCorpse})};
+// and closes in past the senses of everyone about.
+inline constexpr RayFilter kApproachRays{
+    LayerMask::AllBut({layer::kSelfIgnore, layer::kArrow, layer::kArrowPlayer, layer::kArrowGuard,
+                       layer::kSummonedArrow, layer::kTriggerFraction, layer::kCorpse})};
+// A summon sizes up what is before it with the layers that rays see by default, the dead still excepted.
+inline constexpr RayFilter kSizingUpRays{LayerMask::AllBut({layer::kIgnoreRays, layer::kCorpse})};
 
 // Straight ahead, at the height of the knees.
 std::optional<RayHit> CastBlow(const SceneObject& fighter, const RayFilter& filter = kFighterRays);

@@ -28,7 +28,7 @@ bool Resembles(const Victim& victim, SceneObject& target) {
 void SummonedAI::DamageControl() {
   if (isArcher || !isAlerted || !HasEnemy() || block) return;
   const MeleeMove move = RollMeleeMove(GetRandom());
-  const std::optional<RayHit> hit = isAttacking ? std::nullopt : CastBlow(Object());
+  const std::optional<RayHit> hit = isAttacking ? std::nullopt : CastBlow(Object(), kSizingUpRays);
   const auto isInTheWay = [&](const Victim& victim) {
     return victim.IsAlive() && Reaches(victim, kAttackRange) && Resembles(victim, *objectToAttack);
   };

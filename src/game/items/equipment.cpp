@@ -70,7 +70,11 @@ void Inventory::RecomputeArmor() {
   auto& player = The<PlayerController>();
   player.armor = 0;
   for (const Handle<SlotInfo>& slot : {armorImage, helmetImage, shieldImage}) {
-    if (slot->item) player.armor += ArmorOf(*slot->item, player.potionArmorModify);
+    // Body armor of neither kind is worn for its looks.
+    const bool protects =
+        slot->item && (slot != armorImage || slot->item->weaponType == WeaponType::HardArmor ||
+                       slot->item->weaponType == WeaponType::LightArmor);
+    if (protects) player.armor += ArmorOf(*slot->item, player.potionArmorModify);
   }
 }
 

@@ -43,11 +43,12 @@ bool Inventory::Take(const Item& kind) {
   return false;
 }
 
-bool Inventory::Stow(const Item& kind, bool fromPerson) {
+bool Inventory::Stow(const Item& kind, Taking taking) {
   const Handle<SlotInfo> slot = FindRoom(images, kind);
   if (!slot) return false;
   Put(*slot, kind.item, slot->amountOfItems + 1);
-  if (slot->amountOfItems == 1) The<QuestManager>().OnItemGained(kind.itemName, fromPerson);
+  if (slot->amountOfItems == 1)
+    The<QuestManager>().OnItemGained(kind.itemName, taking.fromPerson, !taking.pickedOut);
   return true;
 }
 

@@ -79,7 +79,12 @@ class Inventory final : public Script {
   void CraftItem(std::string_view itemName);
 
  private:
-  bool Stow(const Item& kind, bool fromPerson = false);
+  // How a unit reaches the bag: whether out of a person's loot, and whether it is one picked out of a loot
+  // window or a pocket rather than taken the usual way.
+  struct Taking {
+    bool fromPerson, pickedOut;
+  };
+  bool Stow(const Item& kind, Taking taking = {});
   void Put(SlotInfo& slot, Handle<Item> kind, int amount);
   void SayBagIsFull(Vec3 noticePlace);
   void SayNeedMoreSpace();
@@ -97,7 +102,7 @@ class Inventory final : public Script {
   void Drink(TimedPotion potion);
   void ApplyPotion(TimedPotion potion, int sign);
   Routine PotionControl(TimedPotion potion);
-  bool TakeEntry(LootContainer& container, size_t entry);
+  bool TakeEntry(LootContainer& container, size_t entry, bool pickedOut);
   void TakeShop(const Item& kind);
   void UseUp(std::string_view key, int count);
   void LoadInventory(const InventoryData& data);

@@ -20,13 +20,13 @@ struct InventoryData {
   int potionArmorTime = 0;
   int pickpocketingPotionTime = 0;
   bool pickpocketingPotionActivated = false;
-  int breakingPotionTime = 0;
+  int breakingPotionTime = 60;  // this and the runner's begin at a full minute, until Capture fills them
   bool breakingPotionActivated = false;
   int warriorPotionTime = 0;
   bool warriorPotionActivated = false;
   int archimagePotionTime = 0;
   bool archimagePotionActivated = false;
-  int runnerPotionTime = 0;
+  int runnerPotionTime = 60;
   bool runnerPotionActivated = false;
   bool hasArrows = false;
 

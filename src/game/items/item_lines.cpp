@@ -41,9 +41,11 @@ int WeaponDamageOf(const Item& weapon) {
 
 int ArmorOf(const Item& piece, int potionBonus) {
   const SkillManager& skills = Skills(piece);
-  const int practice = piece.itemInventoryTag != ItemCategory::Armor ? 0
-                       : piece.weaponType == WeaponType::HardArmor   ? skills.hardArmorModifyStat
-                                                                     : skills.lightArmorModifyStat;
+  const bool isBody = piece.itemInventoryTag == ItemCategory::Armor;
+  const int practice = !isBody                                      ? 0
+                       : piece.weaponType == WeaponType::HardArmor  ? skills.hardArmorModifyStat
+                       : piece.weaponType == WeaponType::LightArmor ? skills.lightArmorModifyStat
+                                                                    : 0;
   return WithBonuses(piece.itemDamage, skills.armorModify, practice, potionBonus);
 }
 

@@ -19,8 +19,8 @@ void Inventory::ShowLoot() {
 }
 
 // Moves one unit into the bag.
-bool Inventory::TakeEntry(LootContainer& container, size_t entry) {
-  if (!Stow(*container.loot[entry], !container.Get<LootCrate>())) {
+bool Inventory::TakeEntry(LootContainer& container, size_t entry, bool pickedOut) {
+  if (!Stow(*container.loot[entry], {.fromPerson = !container.Get<LootCrate>(), .pickedOut = pickedOut})) {
     SayBagIsFull(kBagFullAtRest);
     return false;
   }
@@ -31,7 +31,7 @@ bool Inventory::TakeEntry(LootContainer& container, size_t entry) {
 void Inventory::TakeLoot() {
   const auto slot = std::ranges::find(lootSlots, selectedItem);
   if (slot == lootSlots.end()) return;
-  TakeEntry(OpenContainer(GetScene()), slot - lootSlots.begin());
+  TakeEntry(OpenContainer(GetScene()), slot - lootSlots.begin(), true);
   ShowLoot();
 }
 
@@ -40,7 +40,7 @@ void Inventory::TakeAll() {
   for (size_t entry = 0; entry < kLootEntries; ++entry) {
     while (container.loot[entry]) {
       const Item& kind = *container.loot[entry];
-      if (!TakeEntry(container, entry)) {
+      if (!TakeEntry(container, entry, false)) {
         inventoryIsFull->SetLocalPosition(kBagFullOnTaking);
         break;
       }
@@ -54,7 +54,7 @@ void Inventory::TakeAll() {
 }
 
 void Inventory::GrabItem(SceneObject& personToGrab, size_t grabItemIndex) {
-  if (const auto container = personToGrab.Get<LootContainer>()) TakeEntry(*container, grabItemIndex);
+  if (const auto container = personToGrab.Get<LootContainer>()) TakeEntry(*container, grabItemIndex, true);
 }
 
 }  // namespace valley

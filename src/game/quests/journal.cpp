@@ -19,7 +19,10 @@ QuestSlot& QuestManager::CreateEntry(Quest& quest) {
   button.SetName(std::string(quest.key));
   Write(button, quest.questName);
   quest.entry = button.Get<QuestSlot>();
+  // What a quest teaches is written in only for one who asked to learn (see AddQuestToJournal).
+  const int skillPoints = quest.entry->skillPoints;
   static_cast<QuestTerms&>(*quest.entry) = quest;
+  quest.entry->skillPoints = skillPoints;
   return *quest.entry;
 }
 
@@ -64,8 +67,10 @@ void QuestManager::ClearQuestInfo() { Hide({questInfo}); }
 void QuestManager::Track(Quest& quest) {
   quest.entry->ShowTracked(true);
   hasActivaQuest = true;
-  if (quest.currentQuestMarker) compass->questMarker = quest.currentQuestMarker;
-  compass->icon->SetActive(quest.currentQuestMarker && The<GameManager>().withQuestMarkers);
+  // Without markers a quest is tracked in the journal only.
+  const bool shown = quest.currentQuestMarker && The<GameManager>().withQuestMarkers;
+  if (shown) compass->questMarker = quest.currentQuestMarker;
+  compass->icon->SetActive(shown);
 }
 
 void QuestManager::PointAt(Quest& quest, Handle<QuestMarker> target) {

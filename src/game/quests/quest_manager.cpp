@@ -68,7 +68,8 @@ void QuestManager::AddQuestToJournal(Quest& quest, QuestChoice choice) {
   quest.isActive = true;
   QuestSlot& entry = CreateEntry(quest);
   // The factions do not put in writing what a mage will learn from their battle.
-  if (&quest == &headOfRepublicansSecondQuest || &quest == &headOfRoyalistsSecondQuest) entry.skillPoints = 0;
+  const bool isBattle = &quest == &headOfRepublicansSecondQuest || &quest == &headOfRoyalistsSecondQuest;
+  if (choice == QuestChoice::Mage && !isBattle) entry.skillPoints = quest.skillPoints;
   if (&quest == &fayeQuest) Show({bensDiary});
   if (&quest == &headOfHuntersQuest) Show({specialMushroom});
   if (&quest == &headOfGuardQuest) ShowAll(watchTowerBandits);

@@ -82,8 +82,9 @@ class QuestManager final : public Script {
   void LibrarianSpecialQuestStageOne() { AdvanceQuestStage(librarianSpecialQuest); }
   // The player has gone through one of the crypt's doors.
   void GuideThroughCrypt(bool inside);
-  // A unit has gone into an empty slot of the bag.
-  void OnItemGained(std::string_view itemName, bool fromPerson);
+  // A unit has gone into an empty slot of the bag: out of a person's loot or not, and the usual way or picked
+  // out of a loot window or a pocket.
+  void OnItemGained(std::string_view itemName, bool fromPerson, bool isUsualWay);
   void OnBodySearched(const SceneObject& body);
   // Once for each warrior, whoever killed him (watch.cpp).
   void OnWarriorDied(const SceneObject& warrior);

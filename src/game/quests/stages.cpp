@@ -49,15 +49,18 @@ Handle<QuestMarker> QuestManager::CryptTarget(bool inside) const {
   return Find<QuestMarker>(hasBook ? kLibrarian : kCryptMage);
 }
 
-void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson) {
+void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson, bool isUsualWay) {
   using namespace item_key;
-  if (itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
-  if (!fromPerson) return;
-  if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3))
-    HeadOfRepublicansQuestStageFour();
-  if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(0)) HeadOfRoyalistsQuestStageOne();
-  if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
-  if (itemName == kDragonScroll) MainQuestStageOne();
+  if (fromPerson) {
+    if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3))
+      HeadOfRepublicansQuestStageFour();
+    if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(0)) HeadOfRoyalistsQuestStageOne();
+    if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
+    if (itemName == kDragonScroll) MainQuestStageOne();
+  }
+  // The hunters' mushroom is found by the usual ways of taking, not by one picked out of a loot window or a
+  // pocket.
+  if (isUsualWay && itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
 }
 
 void QuestManager::OnBodySearched(const SceneObject& body) {

@@ -16,6 +16,12 @@ namespace {
 class Warriors : public CastTest {
  protected:
   Warriors() { Begin("paladin"); }
+  void Restart() {
+    Do("press pause");
+    driver.Click("Main menu");
+    driver.Wait(0.1f);
+    Begin("paladin");
+  }
 };
 
 TEST_F(Warriors, FightOnSightOnlyThoseWhoAreTheirEnemies) {
@@ -96,12 +102,27 @@ TEST_F(Warriors, AStunnedPlayerRecoversHoweverHardHePressesTheButtons) {
   EXPECT_TRUE(Player().IsEnabled());
 }
 
+// One who stands over a body still takes the blows of one who faces him across it.
 TEST_F(Warriors, StrikeOverABody) {
-  Put("Bandit2", Stage(0, 1));
-  Do("kill Bandit2");
-  PutPlayer(Stage(0, 0));
-  Put("Bandit1", Stage(0, 1.9f), 180);
-  EXPECT_TRUE(Within(10, [&] { return Player().currentHealth < Player().hpPlayer; }));
+  for (const bool bySummon : {false, true}) {
+    SCOPED_TRACE(bySummon ? "a summon strikes a bandit" : "a bandit strikes the player");
+    Restart();
+    MakePlayerTough();
+    Put("Bandit2", Stage(0, 1));
+    Do("kill Bandit2");
+    if (bySummon) {
+      PutPlayer(Stage(-40, 0));
+      Player().Summon(*Player().summonedMelee, Stage(0, 1.9f), Yaw(180)).currentHP = 10'000;
+      Player().combatEnemies = 1;
+      Put("Bandit1", Stage(0, 0));
+    } else {
+      PutPlayer(Stage(0, 0));
+      Put("Bandit1", Stage(0, 1.9f), 180);
+    }
+    const int& health = bySummon ? Warrior("Bandit1").currentHP : Player().currentHealth;
+    const int before = health;
+    EXPECT_TRUE(Within(10, [&] { return health < before; }));
+  }
 }
 
 TEST_F(Warriors, ABlockStopsAPlainBlowButNotAPowerBlow) {
@@ -202,6 +223,24 @@ TEST_F(Warriors, ABodyCanBeLootedAndGoesOnlyOutOfSight) {
   SendPlayerAway();
   driver.Wait(0.1f);
   EXPECT_FALSE(GetScene().Find("Bandit1"));
+}
+
+// His arrow lets go of the one it kills, and he goes home as one who kills with a blade does, rather than
+// wait alert over the body, which would keep him from ever standing down.
+TEST_F(Warriors, AnArcherWhoShootsHisTargetDeadGoesHome) {
+  SendPlayerAway();
+  const Vec3 home = Stage(-12, 0);
+  Put("Bandit3", Stage(0, 0));
+  Warrior("Bandit3").startPosition = home;
+  Bring<CivilianAI>("Villager1", {0, 12}, 0).SetEnabled(false);
+  Get<NavAgent>("Villager1").SetEnabled(false);
+  Warrior("Bandit3").damage = 1000;
+  Warrior("Bandit3").Alert(Object("Villager1"));
+  ASSERT_TRUE(Within(5, [&] { return !IsAlive(Object("Villager1")); }));
+  EXPECT_TRUE(Within(40, [&] {
+    return !Warrior("Bandit3").isAlerted && Distance(Object("Bandit3").Position(), home) < 0.5f;
+  }));
+  EXPECT_EQ(Animation("Bandit3"), "Idle");
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ TEST_F(TraitorQuest, EveryFatePaysByTheAnswerAboutHisSister) {
     Kill({"Solovey"});
   };
   const auto release = [&] { Judge("I won't arrest you,go"); };
+  // Killed before he is judged, he has only to be reported, like one who is condemned.
+  const auto slay = [&] {
+    FollowClues();
+    Kill({"SoloveyBandit", "Solovey"});
+  };
   const struct {
     std::function<void()> fate;
     Words report;
@@ -71,7 +76,7 @@ TEST_F(TraitorQuest, EveryFatePaysByTheAnswerAboutHisSister) {
   } cases[] = {
       {jail, {"He is arrested", "Yes"}, {100, 40}}, {jail, {"He is arrested", "No"}, {150, 30}},
       {execute, {"He is dead", "Yes"}, {100, 30}},  {execute, {"He is dead", "No"}, {150, 20}},
-      {release, {"I lost him", "No"}, {0, 0}},
+      {slay, {"He is dead", "Yes"}, {100, 30}},     {release, {"I lost him", "No"}, {0, 0}},
   };
   for (const auto& [fate, report, gain] : cases) {
     SCOPED_TRACE(report[0] + ", " + report[1]);

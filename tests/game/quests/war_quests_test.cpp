@@ -132,7 +132,7 @@ TEST_F(WarQuests, ADeadSpyLeavesOnlyTheOrdersToGet) {
   Kill({"StrangeRoyalist"});
   EXPECT_EQ(Quests().headOfRepublicansQuest.entry->CurrentGoal(), "Get orders");
   ExpectStage(&Q::headOfRepublicansQuest, 0, "");
-  Quests().OnItemGained("Royalists orders", true);
+  Quests().OnItemGained("Royalists orders", true, true);
   EXPECT_EQ(CompassTarget(), "HeadOfRepublican");
 }
 
