@@ -163,7 +163,13 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
 }
 
 void Face(Driver& driver, Vec3 position, Vec3 target) {
-  PlacePlayer(driver, position, Bearing(target - position).y);
+  // The eye is before the face and looks a little aside, so the body turns until the eye looks at the target.
+  float yaw = Bearing(target - position).y;
+  for (int turn = 0; turn < 3; ++turn) {
+    PlacePlayer(driver, position, yaw);
+    yaw += AngleDelta(Bearing(Eye(driver).Forward()).y, Bearing(target - Eye(driver).Position()).y);
+  }
+  PlacePlayer(driver, position, yaw);
   const float pitch = Bearing(target - Eye(driver).Position()).x;
   driver.GetScene().The<CameraMovement>().rotationX = pitch;
   const Vec3 angles = Eye(driver).LocalEuler();
