@@ -221,7 +221,9 @@ void PlacePlayer(Driver& driver, Vec3 position, float yaw) {
 
 void PlacePlayerBefore(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
-  const Vec3 front = Yaw(object->Euler().y) * kForward * kArmsLength, target = Middle(*object);
+  // The eye is before the face: it comes to be the length of an arm from the object.
+  const float away = kArmsLength + Eye(driver).LocalPosition().z;
+  const Vec3 front = Yaw(object->Euler().y) * kForward * away, target = Middle(*object);
   for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
     const Vec3 wanted = object->Position() + Yaw(turn) * front;
     const auto footing = driver.GetScene().GetNavigation().NearestPoint(wanted, 2);
