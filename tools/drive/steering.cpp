@@ -163,7 +163,13 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
 }
 
 void Face(Driver& driver, Vec3 position, Vec3 target) {
-  PlacePlayer(driver, position, Bearing(target - position).y);
+  // The eye is before the face and looks a little aside, so the body turns until the eye looks at the target.
+  float yaw = Bearing(target - position).y;
+  for (int turn = 0; turn < 3; ++turn) {
+    PlacePlayer(driver, position, yaw);
+    yaw += AngleDelta(Bearing(Eye(driver).Forward()).y, Bearing(target - Eye(driver).Position()).y);
+  }
+  PlacePlayer(driver, position, yaw);
   const float pitch = Bearing(target - Eye(driver).Position()).x;
   driver.GetScene().The<CameraMovement>().rotationX = pitch;
   const Vec3 angles = Eye(driver).LocalEuler();
@@ -215,7 +221,9 @@ void PlacePlayer(Driver& driver, Vec3 position, float yaw) {
 
 void PlacePlayerBefore(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
-  const Vec3 front = Yaw(object->Euler().y) * kForward * kArmsLength, target = Middle(*object);
+  // The eye is before the face: it comes to be the length of an arm from the object.
+  const float away = kArmsLength + Eye(driver).LocalPosition().z;
+  const Vec3 front = Yaw(object->Euler().y) * kForward * away, target = Middle(*object);
   for (const float turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
     const Vec3 wanted = object->Position() + Yaw(turn) * front;
     const auto footing = driver.GetScene().GetNavigation().NearestPoint(wanted, 2);

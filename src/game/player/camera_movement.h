@@ -9,8 +9,7 @@ class Joystick;
 // Tilts the camera up and down; the player's body does the turning.
 class CameraMovement final : public Script {
  public:
-  // Where the rules keep the camera. It hangs from a pivot that takes the sideways part of both back, so that
-  // the eye is in the middle of the body and looks the way it walks.
+  // Where the eye sits on the body, before the face, and how far it looks aside of the way the body faces.
   static constexpr Vec3 kStandingPlace{-0.01f, 1.56f, 0.663f};
   static constexpr float kYaw = -3.456f;
 

@@ -15,7 +15,7 @@ namespace {
 using namespace art::hands;
 
 constexpr Material kInHand{.inHand = true};
-const Vec3 kBodyPlace{-0.4f, 0, 0.9f};  // from here it falls into the middle of the view from above
+const Vec3 kBodyPlace{-0.4f, 0, 1.55f};  // from here it falls into the middle of the view from above
 
 constexpr std::pair<const char*, art::Spell> kSpells[] = {
     {"Fireball", art::Spell::Fireball},

@@ -17,10 +17,7 @@ namespace valley {
 namespace {
 
 SceneObject& AddCamera(SceneObject& player) {
-  SceneObject& pivot = player.CreateChild("Neck");
-  const Quat undo = Yaw(-CameraMovement::kYaw);
-  pivot.SetLocal({-(undo * (CameraMovement::kStandingPlace * Vec3(1, 0, 1))), undo});
-  SceneObject& camera = pivot.CreateChild("Main Camera");
+  SceneObject& camera = player.CreateChild("Main Camera");
   camera.SetLocal({CameraMovement::kStandingPlace, Yaw(CameraMovement::kYaw)});
   camera.Add<Camera>();
   camera.Add<AudioListener>();

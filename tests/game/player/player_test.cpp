@@ -12,7 +12,8 @@ class Player : public GameTest {
  protected:
   void SetUp() override { Begin("robber"); }
   PlayerController& Hero() { return The<PlayerController>(); }
-  // How far a second of walking goes, and which way from where the camera looks.
+  // How far a second of walking goes, and which way from where the camera looks: the eye looks a little aside
+  // of the way the body faces.
   std::pair<float, float> Stride() {
     Play({"place -20 21 0 30", "wait 0.2"});
     const Vec3 from = Hero().Position();
@@ -26,7 +27,7 @@ TEST_F(Player, WalksWhereHeLooksAtTheSpeedOfHisStanceAndArmor) {
   const auto expectSpeed = [&](float speed) {
     const auto [distance, angle] = Stride();
     EXPECT_NEAR(distance, speed, 0.1f);
-    EXPECT_LT(angle, 0.5f);
+    EXPECT_NEAR(angle, 3.456f, 0.1f);
   };
   expectSpeed(5);
   Do("press crouch");
@@ -55,6 +56,51 @@ TEST_F(Player, HoldsHisBlockThroughWhatTakesTheControls) {
   EXPECT_TRUE(Hero().block);
   Do("press block");
   EXPECT_FALSE(Hero().block);
+}
+
+// Where the eye is on the body, and how far it looks aside, from what the driver sees of both.
+std::pair<Vec3, float> EyeOnBody(const Json& body, const Json& eye) {
+  const auto at = [](const Json& object) {
+    const Json& p = object["position"];
+    return Vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+  };
+  const float yaw = body["yaw"].get<float>();
+  return {glm::conjugate(Yaw(yaw)) * (at(eye) - at(body)), AngleDelta(yaw, eye["yaw"].get<float>())};
+}
+
+TEST_F(Player, SeesFromBeforeHisFaceStandingCrouchedAndAfterALoad) {
+  const auto expectEye = [&](float height) {
+    const auto [place, yaw] = EyeOnBody(Do("object Player"), Do("object \"Main Camera\""));
+    EXPECT_THAT(place, IsNear(Vec3(-0.01f, height, 0.663f), 0.002f));
+    EXPECT_NEAR(yaw, -3.456f, 0.01f);
+  };
+  Play({"stick look 0.5 0.5", "wait 0.5", "stick look 0 0"});
+  expectEye(1.56f);
+  Do("press crouch");
+  expectEye(0.876f);
+  Play({"stick look -0.7 -0.3", "wait 0.5", "stick look 0 0", "save", "load 0"});
+  expectEye(0.876f);
+  Do("press crouch");
+  expectEye(1.56f);
+  // Looking up and down turns about the eye itself.
+  Play({"stick look 0 1", "wait 1"});
+  expectEye(1.56f);
+}
+
+// A villager's origin is at his feet, so from an eye 1.56 up and 0.66 before the body he is named once he is
+// within 0.66 + (3² - 1.56²)^½ = 3.22 on the level.
+TEST_F(Player, NamesAVillagerFromAboutThreeMetres) {
+  const SceneObject& smith = Object("VillageWorker2");
+  const Vec3 start = smith.Position() + smith.Forward() * 5.f;
+  Play({fmt::format("walk {} {}", start.x, start.z), "aim VillageWorker2"});
+  ASSERT_FALSE(Shows("Citizen"));
+  float distance = kInfinity;
+  while (!Shows("Citizen") && distance > 2) {
+    Play({"stick move 0 1", "wait 0.02", "stick move 0 0", "aim VillageWorker2"});
+    distance = glm::distance(Flat(Hero().Position()), Flat(smith.Position()));
+  }
+  EXPECT_GT(distance, 3.05f);
+  EXPECT_LT(distance, 3.3f);
 }
 
 TEST_F(Player, GainsOneLevelAFrame) {
