@@ -7,27 +7,82 @@
 namespace valley {
 namespace {
 
-// No game comes near these, and within them no rule overflows.
-constexpr int kLargestCount = 10'000'000;
-constexpr float kLargestReal = 1'000'000;
+// What a save may hold. Within the writer's bounds no rule overflows. The reader's are narrower, by more than
+// any rule can add before the next save: the level threshold grows by half of what experience can be, the
+// bonuses multiply blows, and what falls stops ten kilometres down. No game comes near them either: the
+// valley is a few hundred metres across, and its gold and experience come in hundreds.
+struct Bounds {
+  int count;       // any whole number
+  int bonus;       // a percentage that is added to a rule's numbers, or a chance
+  int multiplier;  // the sneak attack's
+  float distance;  // any real
+};
+constexpr Bounds kWritable{
+    .count = 10'000'000, .bonus = 10'000'000, .multiplier = 10'000'000, .distance = 1'000'000};
+constexpr Bounds kLoadable{.count = 1'000'000, .bonus = 1'000, .multiplier = 10, .distance = 100'000};
 
-template <class T>
-void CheckValue(std::string_view name, const T& value) {
-  if constexpr (Record<T>) {
-    ForEachMember(value, [](std::string_view member, const auto& inner) { CheckValue(member, inner); });
-    if constexpr (requires { value.Check(); }) value.Check();
-  } else if constexpr (std::is_same_v<T, int>) {
-    if (value < -kLargestCount || value > kLargestCount) throw Error("{}: {} is out of range", name, value);
-  } else if constexpr (std::is_same_v<T, float>) {
-    if (std::abs(value) > kLargestReal) throw Error("{}: {} is out of range", name, value);
-  } else if constexpr (std::is_same_v<T, Vec3>) {
-    for (int axis = 0; axis < 3; ++axis) CheckValue(name, value[axis]);
-  } else if constexpr (requires { value.has_value(); }) {
-    if (value) CheckValue(name, *value);
-  } else if constexpr (requires { value.begin(); }) {
-    for (const auto& element : value) CheckValue(name, element);
-  }
+int MostFor(std::string_view member, const Bounds& bounds) {
+  if (member == "stealthAttackModify") return bounds.multiplier;
+  if (member.find("Modify") != std::string_view::npos || member.starts_with("chanceFor")) return bounds.bonus;
+  return bounds.count;
 }
+
+// Names the value as the reader does: `AllDatasType.itemData.itemPosition[3, 1]`.
+class Checker {
+ public:
+  explicit Checker(const Bounds& bounds) : bounds_(bounds) {}
+
+  template <class T>
+  void Check(const std::string& path, std::string_view member, const T& value) const {
+    if constexpr (Record<T>) {
+      ForEachMember(value, [&](std::string_view name, const auto& inner) {
+        Check(fmt::format("{}.{}", path, name), name, inner);
+      });
+      if constexpr (requires { value.Check(); } && !std::is_same_v<T, AllDatasType>) {
+        try {
+          value.Check();
+        } catch (const Error& error) {
+          throw Error("{}{}{}", path, StartsWithMember(error.what()) ? "." : ": ", error.what());
+        }
+      }
+    } else if constexpr (std::is_same_v<T, int>) {
+      const int most = MostFor(member, bounds_);
+      if (value < -most || value > most) throw Error("{}: {} is out of range", path, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (std::abs(value) > bounds_.distance) throw Error("{}: {} is out of range", path, value);
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+      for (int axis = 0; axis < 3; ++axis) Check(fmt::format("{}[{}]", path, axis), member, value[axis]);
+    } else if constexpr (requires { value.has_value(); }) {
+      if (value) Check(path, member, *value);
+    } else if constexpr (requires { value.begin(); }) {
+      size_t row = 0;
+      for (const auto& element : value) CheckRow(path, member, row++, element);
+    }
+  }
+
+ private:
+  // A row of a grid gives its cells as `[row, column]`.
+  template <class T>
+  void CheckRow(const std::string& path, std::string_view member, size_t row, const T& element) const {
+    if constexpr (std::is_same_v<T, Vec3>) {
+      for (int axis = 0; axis < 3; ++axis)
+        Check(fmt::format("{}[{}, {}]", path, row, axis), member, element[axis]);
+    } else if constexpr (requires { element.begin(); } && !std::is_convertible_v<T, std::string_view>) {
+      size_t column = 0;
+      for (const auto& cell : element) Check(fmt::format("{}[{}, {}]", path, row, column++), member, cell);
+    } else {
+      Check(fmt::format("{}[{}]", path, row), member, element);
+    }
+  }
+
+  // A record's own line begins with the member it is about, as in "level: ...".
+  static bool StartsWithMember(std::string_view line) {
+    const size_t colon = line.find(':');
+    return colon != std::string_view::npos && line.substr(0, colon).find(' ') == std::string_view::npos;
+  }
+
+  const Bounds& bounds_;
+};
 
 template <class T>
 void CaptureInto(T& record, Scene& scene) {
@@ -43,8 +98,10 @@ AllDatasType AllDatasType::Capture(Scene& scene) {
   return save;
 }
 
-void AllDatasType::Check() const {
-  ForEachMember(*this, [](std::string_view name, const auto& record) { CheckValue(name, record); });
+void AllDatasType::Check() const { Checker(kWritable).Check(std::string(kClassName), kClassName, *this); }
+
+void AllDatasType::CheckLoadable() const {
+  Checker(kLoadable).Check(std::string(kClassName), kClassName, *this);
 }
 
 }  // namespace valley
