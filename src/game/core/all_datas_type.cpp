@@ -1,5 +1,6 @@
 #include "game/core/all_datas_type.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/error.h"
@@ -8,22 +9,31 @@ namespace valley {
 namespace {
 
 // What a save may hold. Within the writer's bounds no rule overflows. The reader's are narrower, by more than
-// any rule can add before the next save: the level threshold grows by half of what experience can be, the
-// bonuses multiply blows, and what falls stops ten kilometres down. No game comes near them either: the
-// valley is a few hundred metres across, and its gold and experience come in hundreds.
+// play can add before the next save: the level threshold grows by half of what experience can be, every
+// crate, body and quest reward can be taken, bonuses multiply blows, and what falls stops ten kilometres
+// down. No game comes near them either: the valley is a few hundred metres across, a reward or a body's purse
+// is a few hundred gold at most, and the bonuses of skills and stats come in tens.
 struct Bounds {
   int count;       // any whole number
+  int gain;        // what one quest or one purse brings
   int bonus;       // a percentage that is added to a rule's numbers, or a chance
   int multiplier;  // the sneak attack's
-  float distance;  // any real
+  float real;      // any real, a distance in metres or an angle in degrees
 };
-constexpr Bounds kWritable{
-    .count = 10'000'000, .bonus = 10'000'000, .multiplier = 10'000'000, .distance = 1'000'000};
-constexpr Bounds kLoadable{.count = 1'000'000, .bonus = 1'000, .multiplier = 10, .distance = 100'000};
+constexpr Bounds kWritable{.count = 10'000'000,
+                           .gain = 10'000'000,
+                           .bonus = 10'000'000,
+                           .multiplier = 10'000'000,
+                           .real = 1'000'000};
+constexpr Bounds kLoadable{
+    .count = 1'000'000, .gain = 10'000, .bonus = 1'000, .multiplier = 10, .real = 100'000};
 
 int MostFor(std::string_view member, const Bounds& bounds) {
+  constexpr std::string_view kGains[] = {"goldReward", "experienceReward", "prestigeReward", "skillPoints",
+                                         "amountOfGold"};
   if (member == "stealthAttackModify") return bounds.multiplier;
   if (member.find("Modify") != std::string_view::npos || member.starts_with("chanceFor")) return bounds.bonus;
+  if (std::ranges::find(kGains, member) != std::end(kGains)) return bounds.gain;
   return bounds.count;
 }
 
@@ -49,7 +59,7 @@ class Checker {
       const int most = MostFor(member, bounds_);
       if (value < -most || value > most) throw Error("{}: {} is out of range", path, value);
     } else if constexpr (std::is_same_v<T, float>) {
-      if (std::abs(value) > bounds_.distance) throw Error("{}: {} is out of range", path, value);
+      if (std::abs(value) > bounds_.real) throw Error("{}: {} is out of range", path, value);
     } else if constexpr (std::is_same_v<T, Vec3>) {
       for (int axis = 0; axis < 3; ++axis) Check(fmt::format("{}[{}]", path, axis), member, value[axis]);
     } else if constexpr (requires { value.has_value(); }) {

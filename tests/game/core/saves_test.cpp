@@ -158,6 +158,8 @@ TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
        "AllDatasType.itemData.itemPosition[0, 0]: "},
       {[](AllDatasType& save) { save.playerData.stealthAttackModify = 1'000; },
        "AllDatasType.playerData.stealthAttackModify: 1000 is out of range"},
+      {[](AllDatasType& save) { save.lootCrateData.amountOfGold.back() = 20'000; },
+       "AllDatasType.lootCrateData.amountOfGold["},
       {[](AllDatasType& save) { save.playerData.experienceForNextLevel = 1; },
        "AllDatasType.playerData.experienceForNextLevel: the levels would never end"},
   };
