@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/error.h"
 
@@ -37,51 +38,67 @@ int MostFor(std::string_view member, const Bounds& bounds) {
   return bounds.count;
 }
 
-// Names the value as the reader does: `AllDatasType.itemData.itemPosition[3, 1]`.
+// Where a value stands, put into words as the reader does (`AllDatasType.itemData.itemPosition[3, 1]`) only
+// when it is refused.
+struct Place {
+  const Place* outer = nullptr;
+  std::string_view member;  // of a record; or else an element, at [row] or [row, column]
+  size_t row = 0;
+  std::optional<size_t> column;
+
+  std::string Text() const {
+    if (!outer) return std::string(member);
+    if (!member.empty()) return fmt::format("{}.{}", outer->Text(), member);
+    if (!column) return fmt::format("{}[{}]", outer->Text(), row);
+    return fmt::format("{}[{}, {}]", outer->Text(), row, *column);
+  }
+};
+
 class Checker {
  public:
   explicit Checker(const Bounds& bounds) : bounds_(bounds) {}
 
+  // `member` is the innermost record member that holds the value.
   template <class T>
-  void Check(const std::string& path, std::string_view member, const T& value) const {
+  void Check(const Place& place, std::string_view member, const T& value) const {
     if constexpr (Record<T>) {
       ForEachMember(value, [&](std::string_view name, const auto& inner) {
-        Check(fmt::format("{}.{}", path, name), name, inner);
+        Check(Place{.outer = &place, .member = name}, name, inner);
       });
       if constexpr (requires { value.Check(); } && !std::is_same_v<T, AllDatasType>) {
         try {
           value.Check();
         } catch (const Error& error) {
-          throw Error("{}{}{}", path, StartsWithMember(error.what()) ? "." : ": ", error.what());
+          throw Error("{}{}{}", place.Text(), StartsWithMember(error.what()) ? "." : ": ", error.what());
         }
       }
     } else if constexpr (std::is_same_v<T, int>) {
       const int most = MostFor(member, bounds_);
-      if (value < -most || value > most) throw Error("{}: {} is out of range", path, value);
+      if (value < -most || value > most) throw Error("{}: {} is out of range", place.Text(), value);
     } else if constexpr (std::is_same_v<T, float>) {
-      if (std::abs(value) > bounds_.real) throw Error("{}: {} is out of range", path, value);
+      if (std::abs(value) > bounds_.real) throw Error("{}: {} is out of range", place.Text(), value);
     } else if constexpr (std::is_same_v<T, Vec3>) {
-      for (int axis = 0; axis < 3; ++axis) Check(fmt::format("{}[{}]", path, axis), member, value[axis]);
+      for (size_t axis = 0; axis < 3; ++axis) Check(Place{.outer = &place, .row = axis}, member, value[axis]);
     } else if constexpr (requires { value.has_value(); }) {
-      if (value) Check(path, member, *value);
-    } else if constexpr (requires { value.begin(); }) {
+      if (value) Check(place, member, *value);
+    } else if constexpr (requires { value.begin(); } && !std::is_same_v<T, std::string>) {
       size_t row = 0;
-      for (const auto& element : value) CheckRow(path, member, row++, element);
+      for (const auto& element : value) CheckRow(place, member, row++, element);
     }
   }
 
  private:
   // A row of a grid gives its cells as `[row, column]`.
   template <class T>
-  void CheckRow(const std::string& path, std::string_view member, size_t row, const T& element) const {
+  void CheckRow(const Place& place, std::string_view member, size_t row, const T& element) const {
     if constexpr (std::is_same_v<T, Vec3>) {
-      for (int axis = 0; axis < 3; ++axis)
-        Check(fmt::format("{}[{}, {}]", path, row, axis), member, element[axis]);
-    } else if constexpr (requires { element.begin(); } && !std::is_convertible_v<T, std::string_view>) {
-      size_t column = 0;
-      for (const auto& cell : element) Check(fmt::format("{}[{}, {}]", path, row, column++), member, cell);
+      for (size_t axis = 0; axis < 3; ++axis)
+        Check(Place{.outer = &place, .row = row, .column = axis}, member, element[axis]);
+    } else if constexpr (requires { element.size(); } && !std::is_same_v<T, std::string>) {
+      for (size_t column = 0; column < element.size(); ++column)
+        Check(Place{.outer = &place, .row = row, .column = column}, member, element[column]);
     } else {
-      Check(fmt::format("{}[{}]", path, row), member, element);
+      Check(Place{.outer = &place, .row = row}, member, element);
     }
   }
 
@@ -108,10 +125,10 @@ AllDatasType AllDatasType::Capture(Scene& scene) {
   return save;
 }
 
-void AllDatasType::Check() const { Checker(kWritable).Check(std::string(kClassName), kClassName, *this); }
+void AllDatasType::Check() const { Checker(kWritable).Check(Place{.member = kClassName}, kClassName, *this); }
 
 void AllDatasType::CheckLoadable() const {
-  Checker(kLoadable).Check(std::string(kClassName), kClassName, *this);
+  Checker(kLoadable).Check(Place{.member = kClassName}, kClassName, *this);
 }
 
 }  // namespace valley
