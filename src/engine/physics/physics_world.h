@@ -11,8 +11,6 @@ class BodyMotion;
 class Walker;
 
 inline constexpr float kGravity = 9.81f;
-// What has left the world falls no further than this, where its position is still a number that can be saved.
-inline constexpr float kAbyssY = -10'000;
 
 // What lies behind a scene's Physics, for the components of this folder.
 struct PhysicsWorld {
