@@ -192,6 +192,35 @@ TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
   EXPECT_LT(std::ranges::min(again.itemData.itemPosition, {}, [](Vec3 at) { return at.y; }).y, -9'000);
 }
 
+// What lies after the end record is not read, and what a file may unpack is set by what lies before it.
+TEST_F(Saves, BytesAfterTheEndBuyNothing) {
+  Begin("robber");
+  Do("save");
+  const std::string good = ReadFile(File(0));
+  AllDatasType nulls = ReadRecord<AllDatasType>(good);
+  nulls.guardData.ID.resize(1 << 20);
+  nrbf::Packer packer;
+  const nrbf::Reference root = nrbf::Mapping<AllDatasType>::Pack(packer, nulls);
+  const std::pair<std::string, const char*> cases[] = {
+      {good, ""},
+      {nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley"),
+       "AllDatasType.guardData.ID: too much data"},
+  };
+  for (const auto& [bytes, error] : cases) {
+    ReplaceFile(File(0), bytes + std::string((8 << 20) - bytes.size(), '\0'));
+    testing::internal::CaptureStderr();
+    Do("load 0");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (*error) {
+      EXPECT_THAT(errors, testing::AllOf(HasSubstr(File(0).string()), HasSubstr(error)));
+      Do("click \"Let's do it...\"");
+    } else {
+      EXPECT_EQ(errors, "");
+      EXPECT_FALSE(Shows("Let's do it..."));
+    }
+  }
+}
+
 TEST_F(Saves, TheDeathScreenLoadsAndReturnsToTheMenu) {
   Begin("paladin");
   Play({"save", "set currentHealth 0", "wait 2.1"});
