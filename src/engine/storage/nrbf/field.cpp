@@ -9,11 +9,11 @@
 namespace valley::nrbf {
 namespace {
 
-// What is neither null nor shared takes at least a byte of the file. This is the room for the rest, and for
-// the record's own fields: a null in a grid is a byte that becomes a text that may be missing.
+// The allowance is in bytes of memory. A real save takes a tenth of the base, and what comes with each byte
+// of records lets a save of many more rows load.
 constexpr size_t kBaseAllowance = 4 << 20;
 constexpr size_t kAllowancePerByte = 16;
-// An element, while it is taken out and once it is, at the most.
+// An element while it is taken out and once it is, at the most; each letter costs a byte besides.
 constexpr size_t kElementCost = sizeof(Field) + sizeof(std::optional<std::string>);
 
 Value ValueInSlot(const Object& object, ptrdiff_t slot) {
