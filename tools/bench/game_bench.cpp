@@ -107,47 +107,112 @@ double PeakMegabytes(pid_t process) {
   return 0;
 }
 
+// Plays the commands in a game process of its own on the data folder, and gives the most memory it used; zero
+// when it did not play them through.
+double PeakOfGameProcess(const std::filesystem::path& data, const std::string& commands) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "valley-drive";
+  const std::string folder = data.string();
+  const char* arguments[] = {program.c_str(), "--data-dir", folder.c_str(), nullptr};
+  std::array<int, 2> in{}, out{};
+  if (pipe(in.data()) != 0 || pipe(out.data()) != 0) return 0;
+  posix_spawn_file_actions_t pipes;
+  posix_spawn_file_actions_init(&pipes);
+  posix_spawn_file_actions_adddup2(&pipes, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&pipes, out[1], STDOUT_FILENO);
+  for (int end : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&pipes, end);
+  pid_t child = 0;
+  const int failed =
+      posix_spawn(&child, program.c_str(), &pipes, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&pipes);
+  close(in[0]);
+  close(out[1]);
+  if (failed) return 0;
+
+  const int expected = static_cast<int>(std::ranges::count(commands, '\n'));
+  const bool written = write(in[1], commands.data(), commands.size()) == ssize_t(commands.size());
+  FILE* answers = fdopen(out[0], "r");
+  int answered = 0;
+  for (char line[4096]; written && answered < expected && std::fgets(line, sizeof line, answers);
+       ++answered) {
+    if (!std::string_view(line).starts_with(R"({"ok":true)")) break;
+  }
+  const double peak = PeakMegabytes(child);
+  close(in[1]);
+  fclose(answers);
+  waitpid(child, nullptr, 0);
+  return answered == expected ? peak : 0;
+}
+
 // A game in a process of its own at each quality, as a player has it: a minute in the village and a picture.
 void GameProcess(benchmark::State& state) {
   const TemporaryFolder folder;
   SaveFolder(folder.Path()).WriteSettings({.qualityLevel = static_cast<int>(state.range(0))});
   const std::string commands = fmt::format("new-game paladin\nclick DialogAnswer1\nwait 60\nshot {}\n",
                                            (folder.Path() / "picture.png").string());
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "valley-drive";
-  const std::string data = folder.Path().string();
-  const char* arguments[] = {program.c_str(), "--data-dir", data.c_str(), nullptr};
   for (auto _ : state) {
-    std::array<int, 2> in{}, out{};
-    if (pipe(in.data()) != 0 || pipe(out.data()) != 0) return state.SkipWithError("no pipes");
-    posix_spawn_file_actions_t pipes;
-    posix_spawn_file_actions_init(&pipes);
-    posix_spawn_file_actions_adddup2(&pipes, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&pipes, out[1], STDOUT_FILENO);
-    for (int end : {in[0], in[1], out[0], out[1]}) posix_spawn_file_actions_addclose(&pipes, end);
-    pid_t child = 0;
-    const int failed =
-        posix_spawn(&child, program.c_str(), &pipes, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&pipes);
-    close(in[0]);
-    close(out[1]);
-    if (failed) return state.SkipWithError("valley-drive cannot be started");
-
-    const int expected = static_cast<int>(std::ranges::count(commands, '\n'));
-    const bool written = write(in[1], commands.data(), commands.size()) == ssize_t(commands.size());
-    FILE* answers = fdopen(out[0], "r");
-    int answered = 0;
-    for (char line[4096]; written && answered < expected && std::fgets(line, sizeof line, answers);
-         ++answered) {
-      if (!std::string_view(line).starts_with(R"({"ok":true)")) break;
-    }
-    state.counters["peak_MB"] = PeakMegabytes(child);
-    close(in[1]);
-    fclose(answers);
-    waitpid(child, nullptr, 0);
-    if (answered < expected) return state.SkipWithError("the game did not play through");
+    state.counters["peak_MB"] = PeakOfGameProcess(folder.Path(), commands);
+    if (state.counters["peak_MB"] == 0) return state.SkipWithError("the game did not play through");
   }
 }
 BENCHMARK(GameProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// As the game would write it, were it not held to what can be read back.
+std::string WriteUnread(const AllDatasType& save) {
+  nrbf::Packer packer;
+  const nrbf::Reference root = nrbf::Mapping<AllDatasType>::Pack(packer, save);
+  return nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley");
+}
+
+// The files that a load may meet, each as slot 0 beside an empty settings file.
+enum class SaveFile { Real, ZerosAfterTheEnd, StraysAfterTheRoot, AsMuchAsMayBeRead };
+
+std::string MakeSaveFile(SaveFile kind) {
+  Driver driver;
+  Begin(driver);
+  driver.Wait(5);
+  AllDatasType save = AllDatasType::Capture(driver.GetScene());
+  switch (kind) {
+    case SaveFile::Real: return WriteRecord(save, "TheValley");
+    case SaveFile::ZerosAfterTheEnd: {
+      // A run of nulls as long as a file of 8 MiB was once allowed to unpack.
+      save.guardData.ID.resize(8 << 20);
+      const std::string bytes = WriteUnread(save);
+      return bytes + std::string((8 << 20) - bytes.size(), '\0');
+    }
+    case SaveFile::StraysAfterTheRoot: {
+      // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
+      std::string bytes = WriteRecord(save, "TheValley");
+      bytes.pop_back();  // the end record
+      for (int32_t id = 1'000'000; bytes.size() < (8 << 20) - 7; ++id) {
+        bytes += '\x06';
+        bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
+        bytes += '\0';
+      }
+      return bytes + '\x0b';
+    }
+    case SaveFile::AsMuchAsMayBeRead:
+      // Empty texts, each its own object, as many as the reader takes out before it refuses the rows.
+      save.guardData.ID.assign(nrbf::kMostUnpacked / 88 - 1000, "");
+      return WriteUnread(save);
+  }
+  return {};
+}
+
+// The peak of a game process that loads the file from its menu; one that it cannot read leads into a new
+// game.
+void LoadProcess(benchmark::State& state) {
+  const TemporaryFolder folder;
+  SaveFolder(folder.Path()).WriteSettings({});
+  const std::string bytes = MakeSaveFile(static_cast<SaveFile>(state.range(0)));
+  std::filesystem::create_directories(folder.Path() / "saves");
+  std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary) << bytes;
+  state.counters["file_kB"] = bytes.size() / 1024.0;
+  for (auto _ : state) {
+    state.counters["peak_MB"] = PeakOfGameProcess(folder.Path(), "load 0\nwait 1\n");
+    if (state.counters["peak_MB"] == 0) return state.SkipWithError("the game did not load");
+  }
+}
+BENCHMARK(LoadProcess)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
@@ -165,6 +230,10 @@ const bool kGoals = AddGoals({
     {{"GameProcess/0", "peak_MB"}, Bound::AtMost, 300},
     {{"GameProcess/1", "peak_MB"}, Bound::AtMost, 300},
     {{"GameProcess/2", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/0", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/1", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/2", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/3", "peak_MB"}, Bound::AtMost, 300},
 });
 
 }  // namespace

@@ -22,9 +22,6 @@ constexpr float kFullBraking = 20;  // per second
 constexpr float kStillSpeed = 0.04f;
 constexpr float kStillSecondsToSleep = 0.25f;
 
-// What has left the world stops here, where its position is still a number that can be saved.
-constexpr float kAbyssY = -10'000;
-
 const uint32_t kAllLayers = LayerMask::All().Bits();
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace valley {
 
+// What has left the world falls no further than this, where its position is still a number that can be saved.
+inline constexpr float kAbyssY = -10'000;
+
 struct PhysicsWorld;
 
 struct RayFilter {

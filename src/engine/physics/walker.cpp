@@ -97,6 +97,7 @@ void Walker::Retrace() {
 }
 
 void Walker::Fall(float seconds) {
+  if (feet_.y < kAbyssY) return;
   fallSpeed_ = std::min(fallSpeed_ + kGravity * seconds, kFastestFall);
   Travel(-kUp * fallSpeed_ * seconds);
   if (const auto ground = world_.colliders.GroundAbove(feet_ + kUp * torsoBottom_)) feet_.y = *ground;

@@ -37,8 +37,10 @@ struct AllDatasType {
   CloudData cloudData;
 
   static AllDatasType Capture(Scene& scene);
-  // Throws unless the game can be restored from it.
+  // Throws unless it can be written, with a line that names the value.
   void Check() const;
+  // Throws unless the game can be restored from it and, whatever is played then, saved again.
+  void CheckLoadable() const;
 
   void Members(auto& visit) {
     visit("guardData", guardData);

@@ -32,7 +32,11 @@ std::optional<T> Read(const std::filesystem::path& file) {
     const std::string bytes = ReadFile(file);
     culprit = file.string() + ": ";
     T record = ReadRecord<T>(bytes);
-    record.Check();
+    if constexpr (requires { record.CheckLoadable(); }) {
+      record.CheckLoadable();
+    } else {
+      record.Check();
+    }
     return record;
   } catch (const Error& error) {
     Complain(culprit + error.what());

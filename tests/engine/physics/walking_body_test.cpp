@@ -65,6 +65,16 @@ TEST_F(Walking, KeepsToTheHillsAtFullPaceAndStandsStillOnThem) {
   EXPECT_TRUE(body.IsOnGround());
 }
 
+// However long it falls, where it is can still be saved.
+TEST_F(Walking, FallsOutOfTheWorldNoFurtherThanABodyDoes) {
+  PutAt({0, kAbyssY + 5, 0});
+  RunSeconds(2);
+  const float bottom = walker.Position().y;
+  EXPECT_LT(bottom, kAbyssY);
+  RunSeconds(2);
+  EXPECT_EQ(walker.Position().y, bottom);
+}
+
 TEST_F(Walking, SlidesAlongSeamsAndRestsInCorners) {
   AddFlatGround();
   for (int i = 0; i < 10; ++i) AddBox("Wall", {i, 1.5f, 1}, {1, 3, 0.2f});

@@ -46,6 +46,14 @@ std::string File(const auto&... pieces) {
   return Bytes(kHeader, 1, -1, 1, 0, kLibrary, 2, "Game", pieces..., kEnd);
 }
 
+// A text of `size` letters with its length, seven bits to a byte.
+std::string LongText(size_t size) {
+  std::string text;
+  for (size_t length = size; length >= 0x80; length >>= 7) text += static_cast<char>(length | 0x80);
+  text += static_cast<char>(size >> (7 * text.size()));
+  return text + std::string(size, 'x');
+}
+
 std::string Repeat(const std::string& bytes, int count) {
   std::string all;
   while (count-- > 0) all += bytes;
@@ -231,7 +239,8 @@ TEST(RecordReading, NamesTheMemberThatDoesNotFit) {
   using Texts = std::vector<NullableText>;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const std::string grid = Bytes(kArray, 3, kRectangle, 2, 1, 2, kAsPrimitive, kSingle, 1.f, 2.f);
-  const std::string longText = Bytes(kString, 4, '\x80', '\x40', std::string(8192, 'x'));
+  // Each of the two copies takes half of the most that any file may unpack.
+  const std::string longText = Bytes(kString, 4, LongText(nrbf::kMostUnpacked / 2));
   const struct {
     std::string actual, expected;
   } cases[] = {
@@ -249,10 +258,37 @@ TEST(RecordReading, NamesTheMemberThatDoesNotFit) {
       {Refusal<GenericList<int>>(IntList(5)), "Box.value: the size does not fit the items"},
       {Refusal<GenericList<int>>(IntList(-1)), "Box.value: the size does not fit the items"},
       {Refusal<Texts>(kStrings, 3, kHuge, kNulls, kHuge), "Box.value: too much data"},
-      {Refusal<Texts>(kStrings, 3, 1001, longText, Repeat(Bytes(kRef, 4), 1000)),
-       "Box.value[17]: too much data"},
+      {Refusal<Texts>(kStrings, 3, 2, longText, kRef, 4), "Box.value[1]: too much data"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_THAT(actual, testing::StartsWith(expected));
+}
+
+// A run of nulls that would fit the allowance of a file of 8 MiB, but not that of the records before its end.
+TEST(RecordReading, BytesAfterTheEndRecordBuyNothing) {
+  const std::string nulls = BoxFile(kStrings, 3, 100'000, kNulls, 100'000);
+  const std::string padded = nulls + std::string(8 << 20, '\0');
+  for (const std::string* file : {&nulls, &padded}) {
+    EXPECT_THAT(ErrorOf([&] { Unbox<std::vector<NullableText>>(*file); }),
+                testing::StartsWith("Box.value: too much data"));
+  }
+  EXPECT_EQ(nrbf::ReadGraph(padded).length, nulls.size());
+  EXPECT_EQ(Unbox<int>(BoxFile(kTyped, kInt32, 5) + std::string(1000, '\x0b')), 5);
+}
+
+TEST(RecordReading, KeepsOnlyWhatTheRootLeadsTo) {
+  const std::string texts = Bytes(kStrings, 3, 2, kRef, 5, kNull);
+  const std::string strays = Bytes(kString, 4, "stray", kString, 5, "a", kString, 6, "stray");
+  const nrbf::Graph graph = nrbf::ReadGraph(
+      File(strays, kClass, 1, "Box", 1, "value", kAsStrings, 2, kRef, 3, texts, kStrings, 7, 1, kRef, 4));
+  ASSERT_EQ(graph.objects.size(), 3);
+  EXPECT_EQ(graph[graph.root].kind, nrbf::Object::Kind::Instance);
+  const auto& array = graph[std::get<nrbf::Reference>(graph[graph.root].values[0])];
+  EXPECT_EQ(graph[std::get<nrbf::Reference>(array.values[0])].text, "a");
+
+  // However many strays a file holds, reading them takes no more than the bound.
+  std::string many;
+  for (int id = 10; many.size() < (8 << 20) - 100; ++id) many += Bytes(kString, id, "");
+  EXPECT_THAT(ErrorOf([&] { nrbf::ReadGraph(BoxFile(kNull, many)); }), HasSubstr("too much data"));
 }
 
 TEST(RecordJson, ShowsMembersInOrderWithGridsNested) {

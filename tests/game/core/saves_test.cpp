@@ -174,6 +174,87 @@ TEST_F(Saves, AnUnreadableSaveIsNamedLeftAloneAndLeadsToANewGame) {
   }
 }
 
+// Whatever loads can be played on and saved again; what could not be is refused with a line naming it.
+TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
+  Begin("paladin");
+  Do("save");
+  const AllDatasType good = ReadRecord<AllDatasType>(ReadFile(File(0)));
+  ASSERT_FALSE(good.itemData.itemPosition.empty());
+  const auto lay = [&](void (*change)(AllDatasType&)) {
+    AllDatasType save = good;
+    change(save);
+    ReplaceFile(File(0), WriteRecord(save, "TheValley"));
+  };
+  const std::pair<void (*)(AllDatasType&), const char*> refused[] = {
+      {[](AllDatasType& save) { save.playerData.experience = 10'000'000; },
+       "AllDatasType.playerData.experience: 10000000 is out of range"},
+      {[](AllDatasType& save) { save.itemData.itemPosition[0].x = 1'000'000; },
+       "AllDatasType.itemData.itemPosition[0, 0]: "},
+      {[](AllDatasType& save) { save.playerData.stealthAttackModify = 1'000; },
+       "AllDatasType.playerData.stealthAttackModify: 1000 is out of range"},
+      {[](AllDatasType& save) { save.lootCrateData.amountOfGold.back() = 20'000; },
+       "AllDatasType.lootCrateData.amountOfGold["},
+      {[](AllDatasType& save) { save.playerData.experienceForNextLevel = 1; },
+       "AllDatasType.playerData.experienceForNextLevel: the levels would never end"},
+  };
+  for (const auto& [change, line] : refused) {
+    lay(change);
+    testing::internal::CaptureStderr();
+    Do("load 0");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(line));
+    Do("click \"Let's do it...\"");
+  }
+
+  // The most that loads: levels are raised until the threshold passes a million, and an item far off the land
+  // falls until the world ends, where it is still a number.
+  lay([](AllDatasType& save) {
+    save.playerData.experience = 1'000'000;
+    save.playerData.experienceForNextLevel = 2;
+    save.itemData.itemPosition[0] = {99'000, 50, -99'000};
+    save.itemData.hasRigidbody[0] = true;
+  });
+  testing::internal::CaptureStderr();
+  Do("load 0");
+  Play({"wait 60"});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const auto& player = GetScene().The<PlayerController>();
+  EXPECT_GT(player.experienceForNextLevel, 1'000'000);
+  EXPECT_GT(player.level, good.playerData.level + 20);
+  const int slot = Do("save")["slot"];
+  const AllDatasType again = ReadRecord<AllDatasType>(ReadFile(File(slot)));
+  EXPECT_EQ(again.playerData.experienceForNextLevel, player.experienceForNextLevel);
+  EXPECT_LT(std::ranges::min(again.itemData.itemPosition, {}, [](Vec3 at) { return at.y; }).y, -9'000);
+}
+
+// What lies after the end record is not read, and what a file may unpack is set by what lies before it.
+TEST_F(Saves, BytesAfterTheEndBuyNothing) {
+  Begin("robber");
+  Do("save");
+  const std::string good = ReadFile(File(0));
+  AllDatasType nulls = ReadRecord<AllDatasType>(good);
+  nulls.guardData.ID.resize(1 << 20);
+  nrbf::Packer packer;
+  const nrbf::Reference root = nrbf::Mapping<AllDatasType>::Pack(packer, nulls);
+  const std::pair<std::string, const char*> cases[] = {
+      {good, ""},
+      {nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley"),
+       "AllDatasType.guardData.ID: too much data"},
+  };
+  for (const auto& [bytes, error] : cases) {
+    ReplaceFile(File(0), bytes + std::string((8 << 20) - bytes.size(), '\0'));
+    testing::internal::CaptureStderr();
+    Do("load 0");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (*error) {
+      EXPECT_THAT(errors, testing::AllOf(HasSubstr(File(0).string()), HasSubstr(error)));
+      Do("click \"Let's do it...\"");
+    } else {
+      EXPECT_EQ(errors, "");
+      EXPECT_FALSE(Shows("Let's do it..."));
+    }
+  }
+}
+
 TEST_F(Saves, TheDeathScreenLoadsAndReturnsToTheMenu) {
   Begin("paladin");
   Play({"save", "set currentHealth 0", "wait 2.1"});

@@ -9,8 +9,12 @@
 namespace valley::nrbf {
 namespace {
 
-// What is neither null nor shared takes at least a byte of the file. This is the room for the rest.
-constexpr size_t kBaseAllowance = 1 << 17;
+// The allowance is in bytes of memory. A real save takes a tenth of the base, and what comes with each byte
+// of records lets a save of many more rows load.
+constexpr size_t kBaseAllowance = 4 << 20;
+constexpr size_t kAllowancePerByte = 16;
+// An element while it is taken out and once it is, at the most; each letter costs a byte besides.
+constexpr size_t kElementCost = sizeof(Field) + sizeof(std::optional<std::string>);
 
 Value ValueInSlot(const Object& object, ptrdiff_t slot) {
   auto value = object.values.begin();
@@ -20,7 +24,9 @@ Value ValueInSlot(const Object& object, ptrdiff_t slot) {
 
 }  // namespace
 
-Source::Source(std::string_view bytes) : graph(ReadGraph(bytes)), allowance(kBaseAllowance + bytes.size()) {}
+Source::Source(std::string_view bytes)
+    : graph(ReadGraph(bytes)),
+      allowance(std::min(kBaseAllowance + kAllowancePerByte * graph.length, kMostUnpacked)) {}
 
 Field::Field(Source& source, std::string_view rootName)
     : source_(&source), value_(source.graph.root), name_(rootName) {}
@@ -114,7 +120,8 @@ const Object& Field::Expect(Object::Kind kind, std::string_view what) const {
 }
 
 std::vector<Field> Field::FirstElements(const Object& array, size_t count) const {
-  Spend(count);
+  if (count > source_->allowance / kElementCost) Fail("too much data for a file of this size");
+  Spend(count * kElementCost);
   std::vector<Field> elements;
   elements.reserve(count);
   for (auto value = array.values.begin(); elements.size() < count; ++value) {

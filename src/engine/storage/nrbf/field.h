@@ -7,7 +7,10 @@
 namespace valley::nrbf {
 
 // A graph that is being unpacked. Runs of nulls and shared references let a few bytes stand for a great many,
-// so every element and every letter that is taken out is paid for from an allowance set by the file's size.
+// so every element and every letter that is taken out is paid for, in the memory it takes, from an allowance
+// set by the size of the file up to its end record, and never more than kMostUnpacked.
+inline constexpr size_t kMostUnpacked = 16 << 20;
+
 struct Source {
   explicit Source(std::string_view bytes);
 

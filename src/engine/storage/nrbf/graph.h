@@ -90,12 +90,17 @@ struct Graph {
   std::vector<Class> classes;
   std::vector<Object> objects;
   Reference root{};
+  size_t length = 0;  // of the file that it was read from, up to and with the end record
 
   const Object& operator[](Reference reference) const { return objects[reference.index]; }
 };
 
+// The most that a graph may take while it is read, whatever the file's size.
+inline constexpr size_t kMostGraphMemory = 48 << 20;
+
 // Takes any valid arrangement of records, and throws an Error for anything else. In the result every
-// reference leads to an object and every object has all its slots filled. There may be cycles.
+// reference leads to an object and every object has all its slots filled. There may be cycles. Objects that
+// the root does not lead to are left out, and nothing after the end record is read.
 Graph ReadGraph(std::string_view bytes);
 
 // Lays the graph out breadth first from its root, with all its own classes in one library. Each null must be

@@ -7,20 +7,25 @@
 #include "engine/storage/nrbf/graph.h"
 #include "engine/storage/nrbf/wire.h"
 
-// Nothing is allocated on the word of a count: containers grow only as bytes are consumed. Objects nested
-// inline wait on a stack of our own, not on the call stack.
+// Nothing is allocated on the word of a count: containers grow only as bytes are consumed, and what they take
+// altogether is held to kMostGraphMemory. Objects nested inline wait on a stack of our own, not on the call
+// stack.
 namespace valley::nrbf {
 namespace {
 
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 constexpr int kMaxLengthBytes = 5;
 constexpr int kMaxRank = 32;
+// What an object's entry in the table of IDs takes besides the object.
+constexpr size_t kIdEntry = 48;
 
 class Input {
  public:
   explicit Input(std::string_view bytes) : bytes_(bytes) {}
 
   [[noreturn]] void Fail(std::string_view problem) const { throw Error("{} at byte {}", problem, position_); }
+
+  size_t Position() const { return position_; }
 
   std::string_view Take(uint64_t size) {
     if (size > bytes_.size() - position_) Fail("the data ends too early");
@@ -113,8 +118,11 @@ class Reader {
   Graph Read() && {
     const int32_t rootId = ReadHeader();
     while (!ended_) ReadNext();
+    graph_.length = input_.Position();
     ResolveReferences();
     graph_.root = Find(rootId);
+    objectsById_.clear();
+    DropUnreachable();
     return std::move(graph_);
   }
 
@@ -181,15 +189,20 @@ class Reader {
   void ReadInstanceWithClass(RecordType type) {
     using enum RecordType;
     const auto id = input_.Read<int32_t>();
-    Class layout{.name = std::string(input_.ReadText()),
+    Class layout{.name = std::string(Charged(input_.ReadText())),
                  .isSystem = type == SystemClassWithMembers || type == SystemClassWithMembersAndTypes};
+    Charge(sizeof layout);
     for (int32_t left = input_.ReadCount(); left > 0; --left) {
-      layout.members.push_back({std::string(input_.ReadText())});
+      Charge(sizeof(Member));
+      layout.members.push_back({std::string(Charged(input_.ReadText()))});
     }
     // Without declared types, every value has to be a record that tells its own.
     if (type == ClassWithMembersAndTypes || type == SystemClassWithMembersAndTypes) {
       for (Member& member : layout.members) member.type.kind = input_.Read<TypeKind>();
-      for (Member& member : layout.members) input_.ReadDetails(member.type);
+      for (Member& member : layout.members) {
+        input_.ReadDetails(member.type);
+        Charge(member.type.className.size());
+      }
     }
     if (!layout.isSystem) input_.SkipLibraryId();
     graph_.classes.push_back(std::move(layout));
@@ -205,7 +218,7 @@ class Reader {
 
   void ReadString() {
     const auto id = input_.Read<int32_t>();
-    Begin(id, {.kind = Object::Kind::String, .text = std::string(input_.ReadText())}, 0);
+    Begin(id, {.kind = Object::Kind::String, .text = std::string(Charged(input_.ReadText()))}, 0);
   }
 
   void ReadSingleArray(TypeKind elementKind) {
@@ -229,6 +242,7 @@ class Reader {
   void BeginArray(int32_t id, std::vector<int32_t> lengths, TypeKind elementKind) {
     Object array{.kind = Object::Kind::Array, .elementType = {elementKind}, .lengths = std::move(lengths)};
     input_.ReadDetails(array.elementType);
+    Charge(array.lengths.size() * sizeof(int32_t) + array.elementType.className.size());
     int64_t slots = 1;
     for (const int32_t length : array.lengths) slots = std::min(slots * length, kMaxCount + 1);
     if (slots > kMaxCount) input_.Fail("an array of impossible size");
@@ -242,6 +256,7 @@ class Reader {
 
   // An object met inside another is also the value of that one's next slot.
   void Begin(int32_t id, Object object, size_t slots) {
+    Charge(sizeof object + kIdEntry + sizeof(Unfinished));
     const Reference reference{static_cast<int32_t>(graph_.objects.size())};
     if (!objectsById_.emplace(id, reference).second) input_.Fail("an object ID used twice");
     graph_.objects.push_back(std::move(object));
@@ -255,7 +270,49 @@ class Reader {
     const int32_t slots = SlotsFilledBy(value);
     if (slots == 0 || slots > top.slots - top.filled) input_.Fail("a run that does not fit");
     top.filled += slots;
+    Charge(sizeof value);
     graph_.objects[top.object.index].values.push_back(value);
+  }
+
+  void Charge(size_t bytes) {
+    memory_ += bytes;
+    if (memory_ > kMostGraphMemory) input_.Fail("too much data for a file of this size");
+  }
+  std::string_view Charged(std::string_view text) {
+    Charge(text.size());
+    return text;
+  }
+
+  // Only what the root leads to is kept, renumbered in the order of the file.
+  void DropUnreachable() {
+    std::vector<int32_t> renumbered(graph_.objects.size(), -1);
+    std::vector<int32_t> waiting{graph_.root.index};
+    renumbered[graph_.root.index] = 0;
+    while (!waiting.empty()) {
+      const Object& object = graph_.objects[waiting.back()];
+      waiting.pop_back();
+      for (const Value& value : object.values) {
+        const auto* reference = std::get_if<Reference>(&value);
+        if (reference && renumbered[reference->index] < 0) {
+          renumbered[reference->index] = 0;
+          waiting.push_back(reference->index);
+        }
+      }
+    }
+    std::vector<Object> kept;
+    kept.reserve(std::ranges::count(renumbered, 0));
+    for (size_t index = 0; index < graph_.objects.size(); ++index) {
+      if (renumbered[index] < 0) continue;
+      renumbered[index] = static_cast<int32_t>(kept.size());
+      kept.push_back(std::move(graph_.objects[index]));
+    }
+    for (Object& object : kept) {
+      for (Value& value : object.values) {
+        if (auto* reference = std::get_if<Reference>(&value)) reference->index = renumbered[reference->index];
+      }
+    }
+    graph_.root.index = renumbered[graph_.root.index];
+    graph_.objects = std::move(kept);
   }
 
   // Up to here references hold IDs, since they may point ahead.
@@ -277,6 +334,7 @@ class Reader {
   Graph graph_;
   std::map<int32_t, Reference> objectsById_;  // a tree, since the file could pick IDs that hash alike
   std::vector<Unfinished> unfinished_;
+  size_t memory_ = 0;  // that the graph takes, roughly
   bool ended_ = false;
 };
 
