@@ -9,11 +9,6 @@
 
 namespace valley {
 
-void GUIController::FillSaveList() {
-  FillList(saveSlotsList);
-  Write(saveMessage, "");
-}
-
 void GUIController::CreateSaveSlot(int number) {
   ListSlot(number);
   FillList(saveSlotsList);
