@@ -38,6 +38,10 @@ TEST_F(Programs, WhatIsWrongOrMissingGetsOneLineAndAFailingStatus) {
       {"SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_DIRS=/nowhere timeout 20 valley", "OpenGL"},
       {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 valley", "display"},
       {"valley-drive --seed many", "--seed"},
+      {"valley-drive --seed -1", "--seed: \"-1\""},
+      {"valley-drive --seed 18446744073709551616", "--seed: \"18446744073709551616\""},
+      {"valley-monkey --seed -1 --minutes 1", "--seed: \"-1\""},
+      {"valley-monkey --seed 1 --hours 99999999999999999999", "--hours"},
       {"valley-drive missing.txt", "missing.txt"},
   };
   for (const auto& [line, named] : cases) {

@@ -79,6 +79,28 @@ TEST(Monkey, PlaysOnWhereThereIsAlwaysAWayOut) {
             std::nullopt);
 }
 
+// As a save window with hundreds of slots: what the list holds out of view must not hide the way out.
+TEST(Monkey, LeavesAWindowWithALongList) {
+  int openings = 0;
+  Monkey monkey({.seed = 5,
+                 .frames = 12 * kMinute,
+                 .start = Room([&](Scene&, SceneObject& canvas) {
+                   SceneObject& window = CreateWidget(canvas, "Window", Anchor::kCenter, {0, 0}, {600, 600});
+                   window.Add<Image>(kBlack);
+                   window.Add<FreesMouse>();
+                   SceneObject& list = CreateWidget(window, "List", Anchor::kCenter, {0, 0}, {500, 400});
+                   list.Add<ScrollList>(Arrangement{.cell = {480, 54}, .spacing = 6});
+                   for (int slot = 0; slot < 761; ++slot) AddButton(list, fmt::format("Slot {}", slot));
+                   AddButton(window, "Close", {0, 250}).OnClick([&window] { window.SetActive(false); });
+                   AddButton(canvas, "Open", {0, 330}).OnClick([&window, &openings] {
+                     ++openings;
+                     window.SetActive(true);
+                   });
+                 })});
+  EXPECT_EQ(monkey.Play(), std::nullopt);
+  EXPECT_GT(openings, 50);  // he got out again and again
+}
+
 TEST(Monkey, StartsTheGameAgainWhenItQuits) {
   Monkey monkey({.seed = 5, .frames = 3 * kMinute, .start = Room([](Scene& scene, SceneObject& canvas) {
                                                      AddButton(canvas, "Quit").OnClick([&scene] {

@@ -23,6 +23,16 @@ class GameTest : public testing::Test {
   }
   // A new game, with its prologue closed.
   void Begin(const std::string& heroClass) { Play({"new-game " + heroClass, "click \"Let's do it...\""}); }
+  // The first shown widget with that text, or else that name, as `ui` describes it.
+  Json Widget(const std::string& textOrName) {
+    const Json widgets = Do("ui")["widgets"];
+    for (const char* key : {"text", "name"}) {
+      for (const Json& widget : widgets) {
+        if (widget[key] == textOrName) return widget;
+      }
+    }
+    throw std::runtime_error(textOrName + " is not shown");
+  }
   bool Shows(const std::string& text) {
     const Json widgets = Do("ui")["widgets"];
     return std::any_of(widgets.begin(), widgets.end(),

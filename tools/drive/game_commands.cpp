@@ -1,8 +1,10 @@
 #include "drive/game_commands.h"
 
 #include "drive/choice.h"
+#include "engine/ui/survey.h"
 #include "game/combat/victim.h"
 #include "game/core/gui_controller.h"
+#include "game/core/pause_menu.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
 #include "game/items/inventory.h"
@@ -22,19 +24,30 @@ void WaitOutLoading(Driver& driver) {
   driver.RunFrame();
 }
 
+// Closing first whichever of their windows is open.
 void OpenPauseOrDeathMenu(Driver& driver) {
   // The death screen comes two seconds after the fall, unless time stands still.
   constexpr int kDeathScreenPatience = 5 * kFramesPerSecond;
   const auto& gui = driver.GetScene().The<GUIController>();
   const auto& player = driver.GetScene().The<PlayerController>();
   if (player.currentHealth > 0 && !player.IsDead()) {
-    if (!gui.pauseMenu->IsActive()) Press(driver, "pause");
+    if (gui.pauseMenu->IsActive()) return;
+    driver.GetScene().The<PauseMenu>().gameIsPaused ? driver.Click("Close") : Press(driver, "pause");
     return;
   }
   for (int frame = 0; !gui.deathBlur->IsActive(); ++frame) {
     if (frame == kDeathScreenPatience) throw Error("the death screen is not shown");
     driver.RunFrame();
   }
+  if (!gui.deathMenu->IsActive()) driver.Click("Close");
+}
+
+// What the window that is shown tells the player, if anything.
+std::string Message(const Driver& driver) {
+  for (const ShownWidget& widget : ListShownWidgets(driver.GetScene(), InputMode::Touch)) {
+    if (widget.object->Name() == "Message" && !widget.caption.empty()) return widget.caption;
+  }
+  return "nothing happened";
 }
 
 }  // namespace
@@ -71,10 +84,15 @@ void LoadGame(Driver& driver, int slot) {
   WaitOutLogo(driver);
   if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().ListedSlots(), slot) == 0)
     throw Error("there is no slot {}", slot);
-  if (driver.GetScene().Name() == scene_name::kMain) OpenPauseOrDeathMenu(driver);
+  if (driver.GetScene().Name() == scene_name::kMain) {
+    OpenPauseOrDeathMenu(driver);
+  } else if (!driver.FindObject("Front").IsActive()) {
+    driver.Click("Close");  // one of the menu's windows
+  }
   driver.Click("Load game");
   driver.Click(fmt::format("Save {}", slot));
   driver.Click("Load");
+  if (!driver.GetEngine().IsLoadingScene()) throw Error("save {} is not loaded: {}", slot, Message(driver));
   WaitOutLoading(driver);
 }
 

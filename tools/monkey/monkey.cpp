@@ -195,12 +195,18 @@ std::optional<std::string> Monkey::ChooseSomething(std::string_view doing) {
   return name;
 }
 
+// What lists hold out of view counts together as one more thing to press: he would scroll before he tapped
+// any of it, and hundreds of slots would otherwise all but hide the rest of a window from him.
 const ShownWidget& Monkey::PickWidget(const std::vector<ShownWidget>& widgets) {
+  const auto scrolledOut = static_cast<float>(std::ranges::count_if(widgets, &ShownWidget::scrolledOut));
+  const auto appeal = [&](const ShownWidget& widget) {
+    return Appeal(widget) / (widget.scrolledOut ? scrolledOut : 1);
+  };
   float total = 0;
-  for (const ShownWidget& widget : widgets) total += Appeal(widget);
+  for (const ShownWidget& widget : widgets) total += appeal(widget);
   float roll = random_.Real(0, total);
   for (const ShownWidget& widget : widgets) {
-    roll -= Appeal(widget);
+    roll -= appeal(widget);
     if (roll <= 0) return widget;
   }
   return widgets.back();

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <limits>
 
 #include "engine/base/error.h"
 
@@ -20,6 +21,18 @@ PixelSize ParseSize(const std::string& text) {
   return size;
 }
 
+// Unlike the reader of options, this takes no sign and no number too large for 64 bits.
+uint64_t ParseWholeNumber(const std::string& option, const std::string& text) {
+  uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [next, problem] = std::from_chars(text.data(), end, value);
+  if (problem != std::errc() || next != end) {
+    throw Error("{}: \"{}\" is not a whole number from 0 to {}", option, text,
+                std::numeric_limits<uint64_t>::max());
+  }
+  return value;
+}
+
 std::filesystem::path PrepareFolder(const std::string& name) {
   std::error_code problem;
   std::filesystem::create_directories(name, problem);
@@ -35,13 +48,20 @@ int RunProgram(int count, char** arguments, const std::string& description, cons
   std::string folder, size;
   const CLI::Option* folderOption = app.add_option("--data-dir", folder, "Where saves and settings are kept");
   const CLI::Option* sizeOption = app.add_option("--size", size, "Of the picture, such as 1280x720");
-  for (const auto& [name, value, help] : own) {
+  std::vector<std::string> numbers(own.size());  // as they are given, for the numbers among them
+  std::vector<const CLI::Option*> numberOptions(own.size());
+  for (size_t i = 0; i < own.size(); ++i) {
+    const auto& [name, value, help] = own[i];
     if (const auto* flag = std::get_if<bool*>(&value)) app.add_flag(name, **flag, help);
-    if (const auto* number = std::get_if<uint64_t*>(&value)) app.add_option(name, **number, help);
+    if (std::holds_alternative<uint64_t*>(value)) numberOptions[i] = app.add_option(name, numbers[i], help);
     if (const auto* text = std::get_if<std::string*>(&value)) app.add_option(name, **text, help);
   }
   try {
     app.parse(count, arguments);
+    for (size_t i = 0; i < own.size(); ++i) {
+      if (numberOptions[i] && *numberOptions[i])
+        *std::get<uint64_t*>(own[i].value) = ParseWholeNumber(own[i].name, numbers[i]);
+    }
     CommonArguments common;
     if (*sizeOption) common.size = ParseSize(size);
     if (*folderOption) common.dataFolder = PrepareFolder(folder);

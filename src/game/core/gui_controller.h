@@ -31,7 +31,7 @@ class GUIController final : public SlotChooser {
   ObjectHandle shop, hunterShop, thiefShop, paladinShop, mageShop;
   ObjectHandle pauseMenu, loadMenu, saveMenu, settingsMenu, deathBlur, deathMenu;
   ObjectHandle saveSlotsList, loadSlotList, deadLoadSlotList;
-  ObjectHandle saveMessage;  // in the save window
+  ObjectHandle saveMessage;  // the save window's
 
   void OnReady() override;
 
@@ -57,7 +57,7 @@ class GUIController final : public SlotChooser {
   void StopTime();
   void ResumeTime();
 
-  void FillSaveList();
+  void FillSaveList() { FillList(saveSlotsList); }
   void FillLoadList() { FillList(loadSlotList); }
   void FillDeadLoadList() { FillList(deadLoadSlotList); }
   void CreateSaveSlot(int number);

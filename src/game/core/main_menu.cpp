@@ -32,12 +32,13 @@ void MainMenu::OnReady() {
 
 void MainMenu::PlayGame() {
   AdsService::ShowInterpages(GetEngine());
-  Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, std::nullopt);
+  Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, nullptr);
 }
 
 void MainMenu::Load() {
   AdsService::ShowInterpages(GetEngine());
-  if (const auto slot = SelectedSlot()) Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, slot);
+  if (auto save = ReadSelectedSave())
+    Get<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, std::move(save));
 }
 
 void MainMenu::WithQuestMarkersChange(bool isOn) { Choices().withQuestMarkers = isOn; }

@@ -49,8 +49,8 @@ void PauseMenu::Save() {
 
 void PauseMenu::Load() {
   AdsService::ShowInterpages(GetEngine());
-  if (const auto slot = The<GUIController>().SelectedSlot())
-    Leave().StartRoutine(&LoadingBar::LoadMainScene, slot);
+  if (auto save = The<GUIController>().ReadSelectedSave())
+    Leave().StartRoutine(&LoadingBar::LoadMainScene, std::move(save));
 }
 
 void PauseMenu::BackToMenu() { Leave().StartRoutine(&LoadingBar::LoadMenu); }

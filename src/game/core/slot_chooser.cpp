@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
+#include "game/core/all_datas_type.h"
 #include "game/core/labels.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
@@ -11,6 +12,19 @@ namespace valley {
 namespace {
 
 constexpr Color kSelectedTint{0, 1, 0, 1};
+constexpr float kUnavailableAlpha = 0.4f;
+
+// Its images and words are opaque while it works, and faded as well as dimmed while it does not, so that
+// nobody takes it for one that works.
+void MakeAvailable(Button& button, bool available) {
+  button.interactable = available;
+  const float alpha = available ? 1 : kUnavailableAlpha;
+  button.Object().VisitTree([&](SceneObject& object) {
+    for (const Handle<Image>& image : object.GetAll<Image>()) image->color = image->color.WithAlpha(alpha);
+    for (const Handle<Text>& text : object.GetAll<Text>())
+      text->style.color = text->style.color.WithAlpha(alpha);
+  });
+}
 
 }  // namespace
 
@@ -18,6 +32,7 @@ void SlotChooser::FillList(ObjectHandle list) {
   for (const ObjectHandle& button : list->Children()) button->SetActive(false);
   list->DestroyChildren();
   SetSelectedSaveSlotNull();
+  Write(MessageOf(list), "");
   const std::vector<ObjectHandle>& slots = SaveLoad::Of(*this).listOfSave;
   for (const ObjectHandle& slot : slots) {
     GetScene().Instantiate(*slot, list).Get<Button>()->OnClick(*this, &SlotChooser::SelectSaveSlot);
@@ -27,14 +42,38 @@ void SlotChooser::FillList(ObjectHandle list) {
 }
 
 void SlotChooser::SelectSaveSlot() {
-  if (selectedSaveSlot) selectedSaveSlot->Get<Image>()->color = kWhite;
+  ShowSelection(false);
   selectedSaveSlot = GetEngine().GetUi().Selected();
-  selectedSaveSlot->Get<Image>()->color = kSelectedTint;
+  ShowSelection(true);
+}
+
+void SlotChooser::SetSelectedSaveSlotNull() {
+  ShowSelection(false);
+  selectedSaveSlot = nullptr;
+}
+
+// Green in a bright frame; and what can be done to a slot can be done only while one is.
+void SlotChooser::ShowSelection(bool selected) {
+  for (const Handle<Button>& action : slotActions) MakeAvailable(*action, selected);
+  if (!selectedSaveSlot) return;
+  selectedSaveSlot->Get<Image>()->color = selected ? kSelectedTint : kWhite;
+  selectedSaveSlot->FindChild("Chosen")->SetActive(selected);
 }
 
 std::optional<int> SlotChooser::SelectedSlot() const {
   if (!selectedSaveSlot) return std::nullopt;
   return selectedSaveSlot->Get<SaveSlot>()->index;
+}
+
+std::shared_ptr<const AllDatasType> SlotChooser::ReadSelectedSave() {
+  const std::optional<int> slot = SelectedSlot();
+  if (!slot) return nullptr;
+  std::optional<AllDatasType> save = SaveFolder(GetEngine().DataFolder()).ReadSave(*slot);
+  if (!save) {
+    Write(MessageOf(selectedSaveSlot->Parent()), fmt::format("Save {} cannot be read.", *slot));
+    return nullptr;
+  }
+  return std::make_shared<const AllDatasType>(std::move(*save));
 }
 
 void SlotChooser::ListSlot(int number) {
@@ -45,6 +84,10 @@ void SlotChooser::ListSlot(int number) {
   slot.index = number;
   slot.path = SaveFolder(GetEngine().DataFolder()).PathOf(number).string();
   SaveLoad::Of(*this).listOfSave.emplace_back(object);
+}
+
+ObjectHandle SlotChooser::MessageOf(ObjectHandle list) {
+  return list->Parent()->Parent()->FindChild("Message");
 }
 
 }  // namespace valley

@@ -98,6 +98,7 @@ SceneObject& AddSlotWindow(SceneObject& canvas, std::string name, std::string ti
   Label(well, "NoSaves", Inset(), "No saved games yet.");
   SceneObject& list = Group(well, "Container for list", Inset(2, 2));
   list.Add<ScrollList>(Arrangement{.cell = {508, 54}, .spacing = 6, .padding = 12});
+  Label(window, "Message", Row(450, 38), "", Heading(22));
   return list;
 }
 
@@ -112,6 +113,7 @@ void AddSlotTemplate(SlotChooser& chooser) {
   slot.Add<Button>();
   slot.Add<SaveSlot>();
   Label(card, "Caption", Inset(6, 0), "", Bold(OnParchment(24)));
+  Highlight(slot, "Chosen");
   chooser.saveSlotPrefab = slot;
 }
 

@@ -132,7 +132,8 @@ void AddMenu(Scene& scene) {
 
   menu.loadSlotList = AddSlotWindow(canvas, "LoadMenu", "Load game", front);
   SceneObject& loads = *menu.loadSlotList->Parent()->Parent();
-  TextButton(loads, "Load", FootButton(0, 1), Glyph::Book).OnClick(menu, &MainMenu::Load);
+  menu.slotActions.emplace_back(
+      TextButton(loads, "Load", FootButton(0, 1), Glyph::Book).OnClick(menu, &MainMenu::Load));
   Button& load = AddChoice(choices, "Load game", Glyph::Book);
   Link(load, front, loads);
   load.OnClick(menu, &MainMenu::FillLoadList);

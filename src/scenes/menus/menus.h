@@ -27,7 +27,8 @@ SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string tit
                           ObjectHandle opener);
 
 SceneObject& AddSettingsWindow(SceneObject& canvas, Button& button, ObjectHandle opener);
-// Gives the list; the window is its grandparent, and has room for a row of buttons along its foot.
+// Gives the list; the window is its grandparent, and has room for a message and a row of buttons along its
+// foot.
 SceneObject& AddSlotWindow(SceneObject& canvas, std::string name, std::string title, ObjectHandle opener);
 theme::Box FootButton(int index, int count);
 void AddSlotTemplate(SlotChooser& chooser);

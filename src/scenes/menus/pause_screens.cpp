@@ -17,8 +17,9 @@ ObjectHandle WindowOf(ObjectHandle list) { return list->Parent()->Parent(); }
 SceneObject& AddLoadWindow(SceneObject& canvas, SceneObject& opener, void (GUIController::*fill)()) {
   const Scene& scene = canvas.GetScene();
   SceneObject& list = AddSlotWindow(canvas, "LoadMenu", "Load game", opener);
-  TextButton(*WindowOf(list), "Load", FootButton(0, 1), Glyph::Book)
-      .OnClick(scene.The<PauseMenu>(), &PauseMenu::Load);
+  scene.The<GUIController>().slotActions.emplace_back(
+      TextButton(*WindowOf(list), "Load", FootButton(0, 1), Glyph::Book)
+          .OnClick(scene.The<PauseMenu>(), &PauseMenu::Load));
   Button& button = AddChoice(opener, "Load game", Glyph::Book);
   Link(button, opener, WindowOf(list));
   button.OnClick(scene.The<GUIController>(), fill);
@@ -30,12 +31,13 @@ void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
   gui.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
   gui.saveMenu = WindowOf(gui.saveSlotsList);
   SceneObject& window = *gui.saveMenu;
-  gui.saveMessage = Label(window, "SaveMessage", Row(450, 38), "", Heading(22)).Object();
+  gui.saveMessage = window.FindChild("Message");
   TextButton(window, "New save", FootButton(0, 3), Glyph::Scroll)
       .OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
-  TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)
-      .OnClick(gui, &GUIController::OverwriteSaveSlot);
-  TextButton(window, "Delete", FootButton(2, 3), Glyph::Close).OnClick(gui, &GUIController::DeleteSaveSlot);
+  gui.slotActions.emplace_back(TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)
+                                   .OnClick(gui, &GUIController::OverwriteSaveSlot));
+  gui.slotActions.emplace_back(TextButton(window, "Delete", FootButton(2, 3), Glyph::Close)
+                                   .OnClick(gui, &GUIController::DeleteSaveSlot));
   Button& button = AddChoice(opener, "Save game", Glyph::Scroll);
   Link(button, opener, window);
   button.OnClick(gui, &GUIController::FillSaveList);

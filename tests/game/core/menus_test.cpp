@@ -108,6 +108,41 @@ TEST_F(Menus, OneWhoFallsAsHePausesGetsTheDeathScreen) {
   }
 }
 
+// What acts on a slot waits, plainly, until one is chosen; the chosen one is green in a bright frame.
+TEST_F(Menus, TheSlotButtonsWaitForAChosenSlot) {
+  Begin("mage");
+  Play({"save", "save", "press pause"});
+  const struct {
+    std::vector<std::string> open;
+    std::vector<std::string> actions;
+  } windows[] = {
+      {{"click \"Save game\""}, {"Overwrite", "Delete"}},
+      {{"click Close", "click \"Load game\""}, {"Load"}},
+      {{"click Close", "click Resume", "set currentHealth 0", "wait 2.1", "click \"Load game\""}, {"Load"}},
+      {{"click Close", "click \"Main menu\"", "wait 0.5", "click \"Load game\""}, {"Load"}},
+  };
+  for (const auto& [open, actions] : windows) {
+    SCOPED_TRACE(open.back());
+    for (const std::string& line : open) Do(line);
+    for (const std::string& action : actions) {
+      EXPECT_EQ(FailureOf("click " + action),
+                fmt::format("\"{}\" is covered, disabled or no control", action));
+      EXPECT_LT(Widget(action)["color"][3], 0.5f);
+    }
+    EXPECT_EQ(FailureOf("click Chosen"), "\"Chosen\" is not shown");
+    Do("click \"Save 1\"");
+    const Json chosen = Widget("Chosen"), slot = Widget("Save 1");
+    EXPECT_GT(chosen["rect"][2], slot["rect"][2]);
+    EXPECT_EQ(slot["color"], Json::parse("[0.0, 1.0, 0.0, 1.0]"));
+    for (const std::string& action : actions) {
+      EXPECT_TRUE(Widget(action)["clickable"]);
+      EXPECT_EQ(Widget(action)["color"][3], 1);
+    }
+  }
+  Play({"click Close", "load 1", "press pause", "click \"Save game\"", "click \"Save 1\"", "click Delete"});
+  EXPECT_FALSE(Widget("Overwrite")["clickable"]);
+}
+
 TEST_F(Menus, TheMusicFollowsTheCombatCount) {
   Begin("paladin");
   const auto& audio = The<AudioManager>();

@@ -146,7 +146,7 @@ TEST_F(Saves, ASaveThatCannotBeListedLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(File(0)));
 }
 
-TEST_F(Saves, AnUnreadableSaveIsNamedLeftAloneAndLeadsToANewGame) {
+TEST_F(Saves, AnUnreadableSaveIsNamedLeftAloneAndRefused) {
   Begin("mage");
   Do("save");
   const std::string good = ReadFile(File(0));
@@ -163,14 +163,14 @@ TEST_F(Saves, AnUnreadableSaveIsNamedLeftAloneAndLeadsToANewGame) {
       {changed([](AllDatasType& save) { save.playerData.currentSummonedMeleePosition = Vec3(0); }), "summon"},
   };
   for (const auto& [bytes, reason] : cases) {
+    SCOPED_TRACE(reason);
     ReplaceFile(File(0), bytes);
     testing::internal::CaptureStderr();
-    Do("load 0");
+    EXPECT_EQ(FailureOf("load 0"), "save 0 is not loaded: Save 0 cannot be read.");
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_THAT(errors, testing::AllOf(HasSubstr(File(0).string()), HasSubstr(reason)));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
     EXPECT_EQ(ReadFile(File(0)), bytes);
-    Do("click \"Let's do it...\"");
   }
 }
 
@@ -200,9 +200,8 @@ TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
   for (const auto& [change, line] : refused) {
     lay(change);
     testing::internal::CaptureStderr();
-    Do("load 0");
+    EXPECT_EQ(FailureOf("load 0"), "save 0 is not loaded: Save 0 cannot be read.");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(line));
-    Do("click \"Let's do it...\"");
   }
 
   // The most that loads: levels are raised until the threshold passes a million, and an item far off the land
@@ -243,16 +242,76 @@ TEST_F(Saves, BytesAfterTheEndBuyNothing) {
   for (const auto& [bytes, error] : cases) {
     ReplaceFile(File(0), bytes + std::string((8 << 20) - bytes.size(), '\0'));
     testing::internal::CaptureStderr();
-    Do("load 0");
-    const std::string errors = testing::internal::GetCapturedStderr();
     if (*error) {
-      EXPECT_THAT(errors, testing::AllOf(HasSubstr(File(0).string()), HasSubstr(error)));
-      Do("click \"Let's do it...\"");
+      EXPECT_EQ(FailureOf("load 0"), "save 0 is not loaded: Save 0 cannot be read.");
+      EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                  testing::AllOf(HasSubstr(File(0).string()), HasSubstr(error)));
     } else {
-      EXPECT_EQ(errors, "");
-      EXPECT_FALSE(Shows("Let's do it..."));
+      Do("load 0");
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
   }
+}
+
+// The file is read before anything is left behind, so a refusal leaves the game or the menu as it was.
+TEST_F(Saves, ASaveThatCannotBeReadIsRefusedWhereItWasChosen) {
+  Begin("robber");
+  Play({"save", "set gold 77", "save"});
+  ReplaceFile(File(1), "damaged");
+  const struct {
+    const char* place;
+    std::vector<std::string> getThere;
+  } places[] = {
+      {"the pause menu", {"press pause"}},
+      {"the death screen", {"click Close", "click Resume", "set currentHealth 0", "wait 2.1"}},
+      {"the main menu", {"click Close", "click \"Main menu\"", "wait 0.5"}},
+  };
+  for (const auto& [place, getThere] : places) {
+    SCOPED_TRACE(place);
+    for (const std::string& line : getThere) Do(line);
+    const Json before = Do("state");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FailureOf("load 1"), "save 1 is not loaded: Save 1 cannot be read.");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, HasSubstr(File(1).string()));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
+    EXPECT_TRUE(Shows("Save 1 cannot be read.") && Shows("Load game"));
+    EXPECT_FALSE(driver.GetEngine().IsLoadingScene());
+    Do("wait 1");
+    EXPECT_EQ(Do("state"), before);
+  }
+  // A good save still loads from where the bad one was refused.
+  Do("load 0");
+  EXPECT_EQ(The<PlayerController>().gold, 0);
+  EXPECT_FALSE(Shows("Save 1 cannot be read."));
+}
+
+TEST_F(Saves, HundredsOfSlotsKeepTheirWindowsWorking) {
+  constexpr int kSlots = 761;
+  Begin("paladin");
+  Do("save");
+  std::vector<int> slots{0};
+  for (int slot = 1; slot < kSlots; ++slot) {
+    std::filesystem::copy_file(File(0), File(slot));
+    slots.push_back(slot);
+  }
+  SaveFolder(driver.GetEngine().DataFolder()).WriteSlotList(slots, kSlots);
+  Play({"press pause", "click \"Main menu\"", "wait 0.5", "load 0", "press pause"});
+  for (const char* window : {"Save game", "Load game"}) {
+    SCOPED_TRACE(window);
+    Do(fmt::format("click \"{}\"", window));
+    // The newest slot shows at the foot of the list, and the window's corner is free.
+    EXPECT_TRUE(Widget(fmt::format("Save {}", Listed(driver).back()))["clickable"]);
+    EXPECT_TRUE(Widget("Close")["clickable"]);
+    Do("click \"Save 3\"");
+    EXPECT_TRUE(Widget("Save 3")["clickable"] && Widget("Close")["clickable"]);
+    EXPECT_NO_THROW(Widget("Chosen"));
+    if (std::string(window) == "Save game") Play({"click Overwrite", "click \"New save\""});
+    Do("click Close");
+  }
+  EXPECT_EQ(Listed(driver).size(), kSlots + 1);
+  Play({"click Resume", "wait 0.5"});
+  EXPECT_EQ(Do("state")["timeScale"], 1);
 }
 
 TEST_F(Saves, TheDeathScreenLoadsAndReturnsToTheMenu) {
@@ -419,7 +478,7 @@ int DamagedSaveCount() {
   return count ? std::atoi(count) : 60;
 }
 
-// Each damaged save loads, or leads into a new game with one line that names it; either way the game goes on.
+// Each damaged save loads, or is refused with one line that names it; either way the game goes on.
 TEST_F(Saves, DamagedSavesNeitherCrashNorHangAndTheGameGoesOn) {
   using Clock = std::chrono::steady_clock;
   // Seconds; a load takes five at the most under the sanitizers on a busy machine.
@@ -428,7 +487,7 @@ TEST_F(Saves, DamagedSavesNeitherCrashNorHangAndTheGameGoesOn) {
   Play({"give Dagger 2", "set gold 77", "walk 58 20", "save", "kill Guard", "wait 3", "save"});
   const std::string saves[] = {ReadFile(File(0)), ReadFile(File(1))};
   std::mt19937 random(1);
-  std::map<std::string, std::pair<int, int>> loadedAndNew;
+  std::map<std::string, std::pair<int, int>> loadedAndRefused;
   double slowest = 0;
   for (int number = 0; number < DamagedSaveCount(); ++number) {
     const auto& [kind, damage] = kDamages[number % std::size(kDamages)];
@@ -442,21 +501,20 @@ TEST_F(Saves, DamagedSavesNeitherCrashNorHangAndTheGameGoesOn) {
     const std::optional<Json> answer = driver.Answer("load 0");
     slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
     const std::string errors = testing::internal::GetCapturedStderr();
-    ASSERT_EQ((*answer)["ok"], true) << answer->dump();
-    const bool newGame = Shows("Let's do it...");
-    EXPECT_EQ(errors, newGame ? errors.substr(0, errors.find('\n') + 1) : "");
-    if (newGame) {
+    const bool refused = !(*answer)["ok"];
+    EXPECT_EQ(answer->value("error", ""), refused ? "save 0 is not loaded: Save 0 cannot be read." : "");
+    EXPECT_EQ(errors, refused ? errors.substr(0, errors.find('\n') + 1) : "");
+    if (refused) {
       EXPECT_THAT(errors, HasSubstr(File(0).string() + ": "));
-      Do("click \"Let's do it...\"");
     }
-    ++(newGame ? loadedAndNew[kind].second : loadedAndNew[kind].first);
+    ++(refused ? loadedAndRefused[kind].second : loadedAndRefused[kind].first);
     ASSERT_EQ(Do("wait 0.5")["ok"], true);
     ASSERT_EQ(Do("state")["scene"], "MainScene");
   }
   EXPECT_LT(slowest, kLongestLoad);
   std::cout << DamagedSaveCount() << " damaged saves, the slowest load " << slowest << " s;";
-  for (const auto& [kind, counts] : loadedAndNew)
-    std::cout << fmt::format(" {}: {} loaded, {} new games;", kind, counts.first, counts.second);
+  for (const auto& [kind, counts] : loadedAndRefused)
+    std::cout << fmt::format(" {}: {} loaded, {} refused;", kind, counts.first, counts.second);
   std::cout << "\n";
 }
 
