@@ -64,8 +64,12 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndKept) {
   for (const char* slider : {"Music volume", "Master volume"}) {
     Volume(slider).SetValue(-40);
     EXPECT_LT(Loudness(), full / 20) << slider;
+    Volume(slider).SetValue(-1000);  // as far down as it goes
+    EXPECT_EQ(Loudness(), 0) << slider;
     Volume(slider).SetValue(-1);
   }
+  Volume("Effects volume").SetValue(-1000);
+  EXPECT_EQ(Mixer(MixerParameter::EffectsVolume), kSilenceDecibels);
   Play({"click Medium", "click Low"});
 
   Driver again({.dataFolder = driver.GetEngine().DataFolder()});
