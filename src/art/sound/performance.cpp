@@ -9,6 +9,7 @@ namespace {
 
 // A piece is played a second at a time, so that it is never held whole in floats.
 constexpr float kStretchSeconds = 1;
+// What rings on past the last bar: the next piece, or the piece again, begins under it.
 constexpr float kTailSeconds = 2;
 // The sum of the voices that fills 16 bits, before the piece is brought to its level.
 constexpr float kFullScale = 4;
@@ -26,18 +27,20 @@ void Record(std::span<const float> stretch, Sound& sound) {
   }
 }
 
-void LevelAndFade(std::vector<int16_t>& samples, float decibels) {
+// Brings the piece to its level, and lets its tail die away.
+void LevelAndFade(Sound& sound, float decibels) {
   int64_t energy = 0;
   int peak = 0;
-  for (const int sample : samples) {
+  for (const int sample : sound.samples) {
     energy += sample * sample;
     peak = std::max(peak, std::abs(sample));
   }
-  const double meanSquare = static_cast<double>(energy) / samples.size();
+  const double meanSquare = static_cast<double>(energy) / sound.samples.size();
   const float gain = LevellingGain(meanSquare, static_cast<float>(peak), decibels) * INT16_MAX;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const float fade = std::min(static_cast<float>(samples.size() - i) / SampleCount(kTailSeconds), 1.f);
-    samples[i] = static_cast<int16_t>(samples[i] * gain * fade);
+  const size_t end = sound.samples.size();
+  for (size_t i = 0; i < end; ++i) {
+    const float fade = std::min(static_cast<float>(end - i) / sound.tail, 1.f);
+    sound.samples[i] = static_cast<int16_t>(sound.samples[i] * gain * fade);
   }
 }
 
@@ -67,7 +70,9 @@ SoundRef Perform(const Score& score) {
     Record(stretch, sound);
     sounding.samples.erase(sounding.samples.begin(), sounding.samples.begin() + kStretch);
   }
-  LevelAndFade(sound.samples, hall.decibels);
+  sound.samples.resize(SampleCount(score.seconds + kTailSeconds));
+  sound.tail = sound.samples.size() - SampleCount(score.seconds);
+  LevelAndFade(sound, hall.decibels);
   return std::make_shared<const Sound>(std::move(sound));
 }
 

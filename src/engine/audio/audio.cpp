@@ -33,7 +33,8 @@ void Audio::Update(Scene& scene) {
   const auto describe = [&](AudioSource& source) {
     AudioSource::Run& run = source.run_.value;
     if (run.take == 0) run.take = ++takes_;
-    Take take{run.take, source.clip_, run.offset, source.loop, source.Speed(), source.group};
+    const bool deviceLoops = source.loop && source.clip_->tail == 0;
+    Take take{run.take, source.clip_, run.offset, deviceLoops, source.Speed(), source.group};
     if (!source.positional) {
       take.gain = source.volume;
     } else if (ears) {
@@ -48,7 +49,7 @@ void Audio::Update(Scene& scene) {
     if (!source.IsPlaying()) return;
     if (voices_) takes.push_back(describe(source));
     source.AdvanceOneFrame();
-    if (voices_) takes.back().ending = !source.IsPlaying();
+    if (voices_) takes.back().ending = source.run_.value.take != takes.back().number;
   });
   if (!voices_) return;
   voices_->Play(std::move(takes), {.effects = GroupGain(MixerParameter::EffectsVolume),

@@ -20,7 +20,7 @@ void AudioSource::SetClip(const SoundRef& clip) {
 }
 
 void AudioSource::Play() {
-  if (!IsLive() || !clip_ || clip_->samples.empty()) return;
+  if (!IsLive() || !clip_ || clip_->Length() == 0) return;
   Run& run = run_.value;
   run = {.playing = true, .offset = run.cued ? run.offset : 0};
 }
@@ -71,6 +71,8 @@ void AudioSource::AdvanceOneFrame() {
   if (run.offset < clip_->Seconds()) return;
   if (loop) {
     run.offset = std::fmod(run.offset, clip_->Seconds());
+    // Its tail rings on under the next turn, which is a stretch of its own.
+    if (clip_->tail > 0) run.take = 0;
   } else {
     Stop();
   }

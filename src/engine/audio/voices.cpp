@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/scene/time.h"
+
 namespace valley {
 namespace {
 
@@ -108,16 +110,18 @@ void Voices::Release(Voice& voice) {
 }
 
 void Voices::Begin(Take take, GroupGains gains) {
-  const auto firstSample = static_cast<size_t>(take.offset * take.clip->samplesPerSecond);
-  if (firstSample >= take.clip->samples.size() && !take.loop) return;
+  const Sound& clip = *take.clip;
+  // Cut into by less than a frame, a clip is heard from its first sample, since coming in on a note clicks.
+  const auto firstSample =
+      take.offset < kFrameSeconds * take.pitch ? 0 : static_cast<size_t>(take.offset * clip.samplesPerSecond);
+  if (firstSample >= clip.Length() && !take.loop) return;
   Voice& voice = LeastNeeded();
   Release(voice);
   voice.buffer = BufferOf(take.clip);
   voice.state = Voice::State::Following;
   voice.take = std::move(take);
   alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(voice.buffer->name));
-  alSourcei(voice.source, AL_SAMPLE_OFFSET,
-            static_cast<ALint>(firstSample % voice.take.clip->samples.size()));
+  alSourcei(voice.source, AL_SAMPLE_OFFSET, static_cast<ALint>(firstSample % clip.Length()));
   Tune(voice, gains);
   alSourcePlay(voice.source);
 }

@@ -16,12 +16,12 @@ struct Take {
   uint64_t number = 0;
   SoundRef clip;
   double offset = 0;
-  bool loop = false;
+  bool loop = false;  // the device goes round the clip by itself
   float pitch = 1;
   AudioGroup group = AudioGroup::Effects;
   float gain = 0;
   Vec3 place{0};        // as the listener sees it
-  bool ending = false;  // the clip runs out in this frame
+  bool ending = false;  // the clip runs out, or begins its next turn, in this frame
 };
 
 struct GroupGains {

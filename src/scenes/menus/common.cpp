@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "game/core/labels.h"
 #include "game/core/loading_bar.h"
 #include "game/core/save_load.h"
@@ -65,11 +66,11 @@ SceneObject& AddSubWindow(SceneObject& canvas, std::string name, std::string tit
 }
 
 SceneObject& AddSettingsWindow(SceneObject& canvas, Button& button, ObjectHandle opener) {
-  constexpr float kQuietest = -50;  // decibels; as good as silent
   SceneObject& window = AddSubWindow(canvas, "SettingsMenu", "Settings", {740, 490}, opener);
   SettingsMenu& settings = window.Add<SettingsMenu>();
   const auto volume = [&](int row, std::string caption, void (SettingsMenu::*set)(float)) -> Slider& {
-    Slider& slider = AddSettingRow(window, row, std::move(caption)).Add<Slider>(kQuietest, 0.f, 0.f);
+    // In the mixer's decibels, from silence up to full volume.
+    Slider& slider = AddSettingRow(window, row, std::move(caption)).Add<Slider>(kSilenceDecibels, 0.f, 0.f);
     slider.OnChange(settings, set);
     return slider;
   };

@@ -9,6 +9,7 @@
 #include "art/sound/effects.h"
 #include "art/sound/score.h"
 #include "engine/base/error.h"
+#include "support/listening.h"
 
 namespace valley::art {
 namespace {
@@ -42,6 +43,36 @@ TEST(Sounds, AreAudibleDoNotClipAndDoNotClickAtTheirEnds) {
     EXPECT_GT(Peak(*sound, 0, sound->Seconds()), 0.05);
     EXPECT_LT(Peak(*sound, 0, sound->Seconds()), 0.9);
     EXPECT_NEAR(sound->samples.front(), sound->samples.back(), 300);
+  }
+}
+
+// Six seconds about the seam where a piece ends and begins again, with its tail ringing on under its start.
+Recording AboutTheSeam(const Sound& piece) {
+  constexpr size_t kSide = SampleCount(3);
+  const size_t seam = piece.Length();
+  Recording mix;
+  for (size_t i = seam - kSide; i < seam + kSide; ++i) {
+    const int ending = i < piece.samples.size() ? piece.samples[i] : 0;
+    const int next = i >= seam ? piece.samples[i - seam] : 0;
+    mix.push_back({.left = static_cast<float>(ending + next) / INT16_MAX});
+  }
+  return mix;
+}
+
+TEST(Sounds, MusicRingsOnIntoItsNextTurnWithoutAHoleOrAClick) {
+  std::vector<SoundRef> all = Library().ambientMusic;
+  all.insert(all.end(), Library().battleMusic.begin(), Library().battleMusic.end());
+  for (const SoundRef& piece : all) {
+    SCOPED_TRACE(piece->name);
+    EXPECT_GT(piece->tail, SampleCount(1));
+    EXPECT_EQ(piece->samples.back(), 0);
+    const Recording seam = AboutTheSeam(*piece);
+    EXPECT_LT(LongestSilence(seam, kSampleRate), 0.1);
+    Recording whole;
+    for (const int16_t sample : piece->samples)
+      whole.push_back({.left = static_cast<float>(sample) / INT16_MAX});
+    const Recording acrossTheSeam(seam.begin() + SampleCount(2.99), seam.begin() + SampleCount(3.01));
+    EXPECT_LT(LargestStep(acrossTheSeam), LargestStep(whole)) << "it clicks";
   }
 }
 

@@ -4,11 +4,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "support/engine_test.h"
+#include "support/listening.h"
 
 namespace valley {
 namespace {
-
-using Mix = std::vector<StereoSample>;
 
 SoundRef Tone(float seconds, float hertz = 100) {
   Sound tone{"Tone"};
@@ -19,20 +18,34 @@ SoundRef Tone(float seconds, float hertz = 100) {
   return std::make_shared<const Sound>(std::move(tone));
 }
 
-float Level(const Mix& mix, float StereoSample::*side = &StereoSample::left) {
+// A tone that rings on, dying away, for `tailSeconds` past its end, as a piece of music does.
+SoundRef RingingTone(float seconds, float tailSeconds, float hertz) {
+  Sound tone = *Tone(seconds + tailSeconds, hertz);
+  tone.tail = std::lround(tailSeconds * tone.samplesPerSecond);
+  for (size_t i = 0; i < tone.tail; ++i) {
+    int16_t& sample = tone.samples[tone.samples.size() - 1 - i];
+    sample = static_cast<int16_t>(sample * static_cast<float>(i) / tone.tail);
+  }
+  return std::make_shared<const Sound>(std::move(tone));
+}
+
+float Level(const Recording& mix, float StereoSample::*side = &StereoSample::left) {
   double energy = 0;
   for (const StereoSample& sample : mix) energy += sample.*side * sample.*side;
   return static_cast<float>(std::sqrt(energy / mix.size()));
 }
 
-float LargestStep(const Mix& mix) {
-  float largest = 0;
-  for (size_t i = 1; i < mix.size(); ++i)
-    largest = std::max(largest, std::abs(mix[i].left - mix[i - 1].left));
-  return largest;
+// The level of the quietest fiftieth of a second.
+float QuietestStretch(const Recording& mix) {
+  constexpr size_t kStretch = kMixSamplesPerSecond / 50;
+  float quietest = INFINITY;
+  for (size_t start = 0; start + kStretch <= mix.size(); start += kStretch) {
+    quietest = std::min(quietest, Level(Recording(mix.begin() + start, mix.begin() + start + kStretch)));
+  }
+  return quietest;
 }
 
-float SecondsHeard(const Mix& mix) {
+float SecondsHeard(const Recording& mix) {
   const auto last = std::find_if(mix.rbegin(), mix.rend(), [](auto s) { return std::abs(s.left) > 0.01f; });
   return static_cast<float>(mix.rend() - last) / kMixSamplesPerSecond;
 }
@@ -47,15 +60,15 @@ class AudioTest : public EngineTest {
     return source;
   }
   // Runs frames while the device mixes `devicePace` times their length.
-  Mix Hear(int frames, float devicePace = 1) {
-    Mix mix;
+  Recording Hear(int frames, float devicePace = 1) {
+    Recording mix;
     for (int i = 0; i < frames; ++i) {
       engine.RunFrame();
       std::ranges::copy(audio.Listen(kFrameSeconds * devicePace), std::back_inserter(mix));
     }
     return mix;
   }
-  Mix HearSettled() {
+  Recording HearSettled() {
     Hear(3);
     return Hear(6);
   }
@@ -67,11 +80,11 @@ class AudioTest : public EngineTest {
 
 TEST_F(AudioTest, SourcesAreHeardOnTheirSideAndFadeWithDistance) {
   AudioSource& source = Hum({5, 0, 0});
-  const Mix east = HearSettled();
+  const Recording east = HearSettled();
   EXPECT_GT(Level(east, &StereoSample::right), 3 * Level(east));
   ears->SetRotation(Yaw(90));
   source.Object().SetPosition({0, 0, 5});
-  const Mix north = HearSettled();
+  const Recording north = HearSettled();
   EXPECT_GT(Level(north), 3 * Level(north, &StereoSample::right));
 
   source.Object().SetPosition({0, 0, 15});
@@ -79,7 +92,7 @@ TEST_F(AudioTest, SourcesAreHeardOnTheirSideAndFadeWithDistance) {
   source.Object().SetPosition({0, 0, source.maxDistance});
   EXPECT_EQ(Level(HearSettled()), 0);
   source.positional = false;
-  const Mix flat = HearSettled();
+  const Recording flat = HearSettled();
   EXPECT_GT(Level(flat), 0.05);
   EXPECT_NEAR(Level(flat), Level(flat, &StereoSample::right), 0.001);
 }
@@ -136,10 +149,43 @@ TEST_F(AudioTest, AClipIsHeardWholeAndOnceWhenTheDeviceRunsAheadOrBehind) {
   AudioSource& source = Hum();
   for (const float devicePace : {0.8f, 1.2f}) {
     source.PlayOnce(hum);
-    const Mix mix = Hear(100, devicePace);
+    const Recording mix = Hear(100, devicePace);
     EXPECT_NEAR(SecondsHeard(mix), 1, 0.01);
     EXPECT_LT(LargestStep(mix), 0.005);
   }
+}
+
+TEST_F(AudioTest, AClipThatRingsOnIsFollowedWithoutAHoleOrAClick) {
+  const SoundRef first = RingingTone(0.5, 0.2, 100), second = RingingTone(0.5, 0.2, 150);
+  AudioSource& source = Hum();
+  source.positional = false;
+  source.PlayLooping(first);
+  EXPECT_EQ(source.Clip()->Seconds(), 0.5);
+  const Recording looped = Hear(100);
+  EXPECT_GT(QuietestStretch(looped), 0.6 * Level(looped));
+  EXPECT_LT(LargestStep(looped), 0.01);
+  // Its tail sounds under the next turn, and is then let go.
+  const float fiveTurns = Level(Hear(150));
+  EXPECT_NEAR(Level(Hear(150)), fiveTurns, 0.001);
+
+  // The way music goes on to its next piece.
+  source.PlayOnce(first);
+  Recording followed;
+  bool switched = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    if (!source.IsPlaying()) {
+      EXPECT_FALSE(switched);
+      switched = true;
+      source.PlayOnce(second);
+    }
+    std::ranges::copy(Hear(1), std::back_inserter(followed));
+  }
+  EXPECT_TRUE(switched);
+  EXPECT_GT(QuietestStretch(followed), 0.6 * Level(followed));
+  EXPECT_LT(LargestStep(followed), 0.01);
+  source.Stop();
+  Hear(20);
+  EXPECT_EQ(Level(Hear(1)), 0) << "a tail was left ringing";
 }
 
 TEST_F(AudioTest, EveryWayOfStoppingEndsInSilenceWithoutAClick) {
@@ -155,7 +201,7 @@ TEST_F(AudioTest, EveryWayOfStoppingEndsInSilenceWithoutAClick) {
   for (const auto& stop : ways) {
     SCOPED_TRACE(&stop - ways);
     const Handle<AudioSource> source = Hum();
-    Mix mix = Hear(4);
+    Recording mix = Hear(4);
     source->SetClip(hum);
     source->PlayLooping(hum);
     EXPECT_NEAR(source->Offset(), 4 * kFrameSeconds, 1e-4) << "the same clip again disturbed it";

@@ -6,6 +6,7 @@
 #include "game/core/pause_menu.h"
 #include "game/core/services.h"
 #include "support/game_test.h"
+#include "support/listening.h"
 
 namespace valley {
 namespace {
@@ -24,6 +25,21 @@ class Menus : public GameTest {
     double sum = 0;
     for (const StereoSample sample : driver.GetEngine().GetAudio().Listen(2)) sum += std::abs(sample.left);
     return sum;
+  }
+  // The mix, frame by frame.
+  Recording Hear(float seconds) {
+    Recording mix;
+    for (int frame = 0; frame < std::lround(seconds * kFramesPerSecond); ++frame) {
+      driver.RunFrame();
+      std::ranges::copy(driver.GetEngine().GetAudio().Listen(kFrameSeconds), std::back_inserter(mix));
+    }
+    return mix;
+  }
+  // Lets the music run on to its end and past it.
+  Recording HearTheMusicEnd(AudioSource& music) {
+    music.SetOffset(static_cast<float>(music.Clip()->Seconds()) - 2);
+    Hear(0.5f);
+    return Hear(3);
   }
 };
 
@@ -65,8 +81,12 @@ TEST_F(Menus, SettingsAreHeardAtOnceAndKept) {
   for (const char* slider : {"Music volume", "Master volume"}) {
     Volume(slider).SetValue(-40);
     EXPECT_LT(Loudness(), full / 20) << slider;
+    Volume(slider).SetValue(-1000);  // as far down as it goes
+    EXPECT_EQ(Loudness(), 0) << slider;
     Volume(slider).SetValue(-1);
   }
+  Volume("Effects volume").SetValue(-1000);
+  EXPECT_EQ(Mixer(MixerParameter::EffectsVolume), kSilenceDecibels);
   Play({"click Medium", "click Low"});
 
   Driver again({.dataFolder = driver.GetEngine().DataFolder()});
@@ -154,6 +174,26 @@ TEST_F(Menus, TheMusicFollowsTheCombatCount) {
   }
   Do("wait 80");
   EXPECT_TRUE(audio.backgroundMusicSource->IsPlaying());
+}
+
+TEST_F(Menus, TheMusicGoesRoundAndOnWithoutAHole) {
+  Do("wait 2.1");
+  AudioSource& menuMusic = Get<AudioSource>("Music");
+  ASSERT_TRUE(menuMusic.loop);
+  const SoundRef piece = menuMusic.Clip();
+  Recording heard = Hear(2 * static_cast<float>(piece->Seconds()) + 1);
+  EXPECT_LT(LongestSilence(heard), 0.1);
+  EXPECT_EQ(menuMusic.Clip(), piece);
+  EXPECT_LT(menuMusic.Offset(), 3.2f) << "it did not come round twice";
+
+  Begin("paladin");
+  driver.GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, kSilenceDecibels);
+  AudioSource& gameMusic = *The<AudioManager>().backgroundMusicSource;
+  ASSERT_FALSE(gameMusic.loop);
+  heard = HearTheMusicEnd(gameMusic);
+  EXPECT_LT(LongestSilence(heard), 0.1);
+  EXPECT_TRUE(gameMusic.IsPlaying());
+  EXPECT_LT(gameMusic.Offset(), 1.6f) << "the next piece did not begin";
 }
 
 TEST_F(Menus, AdvertisementsShowOnlyWhenTheirUnitsAreSet) {
