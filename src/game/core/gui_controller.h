@@ -57,7 +57,7 @@ class GUIController final : public SlotChooser {
   void StopTime();
   void ResumeTime();
 
-  void FillSaveList() { FillList(saveSlotsList); }
+  void FillSaveList();
   void FillLoadList() { FillList(loadSlotList); }
   void FillDeadLoadList() { FillList(deadLoadSlotList); }
   void CreateSaveSlot(int number);
