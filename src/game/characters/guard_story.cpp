@@ -80,8 +80,8 @@ std::optional<Regroup> StandingOrders(const Campaign& campaign, const Quest& war
     if (story.armyStageTwo) return campaign.joinAttack;
     if (story.knowAboutScroll) return campaign.muster;
   }
-  if (war.IsAt(0)) return campaign.rally;
-  if (war.IsAt(1)) return campaign.attack;
+  if (war.IsAt(battle_stage::kRallying)) return campaign.rally;
+  if (war.IsAt(battle_stage::kFighting)) return campaign.attack;
   return std::nullopt;
 }
 

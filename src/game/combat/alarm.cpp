@@ -16,7 +16,6 @@ namespace {
 using namespace object_name;
 
 constexpr float kEyeHeight = 1.2f;
-constexpr int kSpyUnmaskedStage = 2;
 
 // The ray runs beside the line from feet to feet, so a body that is already lying is overlooked.
 std::optional<RayHit> Glance(const SceneObject& witness, const SceneObject& victim) {
@@ -158,7 +157,7 @@ bool IsQuestRoyalist(const SceneObject& character) {
 
 bool IsFairGame(const SceneObject& character) {
   if (character.Name() != kStrangeRoyalist) return IsQuestRoyalist(character);
-  return character.GetScene().The<QuestManager>().headOfRoyalistsQuest.HasReached(kSpyUnmaskedStage);
+  return character.GetScene().The<QuestManager>().headOfRoyalistsQuest.HasReached(spy_stage::kReported);
 }
 
 }  // namespace valley

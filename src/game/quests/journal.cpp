@@ -5,6 +5,7 @@
 #include "game/core/labels.h"
 #include "game/items/item.h"
 #include "game/quests/compass.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quest_table.h"
 
 namespace valley {

@@ -32,19 +32,4 @@ struct Quest : QuestTerms {
   void SetGoal(int stage, const std::string& text);
 };
 
-// The stages of the traitor quest.
-namespace traitor_stage {
-enum : int {
-  kDiary,
-  kAskFaye,
-  kStrangeBook,
-  kAskBob,
-  kFindMeeting,
-  kFightBandit,
-  kJudge,
-  kSentence,
-  kReport
-};
-}
-
 }  // namespace valley

@@ -5,6 +5,7 @@
 
 #include "engine/scene/script.h"
 #include "game/quests/quest.h"
+#include "game/quests/quest_table.h"
 #include "game/quests/squads.h"
 
 namespace valley {
@@ -71,12 +72,18 @@ class QuestManager final : public Script {
   void HeadOfRepublicansQuestStageOne();  // the spy has told where the patrol is
   void HeadOfRepublicansQuestStageTwo() { AdvanceQuestStage(headOfRepublicansQuest); }
   void HeadOfRepublicansQuestStageThree() { AdvanceQuestStage(headOfRepublicansQuest); }
-  void HeadOfRepublicansQuestStageFour() { AdvanceQuestStage(headOfRepublicansQuest, 4); }
-  void HeadOfRepublicansSecondQuestStageTwo() { AdvanceQuestStage(headOfRepublicansSecondQuest, 2); }
+  void HeadOfRepublicansQuestStageFour() {
+    AdvanceQuestStage(headOfRepublicansQuest, orders_stage::kOrdersObtained);
+  }
+  void HeadOfRepublicansSecondQuestStageTwo() {
+    AdvanceQuestStage(headOfRepublicansSecondQuest, battle_stage::kWon);
+  }
   void HeadOfRoyalistsQuestStageOne() { AdvanceQuestStage(headOfRoyalistsQuest); }
-  void HeadOfRoyalistsQuestStageTwo() { AdvanceQuestStage(headOfRoyalistsQuest, 2); }
-  void HeadOfRoyalistsQuestStageThree() { AdvanceQuestStage(headOfRoyalistsQuest, 3); }
-  void HeadOfRoyalistsSecondQuestStageTwo() { AdvanceQuestStage(headOfRoyalistsSecondQuest, 2); }
+  void HeadOfRoyalistsQuestStageTwo() { AdvanceQuestStage(headOfRoyalistsQuest, spy_stage::kReported); }
+  void HeadOfRoyalistsQuestStageThree() { AdvanceQuestStage(headOfRoyalistsQuest, spy_stage::kDead); }
+  void HeadOfRoyalistsSecondQuestStageTwo() {
+    AdvanceQuestStage(headOfRoyalistsSecondQuest, battle_stage::kWon);
+  }
   void SpecialQuestStageOne();
   void SpecialQuestStageTwo();
   void LibrarianSpecialQuestStageOne() { AdvanceQuestStage(librarianSpecialQuest); }

@@ -1,6 +1,7 @@
 #include "game/quests/quest_table.h"
 
 #include "game/core/game_manager.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quests_data.h"
 #include "names/objects.h"
 
@@ -15,24 +16,33 @@ constexpr auto kVillage = &GameManager::villageAttackedByPlayer;
 constexpr auto kRepublic = &GameManager::republicanAttackedByPlayer;
 constexpr auto kCrown = &GameManager::royalistAttackedByPlayer;
 
+constexpr size_t UpTo(int lastStage) { return static_cast<size_t>(lastStage) + 1; }
+
 // clang-format off
 constexpr QuestRow kRows[QuestsData::kQuests] = {
-    {&Q::mainQuest, "MainQuest", "Find Dragon scroll", 2},
-    {&Q::fayeQuest, "FayeQuest", "Find traitor", 9, achievement_find_traitor, kVillage, {kBob, kPrisonGuard}},
-    {&Q::headOfGuardQuest, "HeadOfGuardQuest", "Kill bandits", 2, achievement_kill_bandits, kVillage, {kHeadOfGuard}},
-    {&Q::librarianSurveyQuest, "LibrarianSurveyQuest", "Survey", 1, achievement_survey, kVillage, {kLibrarian}},
-    {&Q::headOfVillageQuest, "HeadOfVillageQuest", "Supply", 1, achievement_supply, kVillage, {kVillageHead}},
-    {&Q::headOfHuntersQuest, "HeadOfHuntersQuest", "Artelit  mushroom", 2,
+    {&Q::mainQuest, "MainQuest", "Find Dragon scroll", UpTo(main_stage::kScrollTaken)},
+    {&Q::fayeQuest, "FayeQuest", "Find traitor", UpTo(traitor_stage::kReport),
+     achievement_find_traitor, kVillage, {kBob, kPrisonGuard}},
+    {&Q::headOfGuardQuest, "HeadOfGuardQuest", "Kill bandits", UpTo(tower_stage::kTowerFreed),
+     achievement_kill_bandits, kVillage, {kHeadOfGuard}},
+    {&Q::librarianSurveyQuest, "LibrarianSurveyQuest", "Survey", UpTo(survey_stage::kTaken),
+     achievement_survey, kVillage, {kLibrarian}},
+    {&Q::headOfVillageQuest, "HeadOfVillageQuest", "Supply", UpTo(supply_stage::kTaken),
+     achievement_supply, kVillage, {kVillageHead}},
+    {&Q::headOfHuntersQuest, "HeadOfHuntersQuest", "Artelit  mushroom", UpTo(mushroom_stage::kMushroomFound),
      achievement_artelit__mushroom, kVillage, {kHeadOfHunters}},
-    {&Q::headOfRepublicansQuest, "HeadOfRepublicansQuest", "Get orders", 5,
+    {&Q::headOfRepublicansQuest, "HeadOfRepublicansQuest", "Get orders", UpTo(orders_stage::kOrdersObtained),
      achievement_get_orders, kRepublic, {kHeadOfRepublicans}},
-    {&Q::headOfRepublicansSecondQuest, "HeadOfRepublicansSecondQuest", "Assault", 3,
+    {&Q::headOfRepublicansSecondQuest, "HeadOfRepublicansSecondQuest", "Assault", UpTo(battle_stage::kWon),
      achievement_assault, kRepublic, {kHeadOfRepublicans}},
-    {&Q::headOfRoyalistsQuest, "HeadOfRoyalistsQuest", "Traitor", 4, achievement_traitor, kCrown, {kHeadOfRoyalists}},
-    {&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalistsSecondQuest", "Storm", 3,
+    {&Q::headOfRoyalistsQuest, "HeadOfRoyalistsQuest", "Traitor", UpTo(spy_stage::kDead),
+     achievement_traitor, kCrown, {kHeadOfRoyalists}},
+    {&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalistsSecondQuest", "Storm", UpTo(battle_stage::kWon),
      achievement_storm, kCrown, {kHeadOfRoyalists}},
-    {&Q::paladinSpecialQuest, "PaladinSpecialQuest", "Shrine", 3, achievement_shrine, kVillage, {kPriest}},
-    {&Q::librarianSpecialQuest, "LibrarianSpecialQuest", "Crypt", 2, achievement_crypt, kVillage, {kLibrarian}},
+    {&Q::paladinSpecialQuest, "PaladinSpecialQuest", "Shrine", UpTo(shrine_stage::kStoneHeard),
+     achievement_shrine, kVillage, {kPriest}},
+    {&Q::librarianSpecialQuest, "LibrarianSpecialQuest", "Crypt", UpTo(crypt_stage::kBookFound),
+     achievement_crypt, kVillage, {kLibrarian}},
 };
 // clang-format on
 

@@ -17,7 +17,6 @@ namespace valley {
 namespace {
 
 constexpr size_t kMainRow = 0;
-constexpr int kBattleStage = 1;
 // The crypt's rooms lie east of this, beyond the mountains.
 constexpr float kCryptWestEdge = 280;
 
@@ -58,7 +57,7 @@ bool HasComeToBattle(const Quest& quest, Regroup attack, const GuardData& warrio
   const auto isHeld = [&](const SquadPost& post) {
     return std::ranges::count(warriors.startPosition, post.position) > 0;
   };
-  return quest.questCompleted || quest.HasReached(kBattleStage) ||
+  return quest.questCompleted || quest.HasReached(battle_stage::kFighting) ||
          std::ranges::any_of(PostsOf(attack), isHeld);
 }
 
@@ -117,10 +116,10 @@ void QuestManager::LoadEntry(Quest& quest, const QuestsData& data, size_t row) {
 
 // The mushroom and the sword come back with the other items.
 void QuestManager::LoadQuestWorld() {
-  if (mainQuest.HasReached(1)) Show({finishDialog});
-  if (paladinSpecialQuest.IsAt(1)) Show({artelitStone});
+  if (mainQuest.HasReached(main_stage::kScrollTaken)) Show({finishDialog});
+  if (paladinSpecialQuest.IsAt(shrine_stage::kUndeadDestroyed)) Show({artelitStone});
   if (headOfGuardQuest.entry || headOfGuardQuest.questCompleted) ShowAll(watchTowerBandits);
-  if (headOfRepublicansQuest.HasReached(1)) ShowAll(royalistPatrol);
+  if (headOfRepublicansQuest.HasReached(orders_stage::kSpyMet)) ShowAll(royalistPatrol);
   // A quest that is over no longer says whom it brought into the world.
   for (const Handle<Inhabitant>& person : GetScene().FindAllIncludingInactive<Inhabitant>()) {
     if (!person->Object().IsActive() && HadAppeared(*person)) Show({person->Object()});

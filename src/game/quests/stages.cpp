@@ -18,24 +18,24 @@ const Quat kSwordOnAltar = glm::normalize(Quat(0, 11.3f, 87.87f, -89.8f));
 
 void QuestManager::MainQuestStageOne() {
   Show({finishDialog});
-  AdvanceQuestStage(mainQuest, 1);
+  AdvanceQuestStage(mainQuest, main_stage::kScrollTaken);
 }
 
 void QuestManager::HeadOfRepublicansQuestStageOne() {
-  if (!headOfRepublicansQuest.IsAt(0)) return;
+  if (!headOfRepublicansQuest.IsAt(orders_stage::kTaken)) return;
   AdvanceQuestStage(headOfRepublicansQuest);
   ShowAll(royalistPatrol);
 }
 
 void QuestManager::SpecialQuestStageOne() {
   Show({artelitStone});
-  AdvanceQuestStage(paladinSpecialQuest, 1);
+  AdvanceQuestStage(paladinSpecialQuest, shrine_stage::kUndeadDestroyed);
 }
 
 void QuestManager::SpecialQuestStageTwo() {
   Hide({artelitStone});
   GetScene().Instantiate(The<Inventory>().Template(item_key::kArtelitSword).Object(), kAltar, kSwordOnAltar);
-  AdvanceQuestStage(paladinSpecialQuest, 2);
+  AdvanceQuestStage(paladinSpecialQuest, shrine_stage::kStoneHeard);
 }
 
 void QuestManager::GuideThroughCrypt(bool inside) {
@@ -44,7 +44,7 @@ void QuestManager::GuideThroughCrypt(bool inside) {
 
 // The book is inside and the librarian outside; from the other side, the target is the door.
 Handle<QuestMarker> QuestManager::CryptTarget(bool inside) const {
-  const bool hasBook = librarianSpecialQuest.HasReached(1);
+  const bool hasBook = librarianSpecialQuest.HasReached(crypt_stage::kBookFound);
   if (inside == hasBook) return TargetOf(librarianSpecialQuest);
   return Find<QuestMarker>(hasBook ? kLibrarian : kCryptMage);
 }
@@ -52,19 +52,24 @@ Handle<QuestMarker> QuestManager::CryptTarget(bool inside) const {
 void QuestManager::OnItemGained(std::string_view itemName, bool fromPerson, bool isUsualWay) {
   using namespace item_key;
   if (fromPerson) {
-    if (itemName == kRoyalistsOrders && headOfRepublicansQuest.IsBetween(0, 3))
+    if (itemName == kRoyalistsOrders &&
+        headOfRepublicansQuest.IsBetween(orders_stage::kTaken, orders_stage::kPatrolSearched))
       HeadOfRepublicansQuestStageFour();
-    if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(0)) HeadOfRoyalistsQuestStageOne();
-    if (itemName == kOldBook && librarianSpecialQuest.IsAt(0)) LibrarianSpecialQuestStageOne();
+    if (itemName == kRepublicansOrders && headOfRoyalistsQuest.IsAt(spy_stage::kTaken))
+      HeadOfRoyalistsQuestStageOne();
+    if (itemName == kOldBook && librarianSpecialQuest.IsAt(crypt_stage::kTaken))
+      LibrarianSpecialQuestStageOne();
     if (itemName == kDragonScroll) MainQuestStageOne();
   }
   // The hunters' mushroom is found by the usual ways of taking, not by one picked out of a loot window or a
   // pocket.
-  if (isUsualWay && itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(0)) HeadOfHuntersStageOne();
+  if (isUsualWay && itemName == kArtelisMushroom && headOfHuntersQuest.IsAt(mushroom_stage::kTaken))
+    HeadOfHuntersStageOne();
 }
 
 void QuestManager::OnBodySearched(const SceneObject& body) {
-  if (body.Name() == kPatrolRoyalist2 && headOfRepublicansQuest.IsAt(2)) HeadOfRepublicansQuestStageThree();
+  if (body.Name() == kPatrolRoyalist2 && headOfRepublicansQuest.IsAt(orders_stage::kPatrolKilled))
+    HeadOfRepublicansQuestStageThree();
 }
 
 }  // namespace valley

@@ -5,6 +5,7 @@
 #include "game/core/labels.h"
 #include "game/player/player_controller.h"
 #include "game/quests/compass.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quest_table.h"
 #include "names/objects.h"
 
@@ -70,9 +71,9 @@ void QuestManager::OnWarriorDied(const SceneObject& warrior) {
 void QuestManager::ForgetDeadSpy() {
   Quest& quest = headOfRepublicansQuest;
   const ObjectHandle spy = Find(kStrangeRoyalist);
-  if (quest.HasReached(1) || (spy && IsAlive(*spy))) return;
+  if (quest.HasReached(orders_stage::kSpyMet) || (spy && IsAlive(*spy))) return;
   quest.currentQuestMarker = nullptr;
-  quest.SetGoal(0, "Get orders");
+  quest.SetGoal(orders_stage::kTaken, "Get orders");
   if (quest.entry && quest.entry->IsTracked()) Hide({compass->icon});
 }
 
@@ -88,10 +89,11 @@ void QuestManager::Fail(Quest& quest) {
 
 void QuestManager::CheckProgress(Quest& quest) {
   if (&quest == &fayeQuest) FollowChase();
-  if (&quest == &headOfGuardQuest && quest.IsAt(0) &&
+  if (&quest == &headOfGuardQuest && quest.IsAt(tower_stage::kTaken) &&
       killedBanditsHeadOfGuardQuest == std::ssize(watchTowerBandits))
     AdvanceQuestStage(quest);
-  if (&quest == &headOfRoyalistsQuest && quest.IsBetween(0, 2) && LiesDead(GetScene(), kStrangeRoyalist))
+  if (&quest == &headOfRoyalistsQuest && quest.IsBetween(spy_stage::kTaken, spy_stage::kReported) &&
+      LiesDead(GetScene(), kStrangeRoyalist))
     HeadOfRoyalistsQuestStageThree();
   for (const Quarry& quarry : kQuarries) {
     if (&quest != &(this->*quarry.quest) || this->*quarry.killed != std::ssize(quarry.members)) continue;

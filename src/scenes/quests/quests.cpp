@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/storage/content.h"
 #include "game/items/inventory.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quest_table.h"
 #include "names/items.h"
 #include "names/objects.h"

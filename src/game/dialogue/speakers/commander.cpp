@@ -8,7 +8,6 @@ namespace valley {
 namespace {
 
 enum Line : size_t { kToMage, kToPaladin, kToRobber, kWar, kCourseOfWar, kCountry };
-enum BattleStage { kRallying, kFighting, kWon };
 
 constexpr Topic kTopics[] = {
     {Slot::Class, "What do you think about war?", kWar},
@@ -27,9 +26,9 @@ constexpr float kRallyRadius = 1;
 
 bool DialogueManager::GreetAtRally(const Faction& side) {
   const Quest& battle = Quests().*side.battle.quest;
-  if (!battle.IsBetween(kRallying, kFighting)) return false;
+  if (!battle.IsBetween(battle_stage::kRallying, battle_stage::kFighting)) return false;
   Offer(Slot::Leave, kBye);
-  if (battle.IsAt(kFighting)) {
+  if (battle.IsAt(battle_stage::kFighting)) {
     Say(side.duringBattle);
   } else if (DistanceFromPost() < kRallyRadius) {
     Say("Are you ready?");
@@ -51,7 +50,7 @@ void DialogueManager::GreetCommander(const Faction& side) {
   if (!headOfRepublicansTakeQuest && !headOfRoyalistsTakeQuest) Offer(Slot::Quest, kNeedHelp);
   if ((Quests().*side.errand.quest).questCompleted && !(this->*side.battle.taken))
     Offer(Slot::Quest, kWantToJoin);
-  if (battle.IsAt(kWon)) Offer(Slot::Quest, kWeDidIt);
+  if (battle.IsAt(battle_stage::kWon)) Offer(Slot::Quest, kWeDidIt);
   if (battle.questCompleted && knowAboutScroll && !extraWarriorsInArmy) Offer(Slot::Quest, kNeedSoldiers);
 }
 

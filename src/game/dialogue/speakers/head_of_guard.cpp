@@ -42,8 +42,8 @@ void DialogueManager::GreetHeadOfGuard() {
   if (Game().headOfBanditKilled) Say("Good work. Now we can relax");
   OfferTopics(kTopics);
   if (!headOfGuardTakeQuest && !villageGuardStageOne) Offer(Slot::Quest, kNeedHelp);
-  if (Quests().headOfRoyalistsQuest.IsAt(0)) Offer(Slot::Quest, kAboutRoyalists);
-  if (Quests().headOfGuardQuest.IsAt(1)) Offer(Slot::Quest, kTowerIsFree);
+  if (Quests().headOfRoyalistsQuest.IsAt(spy_stage::kTaken)) Offer(Slot::Quest, kAboutRoyalists);
+  if (Quests().headOfGuardQuest.IsAt(tower_stage::kTowerFreed)) Offer(Slot::Quest, kTowerIsFree);
   if (villageGuardStageOne && !armyStageTwo && DistanceFromPost() < kMusterRadius)
     Offer(Slot::Quest, kBattleCry);
 }

@@ -26,7 +26,7 @@ void DialogueManager::GreetHeadOfHunters() {
   OfferTopics(kTopics);
   Offer(Slot::Class, kShowGoods);
   if (!headOfHuntersTakeQuest) Offer(Slot::Quest, kNeedHelp);
-  if (Quests().headOfHuntersQuest.IsAt(1)) Offer(Slot::Quest, kHaveMushroom);
+  if (Quests().headOfHuntersQuest.IsAt(mushroom_stage::kMushroomFound)) Offer(Slot::Quest, kHaveMushroom);
 }
 
 void DialogueManager::AnswerHeadOfHunters() {

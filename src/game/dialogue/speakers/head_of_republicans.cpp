@@ -31,7 +31,7 @@ constexpr std::string_view kHaveOrders = "I have orders";
 void DialogueManager::GreetHeadOfRepublicans() {
   if (GreetAtRally(kRepublicans)) return;
   GreetCommander(kRepublicans);
-  if (Quests().headOfRepublicansQuest.IsAt(4)) Offer(Slot::Quest, kHaveOrders);
+  if (Quests().headOfRepublicansQuest.IsAt(orders_stage::kOrdersObtained)) Offer(Slot::Quest, kHaveOrders);
 }
 
 void DialogueManager::AnswerHeadOfRepublicans() {

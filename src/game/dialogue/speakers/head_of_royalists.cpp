@@ -31,7 +31,8 @@ constexpr std::string_view kOnOrders = "I arrived on orders";
 
 // A paladin is believed even before the patrol, whom anyone else has to stand in for, has been searched.
 bool PosesAsPaladin(const GameManager& game, const QuestManager& quests) {
-  return game.isPaladin && quests.headOfRepublicansQuest.IsBetween(0, 2);
+  return game.isPaladin &&
+         quests.headOfRepublicansQuest.IsBetween(orders_stage::kTaken, orders_stage::kPatrolKilled);
 }
 
 }  // namespace
@@ -40,11 +41,12 @@ void DialogueManager::GreetHeadOfRoyalists() {
   if (GreetAtRally(kRoyalists)) return;
   GreetCommander(kRoyalists);
   const Quest& traitor = Quests().headOfRoyalistsQuest;
-  if (traitor.IsAt(1) || (traitor.IsAt(0) && Carries(item_key::kRepublicansOrders)))
+  if (traitor.IsAt(spy_stage::kFoundOut) ||
+      (traitor.IsAt(spy_stage::kTaken) && Carries(item_key::kRepublicansOrders)))
     Offer(Slot::Quest, kHaveProof);
-  if (traitor.IsAt(3)) Offer(Slot::Quest, kSpyIsDead);
+  if (traitor.IsAt(spy_stage::kDead)) Offer(Slot::Quest, kSpyIsDead);
   if (PosesAsPaladin(Game(), Quests())) Offer(Slot::Refusal, kOnOrders, ClassTint());
-  if (Quests().headOfRepublicansQuest.IsAt(3)) Offer(Slot::Refusal, kOnOrders);
+  if (Quests().headOfRepublicansQuest.IsAt(orders_stage::kPatrolSearched)) Offer(Slot::Refusal, kOnOrders);
 }
 
 void DialogueManager::AnswerHeadOfRoyalists() {

@@ -68,7 +68,7 @@ void DialogueManager::GreetLibrarian() {
   if (Game().headOfBanditKilled)
     Say("Thank you for your help with the bandits.Now I can leave the valley safely");
   OfferLibrarianTopics();
-  if (Quests().librarianSpecialQuest.IsAt(1)) Offer(Slot::Quest, kHaveBook);
+  if (Quests().librarianSpecialQuest.IsAt(crypt_stage::kBookFound)) Offer(Slot::Quest, kHaveBook);
 }
 
 void DialogueManager::OfferLibrarianTopics() {

@@ -37,7 +37,7 @@ void DialogueManager::GreetPriest() {
   Say(ByClass(kToPaladin, kToRobber, kToMage));
   if (Game().headOfBanditKilled) Say("The bandits went against the will of Artelit. He destroyed them");
   OfferPriestTopics();
-  if (Quests().paladinSpecialQuest.IsAt(2)) Offer(Slot::Quest, kHaveSpoken);
+  if (Quests().paladinSpecialQuest.IsAt(shrine_stage::kStoneHeard)) Offer(Slot::Quest, kHaveSpoken);
 }
 
 void DialogueManager::OfferPriestTopics() {

@@ -19,17 +19,17 @@ void DialogueManager::GreetStrangeRoyalist() {
   const Quest& assault = Quests().headOfRepublicansSecondQuest;
 
   Say(kGreeting);
-  if (orders.IsAt(1)) Say(kAboutPatrol);
-  if (orders.IsAt(3)) Say(kAboutCommander);
-  if (orders.IsAt(0)) {
+  if (orders.IsAt(orders_stage::kSpyMet)) Say(kAboutPatrol);
+  if (orders.IsAt(orders_stage::kPatrolSearched)) Say(kAboutCommander);
+  if (orders.IsAt(orders_stage::kTaken)) {
     Say(kDirections);
     Quests().HeadOfRepublicansQuestStageOne();
   }
-  if (assault.IsAt(1)) Say("For the republic!");
-  if (assault.IsAt(2) || assault.questCompleted) Say("We did it!");
+  if (assault.IsAt(battle_stage::kFighting)) Say("For the republic!");
+  if (assault.IsAt(battle_stage::kWon) || assault.questCompleted) Say("We did it!");
 
   Offer(Slot::Leave, kBye);
-  if (Quests().headOfRoyalistsQuest.IsAt(0)) Offer(Slot::Quest, "I am a mage");
+  if (Quests().headOfRoyalistsQuest.IsAt(spy_stage::kTaken)) Offer(Slot::Quest, "I am a mage");
 }
 
 void DialogueManager::StrangeRoyalistMage() {
