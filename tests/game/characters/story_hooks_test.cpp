@@ -41,8 +41,8 @@ TEST_F(StoryHooks, TheSpyKeepsTheSideHeWentOverToThroughALoad) {
     Tag side;
   } cases[] = {{std::nullopt, false, tag::kRoyalist},
                {std::nullopt, true, tag::kRepublican},
-               {0, false, tag::kRoyalist},
-               {1, false, tag::kRepublican}};
+               {battle_stage::kRallying, false, tag::kRoyalist},
+               {battle_stage::kFighting, false, tag::kRepublican}};
   Begin("paladin");
   for (const auto& [stage, completed, side] : cases) {
     SCOPED_TRACE(testing::Message() << stage.value_or(-1) << (completed ? " completed" : ""));

@@ -154,9 +154,9 @@ TEST_F(HitTest, TheRoyalistsOfTheQuestsMayBeAttackedUnpunished) {
   EXPECT_FALSE(isPunished("PatrolRoyalist1", {0, 6}));
   auto& quests = The<QuestManager>();
   quests.AddQuestToJournal(quests.headOfRoyalistsQuest);
-  quests.headOfRoyalistsQuest.entry->questStage = 2;
+  quests.headOfRoyalistsQuest.entry->questStage = spy_stage::kReported;
   EXPECT_FALSE(isPunished("StrangeRoyalist", {3, 9}));
-  quests.headOfRoyalistsQuest.entry->questStage = 1;
+  quests.headOfRoyalistsQuest.entry->questStage = spy_stage::kFoundOut;
   EXPECT_TRUE(isPunished("StrangeRoyalist", {3, 9}));
 }
 

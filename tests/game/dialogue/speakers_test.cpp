@@ -103,7 +103,7 @@ TEST_F(Speakers, TheVillageHeadTakesTenMeatFromTheFrontOfTheBag) {
     SCOPED_TRACE(testing::PrintToString(before));
     Panel().headOfVillageTakeQuest = false;
     Quests().headOfVillageQuest.questCompleted = false;
-    Reach(acceptance::kSupply, 0);
+    Reach(acceptance::kSupply, supply_stage::kTaken);
     for (const Handle<SlotInfo>& slot : bag.images) slot->Clear();
     for (const auto& [slot, amount] : before) bag.images[slot]->Set(meat, amount);
     Open("VillageHead");
@@ -129,7 +129,7 @@ TEST_F(Speakers, TheGuardsMusterOnTheVillageHeadsTrustAndMarchOnlyFromTheirPost)
   EXPECT_TRUE(Panel().villageGuardStageOne);
 
   // The muster takes "Do you need a help?" away, and a report on the royalists gives it back.
-  Reach(acceptance::kTraitor, 0);
+  Reach(acceptance::kTraitor, spy_stage::kTaken);
   SceneObject& head = Object("HeadOfGuard");
   const Vec3 post = head.Get<GuardAI>()->startPosition;
   head.Place(post + Vec3{2, 0, 0}, head.Rotation());
@@ -137,7 +137,7 @@ TEST_F(Speakers, TheGuardsMusterOnTheVillageHeadsTrustAndMarchOnlyFromTheirPost)
   EXPECT_EQ(Answers().front(), "I want to talk about royalists...");
   Choose({"I want to talk about royalists..."});
   EXPECT_EQ(Answers().front(), "Do you need a help?");
-  EXPECT_TRUE(Quests().headOfRoyalistsQuest.IsAt(1));
+  EXPECT_TRUE(Quests().headOfRoyalistsQuest.IsAt(spy_stage::kFoundOut));
 
   Open("HeadOfGuard");
   EXPECT_NE(Answers().front(), "For the village!");
@@ -188,21 +188,23 @@ TEST_F(Speakers, ABattleWonAlreadyIsPaidOnceAndOnlyTheRepublicHaggles) {
 }
 
 TEST_F(Speakers, APaladinArrivesOnOrdersEarlyAndAnyoneOnceTheOrdersPointThere) {
+  using namespace orders_stage;
   constexpr std::string_view kOnOrders = "I arrived on orders";
   const struct {
     const char* heroClass;
     int stage;
     std::optional<Color> tint;  // none where it is not offered
   } cases[] = {
-      {"paladin", 0, Color{1, 0, 0, 1}}, {"paladin", 2, Color{1, 0, 0, 1}}, {"paladin", 3, kWhite},
-      {"paladin", 4, std::nullopt},      {"robber", 2, std::nullopt},       {"robber", 3, kWhite},
+      {"paladin", kTaken, Color{1, 0, 0, 1}},  {"paladin", kPatrolKilled, Color{1, 0, 0, 1}},
+      {"paladin", kPatrolSearched, kWhite},    {"paladin", kOrdersObtained, std::nullopt},
+      {"robber", kPatrolKilled, std::nullopt}, {"robber", kPatrolSearched, kWhite},
   };
   std::string playing;
   for (const auto& [heroClass, stage, tint] : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", heroClass, stage));
     if (std::exchange(playing, heroClass) != heroClass) {
       BeginAgain(heroClass);
-      Reach(acceptance::kGetOrders, 0);
+      Reach(acceptance::kGetOrders, kTaken);
     }
     Quests().AdvanceQuestStage(Quests().headOfRepublicansQuest, stage);
     Open("HeadOfRoyalists");
@@ -213,11 +215,11 @@ TEST_F(Speakers, APaladinArrivesOnOrdersEarlyAndAnyoneOnceTheOrdersPointThere) {
     }
   }
   BeginAgain("paladin");
-  Reach(acceptance::kGetOrders, 1);
+  Reach(acceptance::kGetOrders, kSpyMet);
   Open("HeadOfRoyalists");
   Choose({std::string(kOnOrders)});
   EXPECT_TRUE(Said().starts_with("Paladin? I thought it was just a rumor."));
-  EXPECT_TRUE(Quests().headOfRepublicansQuest.IsAt(4));
+  EXPECT_TRUE(Quests().headOfRepublicansQuest.IsAt(kOrdersObtained));
   EXPECT_EQ(std::ranges::count(Answers(), kOnOrders), 0);
 }
 

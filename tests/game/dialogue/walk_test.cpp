@@ -188,7 +188,7 @@ TEST_P(ConversationWalk, OffTheBeatenTrack) {
     });
   }
   Walk("VillageHead", [&] {
-    Reach(kSupply, 0);
+    Reach(kSupply, supply_stage::kTaken);
     Give("Meat", 10);
     Player().prestige = 50;
   });
@@ -203,13 +203,13 @@ TEST_P(ConversationWalk, OffTheBeatenTrack) {
   });
   Walk("HeadOfRoyalists", [&] { Give("Republican's orders"); });
   Walk("HeadOfRoyalists", [&] {
-    Reach(kTraitor, 3);
+    Reach(kTraitor, spy_stage::kDead);
     Quests().killedRepublicans = 5;
   });
   for (const auto& [terms, commander] :
        {std::pair(&kAssault, "HeadOfRepublican"), {&kStorm, "HeadOfRoyalists"}}) {
     Walk(commander, [&] {
-      Reach(*terms, 0);
+      Reach(*terms, battle_stage::kRallying);
       Get<GuardAI>(commander).startPosition = Object(commander).Position();
     });
   }
@@ -218,9 +218,12 @@ TEST_P(ConversationWalk, OffTheBeatenTrack) {
 TEST_P(ConversationWalk, WithNoRoomForTheReward) {
   using namespace acceptance;
   const std::tuple<const Acceptance&, int, const char*> cases[] = {
-      {kFindTraitor, 8, "Faye"},           {kKillBandits, 1, "HeadOfGuard"},
-      {kGetOrders, 4, "HeadOfRepublican"}, {kAssault, 2, "HeadOfRepublican"},
-      {kTraitor, 3, "HeadOfRoyalists"},    {kStorm, 2, "HeadOfRoyalists"}};
+      {kFindTraitor, traitor_stage::kReport, "Faye"},
+      {kKillBandits, tower_stage::kTowerFreed, "HeadOfGuard"},
+      {kGetOrders, orders_stage::kOrdersObtained, "HeadOfRepublican"},
+      {kAssault, battle_stage::kWon, "HeadOfRepublican"},
+      {kTraitor, spy_stage::kDead, "HeadOfRoyalists"},
+      {kStorm, battle_stage::kWon, "HeadOfRoyalists"}};
   for (const auto& [terms, stage, speaker] : cases) {
     Walk(speaker, [&] {
       Reach(terms, stage);

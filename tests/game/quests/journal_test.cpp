@@ -66,7 +66,7 @@ TEST_F(Journal, TracksNothingWithTheMarkersOff) {
   ClickInJournal("Artelit  mushroom");
   Do("give \"Artelis mushroom\"");
   EXPECT_FALSE(Quests().hasActivaQuest);
-  ExpectStage(&QuestManager::headOfHuntersQuest, 1, "");
+  ExpectStage(&QuestManager::headOfHuntersQuest, mushroom_stage::kMushroomFound, "");
 }
 
 TEST_F(Journal, TheCompassShowsWhichWayToTurn) {
@@ -112,7 +112,7 @@ TEST_F(Journal, NamesWhatIsWrongWithItsContent) {
 TEST(QuestRecord, RejectsAStageThatAQuestDoesNotHave) {
   QuestsData data;
   data.description[1] = "taken";
-  for (const int stage : {-1, 9}) {
+  for (const int stage : {-1, traitor_stage::kReport + 1}) {
     data.questStage[1] = stage;
     EXPECT_EQ(ErrorOf([&] { data.Check(); }),
               fmt::format("the quest \"Find traitor\" has no stage {}", stage));

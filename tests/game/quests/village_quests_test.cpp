@@ -21,11 +21,11 @@ TEST_F(VillageQuests, TheTowerPaysByTheAnswerThatWasGiven) {
     SCOPED_TRACE(answer);
     Begin(heroClass);
     Talk("HeadOfGuard", {"Do you need a help?", answer, "Let's do this"});
-    ExpectStage(&Q::headOfGuardQuest, 0, "WatchtowerBandit");
+    ExpectStage(&Q::headOfGuardQuest, tower_stage::kTaken, "WatchtowerBandit");
     Kill({"WatchtowerBandit2", "WatchtowerBandit3"});
-    ExpectStage(&Q::headOfGuardQuest, 0, "WatchtowerBandit");
+    ExpectStage(&Q::headOfGuardQuest, tower_stage::kTaken, "WatchtowerBandit");
     Kill({"WatchtowerBandit"});
-    ExpectStage(&Q::headOfGuardQuest, 1, "HeadOfGuard");
+    ExpectStage(&Q::headOfGuardQuest, tower_stage::kTowerFreed, "HeadOfGuard");
     const int carried = Carried(item);
     Do("set experience -1000");  // so that no level brings a skill point
     const int points = Player().skillPoints;
@@ -39,7 +39,7 @@ TEST_F(VillageQuests, TheTowerPaysByTheAnswerThatWasGiven) {
 TEST_F(VillageQuests, TheSupplyWaitsForRoomInTheBag) {
   Begin("paladin");
   Talk("VillageHead", {"Where I can find job?", "I will help you"});
-  ExpectStage(&Q::headOfVillageQuest, 0, "VillageHead");
+  ExpectStage(&Q::headOfVillageQuest, supply_stage::kTaken, "VillageHead");
   Do("give Meat 12");
   Do(fmt::format("give Dagger {}", kBagSlots - The<Inventory>().filledSlots));
   Talk("VillageHead", {"I have meat for you"});
@@ -56,9 +56,9 @@ TEST_F(VillageQuests, TheMushroomGrowsOnceItIsAskedFor) {
   Begin("robber");
   EXPECT_FALSE(GetScene().Find("Artelis mushroom"));
   Talk("HeadOfHunters", {"Do you need a help?", "I will help you,if you pay well"});
-  ExpectStage(&Q::headOfHuntersQuest, 0, "Spot Mushroom");
+  ExpectStage(&Q::headOfHuntersQuest, mushroom_stage::kTaken, "Spot Mushroom");
   Use("Artelis mushroom");
-  ExpectStage(&Q::headOfHuntersQuest, 1, "HeadOfHunters");
+  ExpectStage(&Q::headOfHuntersQuest, mushroom_stage::kMushroomFound, "HeadOfHunters");
   EXPECT_FALSE(GetScene().Find("Artelis mushroom"));
   EXPECT_EQ(HandIn(&Q::headOfHuntersQuest, "HeadOfHunters", {"I have mushroom"}), Gain(200, 0));
   EXPECT_EQ(Carried("Artelis mushroom"), 0);
@@ -67,7 +67,7 @@ TEST_F(VillageQuests, TheMushroomGrowsOnceItIsAskedFor) {
 TEST_F(VillageQuests, TheSurveysAnswerCountsOnlyAtItsEnd) {
   Begin("robber");
   Talk("Librarian", {"Which books do you have?", "I will pass it,but not for free"});
-  ExpectStage(&Q::librarianSurveyQuest, 0, "Librarian");
+  ExpectStage(&Q::librarianSurveyQuest, survey_stage::kTaken, "Librarian");
   EXPECT_EQ(Quests().librarianSurveyQuest.entry->goldReward, 50);
   const Words answers{"I'm ready",
                       "Eternal Empire",
@@ -86,12 +86,12 @@ TEST_F(VillageQuests, TheSurveysAnswerCountsOnlyAtItsEnd) {
 TEST_F(VillageQuests, APaladinCleansesTheShrine) {
   Begin("paladin");
   Talk("Priest", {"Do you need a help?", "I will help you"});
-  ExpectStage(&Q::paladinSpecialQuest, 0, "UndeadMage");
+  ExpectStage(&Q::paladinSpecialQuest, shrine_stage::kTaken, "UndeadMage");
   Kill({"UndeadMelee1", "UndeadMelee2", "UndeadMelee3", "UndeadMage", "UndeadArcher"});
-  ExpectStage(&Q::paladinSpecialQuest, 1, "ArtelitStone");
+  ExpectStage(&Q::paladinSpecialQuest, shrine_stage::kUndeadDestroyed, "ArtelitStone");
   Talk("ArtelitStone", {"Who are you?", "No,I don't", "What we may do?", "Yes,my Lord"});
   driver.Wait(2);
-  ExpectStage(&Q::paladinSpecialQuest, 2, "Priest");
+  ExpectStage(&Q::paladinSpecialQuest, shrine_stage::kStoneHeard, "Priest");
   EXPECT_FALSE(GetScene().Find("ArtelitStone"));
   Use("Artelit sword");
   EXPECT_EQ(Carried("Artelit sword"), 1);
@@ -110,14 +110,14 @@ TEST_F(VillageQuests, TheCompassLeadsAMageThroughTheCrypt) {
   const std::string outside = "-8 22 105", inside = "290 27.5 -3";
   Begin("mage");
   Talk("Librarian", {"Do you need a help?", "I will help you"});
-  ExpectStage(&Q::librarianSpecialQuest, 0, "LP");
+  ExpectStage(&Q::librarianSpecialQuest, crypt_stage::kTaken, "LP");
   stepOnto("TPPointCrypt", outside);
-  ExpectStage(&Q::librarianSpecialQuest, 0, "UndeadMage (1)");
+  ExpectStage(&Q::librarianSpecialQuest, crypt_stage::kTaken, "UndeadMage (1)");
   Kill({"UndeadMage (1)", "UndeadMelee3 (4)", "UndeadMelee3 (5)", "UndeadArcher (3)"});
   Plunder("UndeadMage (1)");
-  ExpectStage(&Q::librarianSpecialQuest, 1, "TPPointDungeon");
+  ExpectStage(&Q::librarianSpecialQuest, crypt_stage::kBookFound, "TPPointDungeon");
   stepOnto("TPPointDungeon", inside);
-  ExpectStage(&Q::librarianSpecialQuest, 1, "Librarian");
+  ExpectStage(&Q::librarianSpecialQuest, crypt_stage::kBookFound, "Librarian");
   EXPECT_EQ(HandIn(&Q::librarianSpecialQuest, "Librarian", {"I have something interesting..."}),
             Gain(150, 20));
   EXPECT_EQ(Carried("Old book"), 0);

@@ -37,7 +37,7 @@ class WarQuests : public StoryTest {
   }
   void LeaveWithScroll() {
     Plunder("HeadOfBandit");
-    ExpectStage(&Q::mainQuest, 1, "FinishDialog");
+    ExpectStage(&Q::mainQuest, main_stage::kScrollTaken, "FinishDialog");
     Use("FinishDialog");
     Choose({"Next page", "Next page", "Next page", "Next page", "Finish the game"});
     driver.Wait(0.1f);
@@ -54,28 +54,28 @@ class WarQuests : public StoryTest {
 TEST_F(WarQuests, TheRepublicansWinAndJoinTheVillagesArmy) {
   Begin("robber");
   Talk("HeadOfRepublican", {"Do you need a help?", "I will help you,if you pay well"});
-  ExpectStage(&Q::headOfRepublicansQuest, 0, "StrangeRoyalist");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kTaken, "StrangeRoyalist");
   Talk("StrangeRoyalist");
-  ExpectStage(&Q::headOfRepublicansQuest, 1, "PatrolRoyalistPlace");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kSpyMet, "PatrolRoyalistPlace");
   Kill({"PatrolRoyalist1", "PatrolRoyalist2"});
-  ExpectStage(&Q::headOfRepublicansQuest, 2, "PatrolRoyalist2");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kPatrolKilled, "PatrolRoyalist2");
   Use("PatrolRoyalist2");
   driver.Click("Close");
-  ExpectStage(&Q::headOfRepublicansQuest, 3, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kPatrolSearched, "HeadOfRoyalists");
   Plunder("PatrolRoyalist2");
-  ExpectStage(&Q::headOfRepublicansQuest, 4, "HeadOfRepublican");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kOrdersObtained, "HeadOfRepublican");
   EXPECT_EQ(HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"I have orders"}), Gain(300, 0));
 
   Talk("HeadOfRepublican", {"I want to join", "Let's do it", "Let's go"});
-  ExpectStage(&Q::headOfRepublicansSecondQuest, 0, "HeadOfRepublican");
+  ExpectStage(&Q::headOfRepublicansSecondQuest, battle_stage::kRallying, "HeadOfRepublican");
   AwaitArrival("HeadOfRepublican");
   Talk("HeadOfRepublican", {"For the Republic!"});
   EXPECT_TRUE(The<GameManager>().royalistAttackedByPlayer);
   ExpectSentTo(Regroup::RepublicansAttack);
-  ExpectStage(&Q::headOfRepublicansSecondQuest, 1, "RoyalistCamp");
+  ExpectStage(&Q::headOfRepublicansSecondQuest, battle_stage::kFighting, "RoyalistCamp");
   Kill(royalists);
   driver.Wait(35);
-  ExpectStage(&Q::headOfRepublicansSecondQuest, 2, "HeadOfRepublican");
+  ExpectStage(&Q::headOfRepublicansSecondQuest, battle_stage::kWon, "HeadOfRepublican");
   EXPECT_EQ(HandIn(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"We did it!"}), Gain(250, 10));
 
   GatherSoldiers();
@@ -89,24 +89,24 @@ TEST_F(WarQuests, TheRepublicansWinAndJoinTheVillagesArmy) {
 TEST_F(WarQuests, TheRoyalistsWinAndJoinTheVillagesArmy) {
   Begin("mage");
   Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you,but I need knowledge"});
-  ExpectStage(&Q::headOfRoyalistsQuest, 0, "HeadOfGuard");
+  ExpectStage(&Q::headOfRoyalistsQuest, spy_stage::kTaken, "HeadOfGuard");
   Talk("HeadOfGuard", {"I want to talk about royalists..."});
-  ExpectStage(&Q::headOfRoyalistsQuest, 1, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRoyalistsQuest, spy_stage::kFoundOut, "HeadOfRoyalists");
   Talk("HeadOfRoyalists", {"I have information about traitor"});
-  ExpectStage(&Q::headOfRoyalistsQuest, 2, "StrangeRoyalist");
+  ExpectStage(&Q::headOfRoyalistsQuest, spy_stage::kReported, "StrangeRoyalist");
   Kill({"StrangeRoyalist"});
-  ExpectStage(&Q::headOfRoyalistsQuest, 3, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRoyalistsQuest, spy_stage::kDead, "HeadOfRoyalists");
   EXPECT_EQ(HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"}), Gain(0, 5));
   EXPECT_EQ(Carried("Summon archer"), 1);
 
   Talk("HeadOfRoyalists", {"I want to join", "I will help you,but I need knowledge"});
-  ExpectStage(&Q::headOfRoyalistsSecondQuest, 0, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, battle_stage::kRallying, "HeadOfRoyalists");
   AwaitArrival("HeadOfRoyalists");
   Talk("HeadOfRoyalists", {"For the King!"});
   EXPECT_TRUE(The<GameManager>().republicanAttackedByPlayer);
-  ExpectStage(&Q::headOfRoyalistsSecondQuest, 1, "RepublicansCamp");
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, battle_stage::kFighting, "RepublicansCamp");
   Kill(republicans);
-  ExpectStage(&Q::headOfRoyalistsSecondQuest, 2, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRoyalistsSecondQuest, battle_stage::kWon, "HeadOfRoyalists");
   EXPECT_EQ(HandIn(&Q::headOfRoyalistsSecondQuest, "HeadOfRoyalists", {"We did it!"}), Gain(0, 10));
 
   GatherSoldiers();
@@ -121,7 +121,7 @@ TEST_F(WarQuests, APaladinTalksTheOrdersOutOfTheEnemyAndThePatrolLivesOn) {
   Talk("HeadOfRepublican", {"Do you need a help?", "I will do my best"});
   Talk("StrangeRoyalist");
   Talk("HeadOfRoyalists", {"I arrived on orders"});
-  ExpectStage(&Q::headOfRepublicansQuest, 4, "HeadOfRepublican");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kOrdersObtained, "HeadOfRepublican");
   EXPECT_EQ(HandIn(&Q::headOfRepublicansQuest, "HeadOfRepublican", {"I have orders"}), Gain(0, 10));
   EXPECT_TRUE(GetScene().Find("PatrolRoyalist1"));
 }
@@ -131,7 +131,7 @@ TEST_F(WarQuests, ADeadSpyLeavesOnlyTheOrdersToGet) {
   Talk("HeadOfRepublican", {"Do you need a help?", "I will help you"});
   Kill({"StrangeRoyalist"});
   EXPECT_EQ(Quests().headOfRepublicansQuest.entry->CurrentGoal(), "Get orders");
-  ExpectStage(&Q::headOfRepublicansQuest, 0, "");
+  ExpectStage(&Q::headOfRepublicansQuest, orders_stage::kTaken, "");
   Quests().OnItemGained("Royalists orders", true, true);
   EXPECT_EQ(CompassTarget(), "HeadOfRepublican");
 }
@@ -159,7 +159,7 @@ TEST_F(WarQuests, WhatIsDoneAlreadyIsHandedInFromTheOffer) {
   Begin("robber");
   Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
   Talk("StrangeRoyalist", {"I am a mage"});
-  ExpectStage(&Q::headOfRoyalistsQuest, 1, "HeadOfRoyalists");
+  ExpectStage(&Q::headOfRoyalistsQuest, spy_stage::kFoundOut, "HeadOfRoyalists");
   Kill({"StrangeRoyalist"});
   HandIn(&Q::headOfRoyalistsQuest, "HeadOfRoyalists", {"He is dead"});
   Kill(republicans);
@@ -190,7 +190,7 @@ TEST_F(WarQuests, FailWithTheirCommanderOrHisTrust) {
 TEST_F(WarQuests, TheVillageAttacksAloneAndTheScrollEndsTheGameAfterALoad) {
   Begin("paladin");
   ClickInJournal("Find Dragon scroll");
-  ExpectStage(&Q::mainQuest, 0, "VillageHead");
+  ExpectStage(&Q::mainQuest, main_stage::kBegun, "VillageHead");
   GatherSoldiers();
   OrderAttack();
   Kill({"HeadOfBandit", "Bandit1", "Bandit2", "Bandit3", "Bandit4", "Bandit5", "Bandit6", "Bandit7",
