@@ -7,13 +7,20 @@ namespace valley {
 namespace {
 
 constexpr Color kGlow{1, 0.95f, 0.8f, 0.16f};
-// Pale light would hardly show on a pale surface, so that glows with gold.
-constexpr Color kGlowOnPale{1, 0.78f, 0.36f, 0.32f};
-constexpr float kPale = 0.75f;  // the brightness from which a surface is pale
+// Where pale light would hardly show, on parchment and the like, a surface glows with gold.
+constexpr Color kGoldGlow{1, 0.78f, 0.36f, 0.45f};
+constexpr float kLeastChange = 0.06f;  // of the channel that a glow moves the most
+
+// How far a glow moves the colour of a surface, on the channel where it moves it most. A sprite is judged by
+// its colour on the whole, dark rims and all, so this asks what the light does rather than how pale the
+// surface is: a pale card whose rim brings it just under any line of paleness would hardly light up.
+float ChangeBy(Color glow, Color surface) {
+  return glow.a *
+         std::max({std::abs(glow.r - surface.r), std::abs(glow.g - surface.g), std::abs(glow.b - surface.b)});
+}
 
 Color GlowOver(Color surface) {
-  const float brightness = 0.3f * surface.r + 0.59f * surface.g + 0.11f * surface.b;
-  const Color glow = brightness >= kPale ? kGlowOnPale : kGlow;
+  const Color glow = ChangeBy(kGlow, surface) >= kLeastChange ? kGlow : kGoldGlow;
   return glow.WithAlpha(glow.a * surface.a);
 }
 constexpr float kRimWidth = 1.5f;
