@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "game/combat/fireball.h"
 #include "game/core/labels.h"
+#include "game/core/numbers.h"
 #include "game/items/bag_test.h"
 #include "game/items/loot.h"
 #include "game/skills/skill_manager.h"
@@ -192,7 +193,8 @@ TEST_F(Bags, ALockedCrateTakesPicksAndKeepsWhatIsLeftInIt) {
   EXPECT_TRUE(Shows("You need a lockpick"));
   Give("One-off lockpick", 20);
   int tries = 0;
-  for (; crate()->isClose; ++tries) Do("press action");
+  for (; crate()->isClose && tries < 20; ++tries) Do("press action");
+  ASSERT_FALSE(crate()->isClose) << "twenty picks, each a chance of 26 in 101";
   EXPECT_EQ(Bag().Count("One-off lockpick"), 20 - tries);
 
   Do("press action");
@@ -311,16 +313,13 @@ TEST_F(Bags, NoRunOfOperationsBreaksTheRulesOrMakesOrLosesAnything) {
               std::ranges::count_if(Bag().images, [](const auto& one) { return one->item != nullptr; }));
     int armor = 0;
     for (const auto& worn : {Bag().helmetImage, Bag().armorImage, Bag().shieldImage}) {
-      if (worn->item)
-        armor += worn->item->itemDamage + worn->item->itemDamage * Hero().potionArmorModify / 100;
+      if (worn->item) armor += WithBonuses(worn->item->itemDamage, Hero().potionArmorModify);
     }
     ASSERT_EQ(Hero().armor, armor) << step;
     const Handle<Item> weapon = Bag().weaponImage->item;
     ASSERT_FALSE(weapon && weapon->TakesBothHands() && Bag().shieldImage->item) << step;
     if (weapon && weapon->itemInventoryTag == ItemCategory::Spell) continue;
-    ASSERT_EQ(Damage(),
-              weapon ? weapon->itemDamage + weapon->itemDamage * Hero().potionAttackModify / 100 : 1)
-        << step;
+    ASSERT_EQ(Damage(), weapon ? WithBonuses(weapon->itemDamage, Hero().potionAttackModify) : 1) << step;
   }
 }
 
