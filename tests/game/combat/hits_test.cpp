@@ -1,6 +1,7 @@
 // What one hit does, and who learns of it.
 #include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
+#include "game/characters/decline_animation_script.h"
 #include "game/combat/armor.h"
 #include "game/combat/arrow.h"
 #include "game/combat/missile_hit.h"
@@ -48,8 +49,12 @@ TEST_F(HitTest, BlowsMultiplyWhatTheArmorLeaves) {
                {true, false, true, 8},
                {true, true, false, 16}};
   for (const auto [power, sneaking, blocked, loss] : cases) {
-    SCOPED_TRACE(loss);
+    SCOPED_TRACE(fmt::format("power {}, sneaking {}, blocked {}", power, sneaking, blocked));
+    // Each row strikes a guard who has not been struck yet.
     guard.currentHP = 100;
+    guard.objectToAttack = nullptr;
+    guard.Get<DeclineAnimationScript>()->DeclineStunAfterAnimationEnd();
+    The<GameManager>().villageAttackedByPlayer = false;
     guard.block = blocked;
     Player().isCrouched = sneaking;
     Player().isDetected = false;
