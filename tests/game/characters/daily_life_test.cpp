@@ -89,6 +89,37 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   EXPECT_LE(Distance(Object("Villager1").Position(), Stage(-6, 0)), 1);
 }
 
+// Once it has told a guard, or has none to tell, it runs to points of its own country that no enemy about it
+// is nearer to than it is.
+TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
+  Begin("paladin");
+  MakePlayerTough();
+  const struct {
+    const char *name, *guard;
+    Vec2 place;
+    float west, east, south, north;
+  } cases[] = {{"Villager1", "Guard", {-6, 6}, 20, 100, 0, 90},
+               {"Solovey", nullptr, {30, 6}, 50, 99, -99, -50}};
+  for (const auto& [name, guard, place, west, east, south, north] : cases) {
+    SCOPED_TRACE(name);
+    Put(name, Ground(place));
+    if (guard) Put(guard, Ground(place + Vec2(-2, 0)));
+    PutPlayer(Ground(place + Vec2(6, 0)));
+    driver.Wait(0.1f);
+    CivilianAI& villager = Villager(name);
+    villager.Frighten(Player().Object());
+    ASSERT_TRUE(Within(1, [&] { return villager.foundWay; })) << "it has found no point to flee to";
+    if (guard) EXPECT_EQ(Warrior(guard).objectToAttack, ObjectHandle(Player().Object()));
+    const Vec3 point = Get<NavAgent>(name).Destination();
+    EXPECT_GE(point.x, west);
+    EXPECT_LE(point.x, east);
+    EXPECT_GE(point.z, south);
+    EXPECT_LE(point.z, north);
+    // The player stands east of it, so only the points west of halfway between them will do.
+    EXPECT_LT(point.x, Ground(place).x + 3);
+  }
+}
+
 TEST_F(DailyLife, TwoWarriorsSentToOnePostBothComeToRest) {
   Begin("paladin");
   Put("Guard", Stage(-5, 0));
