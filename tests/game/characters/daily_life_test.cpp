@@ -38,7 +38,8 @@ TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
   EXPECT_EQ(visits["VillageWorker1"], (std::vector{0, 1, 2, 0}));
   EXPECT_EQ(visits["VillageWorker2"], (std::vector{0, 1, 2, 0}));
   GetScene().ForEach<GuardAI>([](const GuardAI& it) {
-    EXPECT_TRUE(it.currentHP == it.guardHP && !it.isAlerted) << it.Object().Name();
+    EXPECT_EQ(it.currentHP, it.guardHP) << it.Object().Name();
+    EXPECT_FALSE(it.isAlerted) << it.Object().Name();
   });
   GetScene().ForEach<CivilianAI>(
       [](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
@@ -109,7 +110,9 @@ TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
     CivilianAI& villager = Villager(name);
     villager.Frighten(Player().Object());
     ASSERT_TRUE(Within(1, [&] { return villager.foundWay; })) << "it has found no point to flee to";
-    if (guard) EXPECT_EQ(Warrior(guard).objectToAttack, ObjectHandle(Player().Object()));
+    if (guard) {
+      EXPECT_EQ(Warrior(guard).objectToAttack, ObjectHandle(Player().Object()));
+    }
     const Vec3 point = Get<NavAgent>(name).Destination();
     EXPECT_GE(point.x, west);
     EXPECT_LE(point.x, east);
