@@ -4,6 +4,7 @@
 #include "game/characters/civilian_data.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/inhabitant_rows.h"
+#include "game/characters/sides.h"
 #include "game/characters/trades.h"
 #include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
@@ -47,14 +48,13 @@ void CivilianAI::OnReady() {
   if (trade_) BeginWork();
 }
 
-bool CivilianAI::IsSolovey() const { return Object().Name() == object_name::kSolovey; }
-
 void CivilianAI::ResumeStoryMove() {
   if (hasBeenAttacked || Distance(Position(), startPosition) <= kAtHome) return;
   const auto& quests = The<QuestManager>();
   if (Object().Name() == object_name::kBob && quests.fayeQuest.HasReached(traitor_stage::kFindMeeting))
     WalkToPost(startPosition);
-  if (IsSolovey() && quests.fayeQuest.HasReached(traitor_stage::kSentence) && quests.soloveyRunnedAway) {
+  if (IsTraitor(Object()) && quests.fayeQuest.HasReached(traitor_stage::kSentence) &&
+      quests.soloveyRunnedAway) {
     RunToPost(startPosition);
     selfAgent->speed = GameManager::stableLightRunningSpeed;
   }

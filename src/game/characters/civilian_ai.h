@@ -49,7 +49,6 @@ class CivilianAI final : public Inhabitant {
   static constexpr float kErrandSpeed = 3;
   static constexpr float kAtHome = 1;
 
-  bool IsSolovey() const;
   bool HasComeHome() const;
   void ResumeStoryMove();
   void HandOverPrisoner();

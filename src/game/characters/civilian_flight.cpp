@@ -5,6 +5,7 @@
 #include "game/characters/civilian_ai.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/guard_ai.h"
+#include "game/characters/sides.h"
 #include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/game_manager.h"
@@ -46,13 +47,13 @@ void CivilianAI::Bolt() {
 
 // In such an uproar the player is noticed, whoever the attacker is.
 void CivilianAI::CallNear() {
-  const Tag protectors = IsSolovey() ? tag::kBandit : tag::kVillageGuard;
+  const Tag protectors = IsTraitor(Object()) ? tag::kBandit : tag::kVillageGuard;
   GetScene().ForEach<GuardAI>([&](GuardAI& guard) {
     if (!guard.Object().HasTag(protectors) || !IsInEarshot(guard)) return;
     guard.DetectPlayer();
     guard.Alert(attacker);
   });
-  if (IsSolovey()) return;
+  if (IsTraitor(Object())) return;
   GetScene().ForEach<CivilianAI>([&](CivilianAI& villager) {
     if (!IsInEarshot(villager)) return;
     villager.DetectPlayer();
@@ -61,7 +62,7 @@ void CivilianAI::CallNear() {
 }
 
 void CivilianAI::FindGuard() {
-  if (IsSolovey()) guardFound = true;
+  if (IsTraitor(Object())) guardFound = true;
   if (guardToRun && !IsFree(*guardToRun->Get<GuardAI>())) guardToRun = nullptr;
   if (!IsLiving()) hasBeenAttacked = false;
   if (!hasBeenAttacked || guardFound) return;
@@ -111,7 +112,7 @@ void CivilianAI::RunAwayFromPlayer() {
 }
 
 void CivilianAI::ChooseFlightPoint() {
-  const FlightArea area = IsSolovey() ? kBanditCountry : kVillage;
+  const FlightArea area = IsTraitor(Object()) ? kBanditCountry : kVillage;
   for (int tried = 0; tried < kCandidatesAFrame && !foundWay; ++tried) {
     const Vec3 point{GetRandom().Int(area.west, area.east), Position().y,
                      GetRandom().Int(area.south, area.north)};

@@ -8,7 +8,6 @@
 #include "game/combat/summoned_ai.h"
 #include "game/player/player_controller.h"
 #include "names/clips.h"
-#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -57,7 +56,7 @@ void DeclineAnimationScript::DeclineStunAfterAnimationEnd() {
   Get<Animator>()->SetBool(kIsStunned, false);
   const Tag side = Object().GetTag();
   if (side == tag::kPlayer) return Get<PlayerController>()->GiveControl();
-  const bool isVillager = IsVillagerTag(side) || Object().Name() == object_name::kSolovey;
+  const bool isVillager = IsVillagerTag(side) || IsTraitor(Object());
   SwitchBrains(Object(), isVillager, true);
   // The player's summons set off again by themselves.
   if (isVillager || IsWarriorTag(side)) Get<NavAgent>()->stopped = false;

@@ -122,6 +122,8 @@ void FractionTrigger::React(CivilianAI& villager, SceneObject& newcomer) {
 
 void FractionTrigger::Alarm(CivilianAI& villager, SceneObject& enemy) {
   const ObjectHandle current = villager.attacker;
+  // One who has fallen stays the attacker: the next enemy frightens the villager again, but the guards still
+  // hear of the one it saw strike, and see to any newcomer with their own eyes.
   if (!current || (IsMorePressing(enemy, *current) && IsAlive(*current))) {
     villager.attacker = enemy;
   } else if (!villager.hasBeenAttacked) {

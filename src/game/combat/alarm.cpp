@@ -55,7 +55,7 @@ struct Deed {
   // A missile's living victim is heard only by those whose glance meets something, with these exceptions.
   bool IsHeardBy(const SceneObject& witness, bool isVillager) const {
     const bool ofOtherTrade = IsVillageSide(side) && isVillager != IsVillagerTag(side);
-    const bool isTraitor = side == tag::kBandit && victim.Name() == kSolovey;
+    const bool isTraitor = side == tag::kBandit && IsTraitor(victim);
     return means == Means::Blow || (means == Means::Fireball && ofOtherTrade) || isTraitor ||
            Glance(witness, victim);
   }
@@ -144,7 +144,7 @@ void Provoke(Scene& scene, Tag side) {
 }
 
 void ProvokeSideOf(const SceneObject& victim) {
-  if (victim.Name() == kSolovey) return;
+  if (IsTraitor(victim)) return;
   if (!victim.HasTag(tag::kRoyalist) || !IsFairGame(victim)) Provoke(victim.GetScene(), victim.GetTag());
   // The royalists count him as theirs even after he has changed sides.
   if (victim.Name() == kStrangeRoyalist && !IsFairGame(victim)) Provoke(victim.GetScene(), tag::kRoyalist);

@@ -3,11 +3,11 @@
 
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"
+#include "game/characters/sides.h"
 #include "game/combat/summoned_ai.h"
 #include "game/combat/victim.h"
 #include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
-#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -24,8 +24,7 @@ void AlertVillager(const Missile& missile, CivilianAI& villager) {
 
 void AlertSurvivor(const Missile& missile, const Victim& victim) {
   SceneObject& root = victim.Object();
-  if (victim.Is(Villager) && root.Name() != object_name::kSolovey)
-    AlertVillager(missile, *root.Get<CivilianAI>());
+  if (victim.Is(Villager) && !IsTraitor(root)) AlertVillager(missile, *root.Get<CivilianAI>());
   if (victim.Is(Warrior)) Alert(*root.Get<GuardAI>(), missile.shooter, OldEnemy::Kept);
   if (victim.Is(SideSummon)) {
     SummonedAI& summon = *root.Get<SummonedAI>();

@@ -74,7 +74,7 @@ bool SummonedAI::KeepsTarget() const {
 void SummonedAI::FollowSummoner() {
   objectToAttack = summoner;
   isAlerted = false;
-  if (IsPrisoner() && The<PlayerController>().combatEnemies == 0) return;
+  if (IsTraitor(Object()) && The<PlayerController>().combatEnemies == 0) return;
   for (const ClipBool name : {clip::kIsAttacking, clip::kIsHugeAttacking, clip::kIsBlocking})
     GetAnimator().SetBool(name, false);
 }

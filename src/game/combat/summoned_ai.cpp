@@ -6,6 +6,7 @@
 #include "game/characters/civilian_ai.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/characters/guard_ai.h"
+#include "game/characters/sides.h"
 #include "game/combat/fighting.h"
 #include "game/combat/special_data.h"
 #include "game/combat/victim.h"
@@ -41,7 +42,7 @@ void SummonedAI::OnCreate() {
 void SummonedAI::OnReady() {
   GetAnimator().SetBool(clip::kIsSummoned, !isArcher);
   currentHP = guardHP;
-  if (IsPrisoner()) return ResumeEscort();
+  if (IsTraitor(Object())) return ResumeEscort();
   StartRoutine(&SummonedAI::KillAfterTime);
   if (!std::exchange(loaded, false)) return;
   LinkToSummoner();
@@ -66,7 +67,7 @@ void SummonedAI::OnFrame() {
   // Blows take the prisoner's health as a villager, though that brain rests.
   if (HasFallen(Object()) || currentHP < 1) return Die();
   // A stun switches only his other brain off.
-  if (IsPrisoner() && GetAnimator().GetBool(clip::kIsStunned)) return;
+  if (IsTraitor(Object()) && GetAnimator().GetBool(clip::kIsStunned)) return;
   JoinCombatCount();
 
   ServesPlayer() ? ChooseTargetForPlayer() : ChooseTargetForMage();
@@ -81,13 +82,13 @@ void SummonedAI::OnFrame() {
 
 // The end of a stun gives the traitor his villager's brain back, so this has to be said again and again.
 void SummonedAI::TakeOverPrisoner() {
-  if (!IsPrisoner() || !The<QuestManager>().soloveyArrested || currentHP < 1) return;
+  if (!IsTraitor(Object()) || !The<QuestManager>().soloveyArrested || currentHP < 1) return;
   Get<CivilianAI>()->SetEnabled(false);
   summoner = The<PlayerController>().Object();
 }
 
 void SummonedAI::LinkToSummoner() {
-  if (!summoner || IsPrisoner()) return;
+  if (!summoner || IsTraitor(Object())) return;
   if (const auto mage = summoner->Get<GuardAI>()) mage->mageSummoned = Object();
   if (const auto player = summoner->Get<PlayerController>()) {
     (isArcher ? player->currentSummonedArcher : player->currentSummonedMelee) = Object();
@@ -101,7 +102,7 @@ void SummonedAI::JoinCombatCount() {
 }
 
 void SummonedAI::Die() {
-  if (IsPrisoner()) Get<CivilianAI>()->Die();
+  if (IsTraitor(Object())) Get<CivilianAI>()->Die();
   BecomeBody();
   GetAnimator().Play(clip::kDeath);
   Get<DeclineAnimationScript>()->StartRoutine(&DeclineAnimationScript::DestroyDelay);
@@ -127,8 +128,6 @@ Routine SummonedAI::KillAfterTime() {
 }
 
 bool SummonedAI::ServesPlayer() const { return summoner && summoner->HasTag(tag::kPlayer); }
-
-bool SummonedAI::IsPrisoner() const { return Object().Name() == object_name::kSolovey; }
 
 Animator& SummonedAI::GetAnimator() const { return *Get<Animator>(); }
 

@@ -44,7 +44,6 @@ class SummonedAI final : public Script {
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   NavAgent& SelfAgent() const;
-  bool IsPrisoner() const;
   bool HasEnemy() const { return objectToAttack && objectToAttack != summoner; }
   float DistanceToTarget() const { return Distance(Position(), objectToAttack->Position()); }
   void ResumeEscort();

@@ -13,7 +13,6 @@
 #include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
-#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -29,7 +28,7 @@ std::optional<Victim> Victim::Of(SceneObject& root, Kind kind) {
   const Tag side = root.GetTag();
   switch (kind) {
     case Villager:
-      if (!IsVillagerTag(side) && root.Name() != object_name::kSolovey) break;
+      if (!IsVillagerTag(side) && !IsTraitor(root)) break;
       if (const auto it = root.Get<CivilianAI>())
         return Victim(root, kind, it->currentHP, nullptr, &it->experience);
       break;

@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
+#include "game/core/numbers.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
@@ -63,7 +64,8 @@ void PlayerController::UnlockCrate() {
   CheckIfSee();
   if (!pick) return StartRoutine(&PlayerController::NeedLockPick);
   if (pick->item->weaponType == WeaponType::OneOff) The<Inventory>().Remove(*pick, 1);
-  if (GetRandom().Int(0, 100) > chanceForUnlock) return StartRoutine(&PlayerController::UnlockFailed);
+  const bool opens = RollPercent(GetRandom()) <= chanceForUnlock;
+  if (!opens) return StartRoutine(&PlayerController::UnlockFailed);
   crate->isClose = false;
   Hide({locked, unlockFailed});
 }

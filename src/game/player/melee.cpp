@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"
+#include "game/characters/sides.h"
 #include "game/combat/alarm.h"
 #include "game/combat/summoned_ai.h"
 #include "game/combat/victim.h"
@@ -10,7 +11,6 @@
 #include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
-#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -109,8 +109,7 @@ void PlayerController::Land(Blow blow, const Victim& victim) {
 
 void PlayerController::AlertSurvivor(Blow blow, const Victim& victim) {
   SceneObject& root = victim.Object();
-  if (victim.Is(Villager) && root.Name() != object_name::kSolovey)
-    Alert(*root.Get<CivilianAI>(), Object(), OldEnemy::Forgotten);
+  if (victim.Is(Villager) && !IsTraitor(root)) Alert(*root.Get<CivilianAI>(), Object(), OldEnemy::Forgotten);
   if (victim.Is(Warrior)) Alert(*root.Get<GuardAI>(), Object(), OldEnemy::Forgotten);
   if (victim.Is(SideSummon)) {
     SummonedAI& summon = *root.Get<SummonedAI>();

@@ -5,6 +5,7 @@
 #include "game/combat/alarm.h"
 #include "game/core/game_manager.h"
 #include "game/core/labels.h"
+#include "game/core/numbers.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kPocketReach = 2;
 constexpr float kFrontHalf = 90;
+// Just over half the roll's outcomes: face to face, a master thief's 100 is worse than even odds, and an
+// untrained hand never gets away with it.
 constexpr int kFrontPenalty = 51;
 
 bool IsOffGuard(const SceneObject& person) {
@@ -33,7 +36,7 @@ void PlayerController::PocketGrab() {
   if (!IsOffGuard(victim)) return;
   const bool inFront = AngleBetween(victim.Forward(), Position() - victim.Position()) <= kFrontHalf;
   const int chance = chanceForGrab - (inFront ? kFrontPenalty : 0);
-  GetRandom().Int(0, 100) < chance ? Steal(victim) : GetCaught(victim);
+  RollPercent(GetRandom()) < chance ? Steal(victim) : GetCaught(victim);
 }
 
 // Only a villager with nothing else left loses its gold.

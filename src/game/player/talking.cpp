@@ -36,7 +36,7 @@ ObjectHandle SpeakerFor(SceneObject& target) {
     const bool isMerchant = target.Name() == kVillageMerchant || target.Name() == kBanditMerchant;
     return side == tag::kCivilian || isMerchant ? ObjectHandle(target) : scene.Find(kSimplePeopleDialogs);
   }
-  if (target.Name() == kSolovey) {
+  if (IsTraitor(target)) {
     const bool isCornered = scene.The<QuestManager>().fayeQuest.IsAt(traitor_stage::kJudge);
     return isCornered && !game.villageAttackedByPlayer ? ObjectHandle(target) : nullptr;
   }

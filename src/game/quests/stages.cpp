@@ -12,6 +12,9 @@ namespace {
 using namespace object_name;
 
 constexpr Vec3 kAltar{-94.6f, 23.6f, -38.8f};
+// These read like angles in degrees, but they have always been the sword's quaternion: made unit length, a
+// half turn that lays the blade flat on the altar, point to the south. Saves hold the sword as it lies, so it
+// stays.
 const Quat kSwordOnAltar = glm::normalize(Quat(0, 11.3f, 87.87f, -89.8f));
 
 }  // namespace

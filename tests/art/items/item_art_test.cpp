@@ -12,7 +12,8 @@ TEST(ItemArt, EveryItemCanBeAimedAtAndHasAnIconOfItsOwn) {
   ASSERT_EQ(items.size(), 64u);
   for (const auto& [key, item] : items) {
     SCOPED_TRACE(key);
-    ASSERT_TRUE(item.mesh && item.icon);
+    ASSERT_TRUE(item.mesh);
+    ASSERT_TRUE(item.icon);
     const Vec3 size = item.mesh->ComputeBounds().Size();
     EXPECT_GE(std::max({size.x, size.y, size.z}), 0.149f);
 

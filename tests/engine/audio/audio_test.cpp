@@ -209,7 +209,9 @@ TEST_F(AudioTest, EveryWayOfStoppingEndsInSilenceWithoutAClick) {
     std::ranges::copy(Hear(3), std::back_inserter(mix));
     EXPECT_LT(LargestStep(mix), 0.005);
     EXPECT_EQ(Level(Hear(1)), 0);
-    EXPECT_FALSE(source && source->IsPlaying());
+    if (source) {
+      EXPECT_FALSE(source->IsPlaying());
+    }
   }
 }
 

@@ -15,7 +15,8 @@ TEST(FramePacer, RunsSixtyFramesASecondAtAnyPictureRateWithinItsBound) {
     int run = 0;
     for (int i = 0; i < pictures; ++i) {
       run += pacer.FramesDue(1.0 / pictures);
-      EXPECT_TRUE(pacer.Between() >= 0 && pacer.Between() <= 1);
+      EXPECT_GE(pacer.Between(), 0);
+      EXPECT_LE(pacer.Between(), 1);
     }
     EXPECT_EQ(run, frames);
   }

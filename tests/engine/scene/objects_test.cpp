@@ -23,11 +23,16 @@ TEST_F(Objects, HandlesReadAsNoneFromTheEndOfTheFrameOn) {
   crate->Destroy();
   crate->Destroy();
   removed->Remove();
-  EXPECT_TRUE(crate && purse && removed);
+  EXPECT_TRUE(crate);
+  EXPECT_TRUE(purse);
+  EXPECT_TRUE(removed);
 
   RunFrames(1);
   for (int i = 0; i < 10; ++i) GetScene().Create("Crate").Add<Purse>();  // these reuse the memory
-  EXPECT_FALSE(crate || lid || purse || removed);
+  EXPECT_FALSE(crate);
+  EXPECT_FALSE(lid);
+  EXPECT_FALSE(purse);
+  EXPECT_FALSE(removed);
   EXPECT_EQ(crate, nullptr);
   EXPECT_FALSE(GetScene().Find<Purse>("Bob"));
   EXPECT_ANY_THROW(crate->Name());
@@ -72,7 +77,9 @@ TEST_F(Objects, ACopyHasItsOwnTreeAndTheValuesOfTheOriginal) {
   SceneObject& copy = GetScene().Instantiate(pattern, {5, 0, 0}, Yaw(90));
   const Handle<Purse> copied = copy.FindDownward<Purse>();
   purse.gold = 0;
-  EXPECT_TRUE(copied->IsLive() && !purse.IsLive() && copy.HasTag(kGuard));
+  EXPECT_TRUE(copied->IsLive());
+  EXPECT_FALSE(purse.IsLive());
+  EXPECT_TRUE(copy.HasTag(kGuard));
   EXPECT_EQ(copied->gold, 7);
   EXPECT_EQ(copied->owner, &pattern);
   EXPECT_THAT(copied->Position(), IsNear(Vec3(6, 0, 0), 1e-5f));

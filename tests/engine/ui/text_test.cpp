@@ -29,7 +29,8 @@ TEST_F(Texts, WrapThenShrinkThenReportThatTheyRunOver) {
     label.text = words;
     EXPECT_TRUE(label.Fits());
     const Rect box{{99, 99}, {301, 161}}, drawn = Quads().at(0).area;
-    EXPECT_TRUE(box.Contains(drawn.min) && box.Contains(drawn.max)) << testing::PrintToString(drawn);
+    EXPECT_TRUE(box.Contains(drawn.min)) << testing::PrintToString(drawn);
+    EXPECT_TRUE(box.Contains(drawn.max)) << testing::PrintToString(drawn);
   }
   label.text = std::string(400, 'm');
   EXPECT_FALSE(label.Fits());

@@ -38,7 +38,8 @@ TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
   EXPECT_EQ(visits["VillageWorker1"], (std::vector{0, 1, 2, 0}));
   EXPECT_EQ(visits["VillageWorker2"], (std::vector{0, 1, 2, 0}));
   GetScene().ForEach<GuardAI>([](const GuardAI& it) {
-    EXPECT_TRUE(it.currentHP == it.guardHP && !it.isAlerted) << it.Object().Name();
+    EXPECT_EQ(it.currentHP, it.guardHP) << it.Object().Name();
+    EXPECT_FALSE(it.isAlerted) << it.Object().Name();
   });
   GetScene().ForEach<CivilianAI>(
       [](const CivilianAI& it) { EXPECT_FALSE(it.hasBeenAttacked) << it.Object().Name(); });
@@ -87,6 +88,39 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   EXPECT_EQ(Player().combatEnemies, 0);
   EXPECT_TRUE(Within(45, [&] { return Animation("Villager1") == "Idle"; }));
   EXPECT_LE(Distance(Object("Villager1").Position(), Stage(-6, 0)), 1);
+}
+
+// Once it has told a guard, or has none to tell, it runs to points of its own country that no enemy about it
+// is nearer to than it is.
+TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
+  Begin("paladin");
+  MakePlayerTough();
+  const struct {
+    const char *name, *guard;
+    Vec2 place;
+    float west, east, south, north;
+  } cases[] = {{"Villager1", "Guard", {-6, 6}, 20, 100, 0, 90},
+               {"Solovey", nullptr, {30, 6}, 50, 99, -99, -50}};
+  for (const auto& [name, guard, place, west, east, south, north] : cases) {
+    SCOPED_TRACE(name);
+    Put(name, Ground(place));
+    if (guard) Put(guard, Ground(place + Vec2(-2, 0)));
+    PutPlayer(Ground(place + Vec2(6, 0)));
+    driver.Wait(0.1f);
+    CivilianAI& villager = Villager(name);
+    villager.Frighten(Player().Object());
+    ASSERT_TRUE(Within(1, [&] { return villager.foundWay; })) << "it has found no point to flee to";
+    if (guard) {
+      EXPECT_EQ(Warrior(guard).objectToAttack, ObjectHandle(Player().Object()));
+    }
+    const Vec3 point = Get<NavAgent>(name).Destination();
+    EXPECT_GE(point.x, west);
+    EXPECT_LE(point.x, east);
+    EXPECT_GE(point.z, south);
+    EXPECT_LE(point.z, north);
+    // The player stands east of it, so only the points west of halfway between them will do.
+    EXPECT_LT(point.x, Ground(place).x + 3);
+  }
 }
 
 TEST_F(DailyLife, TwoWarriorsSentToOnePostBothComeToRest) {

@@ -113,7 +113,9 @@ TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
   const char* bandits[] = {"Bandit3", "Bandit5", "Bandit8"};
   for (int i = 0; i < 3; ++i) Put(bandits[i], Stage(2, 3.f * i - 3));
   Villager("Villager2").Frighten(Player().Object());
-  ASSERT_TRUE(Within(10, [&] { return Warrior("Bandit5").mageSummoned && Player().combatEnemies >= 5; }));
+  ASSERT_TRUE(Within(10, [&] { return Warrior("Bandit5").mageSummoned && Player().combatEnemies >= 5; }))
+      << "summoned: " << static_cast<bool>(Warrior("Bandit5").mageSummoned)
+      << ", enemies: " << Player().combatEnemies;
   Warrior("Bandit5").mageSummoned->Get<SummonedAI>()->currentHP = 23;
   SaveAndLoad();
   driver.Wait(0.1f);
@@ -127,7 +129,8 @@ TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
   for (const char* name : bandits) Do(std::string("kill ") + name);
   PutPlayer({-120, 40, 150});
   EXPECT_TRUE(
-      Within(100, [&] { return !Villager("Villager2").hasBeenAttacked && Player().combatEnemies == 0; }));
+      Within(100, [&] { return !Villager("Villager2").hasBeenAttacked && Player().combatEnemies == 0; }))
+      << "in flight: " << Villager("Villager2").hasBeenAttacked << ", enemies: " << Player().combatEnemies;
 }
 
 }  // namespace

@@ -237,9 +237,9 @@ TEST_F(Warriors, AnArcherWhoShootsHisTargetDeadGoesHome) {
   Warrior("Bandit3").damage = 1000;
   Warrior("Bandit3").Alert(Object("Villager1"));
   ASSERT_TRUE(Within(5, [&] { return !IsAlive(Object("Villager1")); }));
-  EXPECT_TRUE(Within(40, [&] {
-    return !Warrior("Bandit3").isAlerted && Distance(Object("Bandit3").Position(), home) < 0.5f;
-  }));
+  const auto fromHome = [&] { return Distance(Object("Bandit3").Position(), home); };
+  EXPECT_TRUE(Within(40, [&] { return !Warrior("Bandit3").isAlerted && fromHome() < 0.5f; }))
+      << "alerted: " << Warrior("Bandit3").isAlerted << ", " << fromHome() << " from home";
   EXPECT_EQ(Animation("Bandit3"), "Idle");
 }
 

@@ -51,7 +51,8 @@ TEST_F(FightTest, APaladinWinsWithBlocksAndPowerAttacks) {
     Do("wait 1");
     stunned |= bandit.Get<Animator>()->GetBool(clip::kIsStunned);
   }
-  EXPECT_TRUE(blocked && stunned);
+  EXPECT_TRUE(blocked);
+  EXPECT_TRUE(stunned);
   EXPECT_FALSE(bandit.IsLiving());
   EXPECT_GT(Player().currentHealth, 40);
   EXPECT_TRUE(Within(3, [&] { return Player().combatEnemies == 0; }));
@@ -141,7 +142,9 @@ TEST_F(FightTest, SummonsFollowFightForThePlayerAndExpire) {
   EXPECT_TRUE(Within(30, [&] { return !bandit.IsLiving(); }));
   EXPECT_EQ(Player().experience, bandit.experience);
   EXPECT_TRUE(
-      Within(3, [&] { return archer.objectToAttack == Player().Object() && Player().combatEnemies == 0; }));
+      Within(3, [&] { return archer.objectToAttack == Player().Object() && Player().combatEnemies == 0; }))
+      << "on the player: " << (archer.objectToAttack == Player().Object())
+      << ", enemies: " << Player().combatEnemies;
   Do("wait 120");
   EXPECT_EQ(archer.Object().GetLayer(), layer::kCorpse);
 }
@@ -205,11 +208,14 @@ TEST_F(FightTest, ThePadsCarryThePlayerAndHisLivingSummonsInAndOut) {
     Do("stick move 0 0");
   };
   walkInto("TPPointCrypt");
-  EXPECT_TRUE(isInside(Player().Object()) && isInside(*melee) && isInside(*archer));
+  EXPECT_TRUE(isInside(Player().Object()));
+  EXPECT_TRUE(isInside(*melee));
+  EXPECT_TRUE(isInside(*archer));
   archer->Get<SummonedAI>()->currentHP = 0;
   Do("walk 287.5 0");
   walkInto("TPPointDungeon");
-  EXPECT_FALSE(isInside(Player().Object()) || isInside(*melee));
+  EXPECT_FALSE(isInside(Player().Object()));
+  EXPECT_FALSE(isInside(*melee));
   EXPECT_TRUE(isInside(*archer));
   EXPECT_NEAR(Player().Object().Euler().y, 90, 0.1);
 }

@@ -1,6 +1,7 @@
 // What one hit does, and who learns of it.
 #include "engine/animation/animator.h"
 #include "engine/ui/slider.h"
+#include "game/characters/decline_animation_script.h"
 #include "game/combat/armor.h"
 #include "game/combat/arrow.h"
 #include "game/combat/missile_hit.h"
@@ -48,8 +49,12 @@ TEST_F(HitTest, BlowsMultiplyWhatTheArmorLeaves) {
                {true, false, true, 8},
                {true, true, false, 16}};
   for (const auto [power, sneaking, blocked, loss] : cases) {
-    SCOPED_TRACE(loss);
+    SCOPED_TRACE(fmt::format("power {}, sneaking {}, blocked {}", power, sneaking, blocked));
+    // Each row strikes a guard who has not been struck yet.
     guard.currentHP = 100;
+    guard.objectToAttack = nullptr;
+    guard.Get<DeclineAnimationScript>()->DeclineStunAfterAnimationEnd();
+    The<GameManager>().villageAttackedByPlayer = false;
     guard.block = blocked;
     Player().isCrouched = sneaking;
     Player().isDetected = false;
@@ -83,7 +88,8 @@ TEST_F(HitTest, OnlyThoseWhoSeeAKillingLearnOfItAndTheDeadNever) {
       EXPECT_EQ(guard.isAlerted, raised) << east << " " << yaw;
     }
   }
-  EXPECT_FALSE(body.hasBeenAttacked || victim.hasBeenAttacked);
+  EXPECT_FALSE(body.hasBeenAttacked);
+  EXPECT_FALSE(victim.hasBeenAttacked);
   EXPECT_EQ(Player().combatEnemies, 0);
 }
 
@@ -105,8 +111,10 @@ TEST_F(HitTest, WhoeverFacesALockPickerCatchesHim) {
   const GuardAI& turnedAway = Bring("Guard", {4, 3}, 90);
   Look(270, 60);
   Player().CheckIfSee();
-  EXPECT_TRUE(facing.isAlerted && The<GameManager>().royalistAttackedByPlayer);
-  EXPECT_FALSE(turnedAway.isAlerted || The<GameManager>().villageAttackedByPlayer);
+  EXPECT_TRUE(facing.isAlerted);
+  EXPECT_TRUE(The<GameManager>().royalistAttackedByPlayer);
+  EXPECT_FALSE(turnedAway.isAlerted);
+  EXPECT_FALSE(The<GameManager>().villageAttackedByPlayer);
 }
 
 // The flames of a fire hide a lock picker from one who looks his way; the senses of a bystander do not.
@@ -170,7 +178,8 @@ TEST_F(HitTest, AnotherSidesMissileTurnsTheVictimsOnTheShooterAndLeavesThePlayer
   EXPECT_EQ(guard.currentHP, guard.guardHP - 7);
   EXPECT_EQ(guard.objectToAttack.Get(), &mage.Object());
   EXPECT_EQ(villager.attacker.Get(), &mage.Object());
-  EXPECT_FALSE(Player().isDetected || The<GameManager>().villageAttackedByPlayer);
+  EXPECT_FALSE(Player().isDetected);
+  EXPECT_FALSE(The<GameManager>().villageAttackedByPlayer);
 
   // One who was after the player already keeps him, but is not told where he is.
   guard.objectToAttack = Player().Object();
@@ -222,13 +231,16 @@ TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
   const Arrow& theirs = shoot(archer, layer::kArrowGuard);
   ASSERT_TRUE(Within(1, [&] { return theirs.canDamage; }));
   EXPECT_EQ(guard.objectToAttack.Get(), &archer);
-  EXPECT_FALSE(Player().isDetected || The<GameManager>().villageAttackedByPlayer);
+  EXPECT_FALSE(Player().isDetected);
+  EXPECT_FALSE(The<GameManager>().villageAttackedByPlayer);
 
   const Arrow& arrow = shoot(Player().Object(), layer::kArrowPlayer);
   ASSERT_TRUE(Within(1, [&] { return arrow.canDamage; }));
   EXPECT_EQ(arrow.Object().Parent(), shield);
   EXPECT_EQ(guard.currentHP, guard.guardHP);
-  EXPECT_TRUE(guard.isAlerted && Player().isDetected && The<GameManager>().villageAttackedByPlayer);
+  EXPECT_TRUE(guard.isAlerted);
+  EXPECT_TRUE(Player().isDetected);
+  EXPECT_TRUE(The<GameManager>().villageAttackedByPlayer);
 }
 
 }  // namespace

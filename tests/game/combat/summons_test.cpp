@@ -66,7 +66,9 @@ TEST_F(SummonTest, BlowsGoByTheKindOfWhoeverIsStruck) {
   guard.block = true;
   EXPECT_EQ(lossFrom(clip::kDamage, guard.Object(), guard.currentHP), 0);
   EXPECT_EQ(lossFrom(clip::kHugeDamage, guard.Object(), guard.currentHP), 14);
-  EXPECT_FALSE(guard.block || guard.isAlerted || The<GameManager>().villageAttackedByPlayer);
+  EXPECT_FALSE(guard.block);
+  EXPECT_FALSE(guard.isAlerted);
+  EXPECT_FALSE(The<GameManager>().villageAttackedByPlayer);
   EXPECT_TRUE(guard.Get<Animator>()->GetBool(clip::kIsStunned));
 
   summon.summoner = Object("Bandit5");

@@ -49,7 +49,10 @@ TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
   Play({"wait 0.2", "click \"New game\"", "click Robber", "click Mage", "click \"Show quest markers\"",
         "click Begin", "wait 1"});
   const auto& game = The<GameManager>();
-  EXPECT_TRUE(game.isMage && !game.isRobber && !game.isPaladin && !game.withQuestMarkers);
+  EXPECT_TRUE(game.isMage);
+  EXPECT_FALSE(game.isRobber);
+  EXPECT_FALSE(game.isPaladin);
+  EXPECT_FALSE(game.withQuestMarkers);
   EXPECT_EQ(Records()["inventoryData"]["itemName"][0], "Fireball");
 
   Driver again({.dataFolder = driver.GetEngine().DataFolder()});
@@ -218,7 +221,8 @@ TEST_F(Menus, EveryScreenFitsEveryShapeOfWindow) {
         const auto text = widget.object->Get<Text>();
         EXPECT_TRUE(!text || text->Fits());
         if (widget.scrolledOut) continue;
-        EXPECT_TRUE(picture.Contains(widget.rect.min) && picture.Contains(widget.rect.max));
+        EXPECT_TRUE(picture.Contains(widget.rect.min));
+        EXPECT_TRUE(picture.Contains(widget.rect.max));
         EXPECT_TRUE(!widget.clickable || std::min(widget.rect.Size().x, widget.rect.Size().y) >= 47.9f);
       }
     }

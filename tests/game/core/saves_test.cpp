@@ -60,7 +60,9 @@ TEST_F(Saves, AfterARestartThePlayerStandsAsHeStoodAndTheValleyLivesOn) {
   EXPECT_THAT(player.Position(), IsNear(Object("Player").Position(), 0.01f));
   EXPECT_THAT(player.Object().Forward(), IsNear(Object("Player").Forward(), 0.001f));
   EXPECT_THAT(again->FindObject("Main Camera").Position(), IsNear(Object("Main Camera").Position(), 0.01f));
-  EXPECT_TRUE(player.gold == 77 && player.speed == 2 && again->FindObject("StealthBar").IsActive());
+  EXPECT_EQ(player.gold, 77);
+  EXPECT_EQ(player.speed, 2);
+  EXPECT_TRUE(again->FindObject("StealthBar").IsActive());
   for (const char* life : {"animalData", "birdsData", "cloudData"}) {
     ASSERT_EQ(after[life]["ID"], before[life]["ID"]);
     for (size_t row = 0; row < after[life]["ID"].size(); ++row) {
@@ -70,7 +72,8 @@ TEST_F(Saves, AfterARestartThePlayerStandsAsHeStoodAndTheValleyLivesOn) {
     }
   }
   const SaveLoad& saves = again->GetEngine().Shared<SaveLoad>();
-  EXPECT_FALSE(saves.isLoading || saves.globalPlayerData);
+  EXPECT_FALSE(saves.isLoading);
+  EXPECT_FALSE(saves.globalPlayerData);
 }
 
 TEST_F(Saves, TheListFollowsSavingAndDeletingAndNoNumberIsUsedTwice) {
@@ -275,7 +278,8 @@ TEST_F(Saves, ASaveThatCannotBeReadIsRefusedWhereItWasChosen) {
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_THAT(errors, HasSubstr(File(1).string()));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
-    EXPECT_TRUE(Shows("Save 1 cannot be read.") && Shows("Load game"));
+    EXPECT_TRUE(Shows("Save 1 cannot be read."));
+    EXPECT_TRUE(Shows("Load game"));
     EXPECT_FALSE(driver.GetEngine().IsLoadingScene());
     Do("wait 1");
     EXPECT_EQ(Do("state"), before);
@@ -304,7 +308,8 @@ TEST_F(Saves, HundredsOfSlotsKeepTheirWindowsWorking) {
     EXPECT_TRUE(Widget(fmt::format("Save {}", Listed(driver).back()))["clickable"]);
     EXPECT_TRUE(Widget("Close")["clickable"]);
     Do("click \"Save 3\"");
-    EXPECT_TRUE(Widget("Save 3")["clickable"] && Widget("Close")["clickable"]);
+    EXPECT_TRUE(Widget("Save 3")["clickable"]);
+    EXPECT_TRUE(Widget("Close")["clickable"]);
     EXPECT_NO_THROW(Widget("Chosen"));
     if (std::string(window) == "Save game") Play({"click Overwrite", "click \"New save\""});
     Do("click Close");

@@ -47,7 +47,8 @@ TEST_F(WorldRules, TheClearedCryptGoesDarkAndStaysSoAfterALoad) {
   for (const char* step : {"save", "load 0"}) {
     Do(step);
     EXPECT_EQ(The<GameManager>().killedDungeon, 10);
-    EXPECT_FALSE(Object("Candle_Wall (9)").Child(1)->IsActive() || Object("Desk").Child(3)->IsActive());
+    EXPECT_FALSE(Object("Candle_Wall (9)").Child(1)->IsActive());
+    EXPECT_FALSE(Object("Desk").Child(3)->IsActive());
     EXPECT_THAT(Line("Village Merchant", 16), StartsWith("Thank you for the crypt"));
     EXPECT_THAT(Line("Village Merchant", 0), StartsWith("Greetings,mage"));
   }

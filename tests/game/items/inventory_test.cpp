@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "game/combat/fireball.h"
 #include "game/core/labels.h"
+#include "game/core/numbers.h"
 #include "game/items/bag_test.h"
 #include "game/items/loot.h"
 #include "game/skills/skill_manager.h"
@@ -46,7 +47,8 @@ TEST_F(Bags, ThingsArePickedUpStackedMovedAndDroppedAndLieThereAfterALoad) {
   for (int i = 0; i < 2; ++i) ActOn("Hell mushroom");
   EXPECT_EQ(Bag().images[1]->amountOfItems, 2);
   Click({"JournalButton", "Hell mushroom", "Slot30", "Slot30", "Drop", "Dagger", "Drop", "Close"});
-  EXPECT_TRUE(Bag().filledSlots == 1 && Bag().images[30]->amountOfItems == 1);
+  EXPECT_EQ(Bag().filledSlots, 1);
+  EXPECT_EQ(Bag().images[30]->amountOfItems, 1);
   Play({"wait 4", "save", "load 0", "wait 1"});
   const auto items = GetScene().FindAll<Item>();
   ASSERT_EQ(items.size(), lying);
@@ -63,9 +65,13 @@ TEST_F(Bags, AShieldAndATwoHandedWeaponDisplaceEachOtherButAreNeverLost) {
   EXPECT_EQ(Damage(), 1);
   Use("Cheap shield");
   Use("Big waraxe");
-  EXPECT_TRUE(Hero().armor == 0 && Damage() == 25 && Bag().Count("Cheap shield") == 1);
+  EXPECT_EQ(Hero().armor, 0);
+  EXPECT_EQ(Damage(), 25);
+  EXPECT_EQ(Bag().Count("Cheap shield"), 1);
   Click({"JournalButton", "Cheap shield", "Use"});
-  EXPECT_TRUE(Hero().armor == 5 && Damage() == 1 && Bag().Count("Big waraxe") == 1);
+  EXPECT_EQ(Hero().armor, 5);
+  EXPECT_EQ(Damage(), 1);
+  EXPECT_EQ(Bag().Count("Big waraxe"), 1);
 
   FillBag();
   const Json before = Records()["inventoryData"];
@@ -92,7 +98,8 @@ TEST_F(Bags, PotionsRestoreAndRunForAMinuteAcrossALoad) {
   Do("wait 2");
   EXPECT_THAT(numbers(), testing::ElementsAre(20, 21, 25, 150));
   Do("wait 59");
-  EXPECT_TRUE(Hero().hpPlayer == 100 && Hero().currentHealth == 100);
+  EXPECT_EQ(Hero().hpPlayer, 100);
+  EXPECT_EQ(Hero().currentHealth, 100);
 }
 
 // Each line says what the item is worth to this player: every bonus that its kind takes, and none other.
@@ -182,7 +189,9 @@ TEST_F(Bags, ANoteIsReadOverTheJournalAndWhatTheStoryNeedsStays) {
       Shows("[The text is written in a language unknown to you.You can't make out anything. Hope the "
             "customer knows what he's buying]"));
   Click({"Bye"});
-  EXPECT_TRUE(Shows("Inventory") && !Hero().IsEnabled() && Bag().Count("Dragon scroll") == 1);
+  EXPECT_TRUE(Shows("Inventory"));
+  EXPECT_FALSE(Hero().IsEnabled());
+  EXPECT_EQ(Bag().Count("Dragon scroll"), 1);
 }
 
 TEST_F(Bags, ALockedCrateTakesPicksAndKeepsWhatIsLeftInIt) {
@@ -192,7 +201,8 @@ TEST_F(Bags, ALockedCrateTakesPicksAndKeepsWhatIsLeftInIt) {
   EXPECT_TRUE(Shows("You need a lockpick"));
   Give("One-off lockpick", 20);
   int tries = 0;
-  for (; crate()->isClose; ++tries) Do("press action");
+  for (; crate()->isClose && tries < 20; ++tries) Do("press action");
+  ASSERT_FALSE(crate()->isClose) << "twenty picks, each a chance of 26 in 101";
   EXPECT_EQ(Bag().Count("One-off lockpick"), 20 - tries);
 
   Do("press action");
@@ -219,9 +229,12 @@ TEST_F(Bags, TheMerchantSellsAndBuysAtHisPricesButNothingIsBoughtBack) {
   Click({"Show your goods", "Bow"});
   EXPECT_TRUE(Shows("Cost:45"));
   Click({"Buy", "Buy"});
-  EXPECT_TRUE(Hero().gold == 0 && Bag().Count("Bow") == 1 && Shows("You need more gold"));
+  EXPECT_EQ(Hero().gold, 0);
+  EXPECT_EQ(Bag().Count("Bow"), 1);
+  EXPECT_TRUE(Shows("You need more gold"));
   Click({"Waraxe", "Sold", "Waraxe", "Sold"});
-  EXPECT_TRUE(Hero().gold == 14 && Bag().Count("Waraxe") == 0);
+  EXPECT_EQ(Hero().gold, 14);
+  EXPECT_EQ(Bag().Count("Waraxe"), 0);
   Click({"Back", "Bye"});
   EXPECT_TRUE(Hero().IsEnabled());
 }
@@ -240,8 +253,9 @@ TEST_F(Bags, CraftingTakesExactlyWhatTheRecipeAsks) {
   EXPECT_FALSE(Shows("Huge health potion"));
   for (int i = 0; i < 100; ++i) The<SkillManager>().Practise(Stat::Alchemy);
   Click({"Huge health potion"});
-  EXPECT_TRUE(Bag().images[3]->amountOfItems == 1 && !Bag().images[7]->item &&
-              Bag().Count("Huge health potion") == 1);
+  EXPECT_EQ(Bag().images[3]->amountOfItems, 1);
+  EXPECT_FALSE(Bag().images[7]->item);
+  EXPECT_EQ(Bag().Count("Huge health potion"), 1);
 }
 
 // Keeps its own books on every unit and coin, beside thousands of clicks on whatever the bag and the shop
@@ -311,16 +325,15 @@ TEST_F(Bags, NoRunOfOperationsBreaksTheRulesOrMakesOrLosesAnything) {
               std::ranges::count_if(Bag().images, [](const auto& one) { return one->item != nullptr; }));
     int armor = 0;
     for (const auto& worn : {Bag().helmetImage, Bag().armorImage, Bag().shieldImage}) {
-      if (worn->item)
-        armor += worn->item->itemDamage + worn->item->itemDamage * Hero().potionArmorModify / 100;
+      if (worn->item) armor += WithBonuses(worn->item->itemDamage, Hero().potionArmorModify);
     }
     ASSERT_EQ(Hero().armor, armor) << step;
     const Handle<Item> weapon = Bag().weaponImage->item;
-    ASSERT_FALSE(weapon && weapon->TakesBothHands() && Bag().shieldImage->item) << step;
+    if (weapon && weapon->TakesBothHands()) {
+      ASSERT_FALSE(Bag().shieldImage->item) << step;
+    }
     if (weapon && weapon->itemInventoryTag == ItemCategory::Spell) continue;
-    ASSERT_EQ(Damage(),
-              weapon ? weapon->itemDamage + weapon->itemDamage * Hero().potionAttackModify / 100 : 1)
-        << step;
+    ASSERT_EQ(Damage(), weapon ? WithBonuses(weapon->itemDamage, Hero().potionAttackModify) : 1) << step;
   }
 }
 

@@ -109,14 +109,17 @@ TEST_F(Player, GainsOneLevelAFrame) {
     driver.RunFrame();
     EXPECT_EQ(Hero().experienceForNextLevel, threshold);
   }
-  EXPECT_TRUE(Hero().level == 7 && Hero().skillPoints == 6 && Hero().newLevel->IsActive());
+  EXPECT_EQ(Hero().level, 7);
+  EXPECT_EQ(Hero().skillPoints, 6);
+  EXPECT_TRUE(Hero().newLevel->IsActive());
 }
 
 TEST_F(Player, HealsOnlyOutOfCombatAndNeverAboveHisMaxima) {
   Play({"set currentHealth 50", "set currentMana 50"});
   Hero().combatEnemies = 1;
   Do("wait 3");
-  EXPECT_TRUE(Hero().currentHealth == 50 && Hero().currentMana == 53);
+  EXPECT_EQ(Hero().currentHealth, 50);
+  EXPECT_EQ(Hero().currentMana, 53);
   Hero().combatEnemies = -2;
   Do("wait 3");
   EXPECT_EQ(Hero().currentHealth, 53);

@@ -147,7 +147,8 @@ class StoryTest : public TalkTest {
     Talk(giver, answers);
     const Quest& quest = Quests().*field;
     SCOPED_TRACE(quest.questName + " handed in");
-    EXPECT_TRUE(quest.questCompleted && !quest.entry);
+    EXPECT_TRUE(quest.questCompleted);
+    EXPECT_FALSE(quest.entry);
     EXPECT_NE(Do("achievements").dump().find(RowOf(quest).achievement.Text()), std::string::npos);
     return {Player().gold - before.gold, Player().prestige - before.prestige};
   }

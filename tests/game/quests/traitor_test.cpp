@@ -119,7 +119,8 @@ TEST_F(TraitorQuest, TheTraitorFleesWhenItFails) {
   ClickInJournal("Find Dragon scroll");
   Kill({"Village prison guard"});
   EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Find traitor");
-  EXPECT_TRUE(Quests().soloveyRunnedAway && !Quests().soloveyArrested);
+  EXPECT_TRUE(Quests().soloveyRunnedAway);
+  EXPECT_FALSE(Quests().soloveyArrested);
   Reload();
   driver.Wait(5);
   EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Vec2(73.6f, -101)), 1);

@@ -21,17 +21,20 @@ TEST_F(Skills, TiersAreBoughtInOrderAtTheirPricesAndSurviveALoad) {
   Click({"Damage1", "Learn", "Learn"});
   EXPECT_EQ(Damage(), 11);
   Click({"Damage2"});
-  EXPECT_TRUE(Shows("Increases damage on 20%") && Shows("Price:2"));
+  EXPECT_TRUE(Shows("Increases damage on 20%"));
+  EXPECT_TRUE(Shows("Price:2"));
   Click({"Learn", "Damage3", "Learn"});
   EXPECT_EQ(Damage(), 14);
-  EXPECT_TRUE(Shows("Need skillpoint") && Shows("Skill points:1"));
+  EXPECT_TRUE(Shows("Need skillpoint"));
+  EXPECT_TRUE(Shows("Skill points:1"));
   Click({"Health1", "Learn", "Close"});
   EXPECT_EQ(Hero().hpPlayer, 175);
 
   const Json before = Records()["skillData"];
   Play({"save", "load 0", "wait 61"});
   EXPECT_EQ(Records()["skillData"], before);
-  EXPECT_TRUE(Damage() == 12 && Hero().hpPlayer == 125);
+  EXPECT_EQ(Damage(), 12);
+  EXPECT_EQ(Hero().hpPlayer, 125);
 }
 
 TEST_F(Skills, StatsReachTheirLevelsByUse) {
@@ -56,14 +59,17 @@ TEST_F(Skills, StatsReachTheirLevelsByUse) {
     EXPECT_TRUE(notice ? Shows(notice) : !The<SkillManager>().newStatLevel->IsActive());
     Do("wait 3.1");
   }
-  EXPECT_TRUE(Damage() == 22 && Hero().armor == 25);
+  EXPECT_EQ(Damage(), 22);
+  EXPECT_EQ(Hero().armor, 25);
 }
 
 TEST_F(Skills, EveryRecipeEarnedIsThereAfterALoad) {
   Practise(Stat::Alchemy, 150);
   Play({"save", "load 0"});
   ActOn("Cauldron");
-  EXPECT_TRUE(Shows("Simple mana potion") && Shows("Huge mana potion") && !Shows("Runner potion"));
+  EXPECT_TRUE(Shows("Simple mana potion"));
+  EXPECT_TRUE(Shows("Huge mana potion"));
+  EXPECT_FALSE(Shows("Runner potion"));
   EXPECT_FALSE(Shows("New level:Alchemy"));
 }
 

@@ -21,7 +21,9 @@ TEST_F(LandscapeTest, BoundsCloseTheValleyAllRound) {
   for (const Vec3 from : {Vec3(62, 15, 40), Vec3(175, 26, 215), Vec3(62, 80, 40)}) {
     for (float yaw = 0; yaw < 360; yaw += 0.1f) {
       const auto hit = GetScene().GetPhysics().Raycast({from, Yaw(yaw) * kForward});
-      ASSERT_TRUE(hit && hit->collider->Object().HasTag(tag::kCantPass)) << yaw;
+      ASSERT_TRUE(hit) << yaw;
+      ASSERT_TRUE(hit->collider->Object().HasTag(tag::kCantPass))
+          << yaw << ": " << hit->collider->Object().Name();
     }
   }
 }

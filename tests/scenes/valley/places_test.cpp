@@ -80,8 +80,11 @@ TEST_F(PlacesTest, TheCryptIsSealed) {
     for (int pitch = -90; pitch <= 90; pitch += 15) {
       for (int yaw = 0; yaw < 360; yaw += 7) {
         const auto hit = Look(cell.place.position, FromEuler({pitch, yaw, 0}) * kForward);
-        ASSERT_TRUE(hit && glm::clamp(hit->point, region.min, region.max) == hit->point)
-            << testing::PrintToString(cell.place.position) << ", pitch " << pitch << ", yaw " << yaw;
+        const auto where = [&] {
+          return fmt::format("{}, pitch {}, yaw {}", testing::PrintToString(cell.place.position), pitch, yaw);
+        };
+        ASSERT_TRUE(hit) << where();
+        ASSERT_EQ(glm::clamp(hit->point, region.min, region.max), hit->point) << where();
       }
     }
   }

@@ -35,8 +35,10 @@ TEST_F(WalkingTheValley, NoHeadingLeadsOutOfItOrThroughTheGround) {
       ASSERT_GT(Feet().y, ground.HeightAt(Flat(Feet())) - 0.5f) << yaw;
     }
     const Vec3 end = Feet();
-    EXPECT_TRUE(end.x > -175 && end.x < 250 && end.z > -203 && end.z < 241)
-        << yaw << ": " << testing::PrintToString(end);
+    EXPECT_GT(end.x, -175) << yaw;
+    EXPECT_LT(end.x, 250) << yaw;
+    EXPECT_GT(end.z, -203) << yaw;
+    EXPECT_LT(end.z, 241) << yaw;
   };
   for (int yaw = 0; yaw < 360; yaw += 20) walkOn(Vec2(40, 20) + Flat(Yaw(yaw) * kForward) * 120.f, yaw, 40);
   walkOn({176, 220}, 12, 20);  // up the road out
