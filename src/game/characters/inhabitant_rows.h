@@ -8,7 +8,7 @@
 // What a warrior's row of a save has in common with a villager's.
 namespace valley {
 
-// How a save refers to a character: none for nobody, and for one it cannot name.
+// How a save refers to a character: none for nobody, and for one it cannot name or does not keep.
 NullableText SavedReference(ObjectHandle character);
 // The active character that a save refers to, or none.
 ObjectHandle FindSaved(const Scene& scene, const NullableText& reference);

@@ -134,6 +134,14 @@ void SummonedAI::ServeUnder(SceneObject& master) {
   ID = fmt::format("{}-{}", SavedReference(master).value_or(master.Name()), Object().Name());
 }
 
+bool SummonedAI::IsSaved() const {
+  if (!summoner || IsPrisoner()) return false;
+  if (const auto player = summoner->Get<PlayerController>())
+    return player->currentSummonedMelee == Object() || player->currentSummonedArcher == Object();
+  const auto mage = summoner->Get<GuardAI>();
+  return mage && mage->SavedSummon().Get() == this;
+}
+
 bool SummonedAI::ServesPlayer() const { return summoner && summoner->HasTag(tag::kPlayer); }
 
 bool SummonedAI::IsPrisoner() const { return Object().Name() == object_name::kSolovey; }

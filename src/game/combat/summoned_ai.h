@@ -40,6 +40,8 @@ class SummonedAI final : public Script {
   // and whoever fought it must find it again by the ID saved with him.
   void ServeUnder(SceneObject& master);
   bool ServesPlayer() const;
+  // Whether a load makes it anew: its master keeps the one he has, a mage not always.
+  bool IsSaved() const;
   Routine CancelBlock();
 
  private:

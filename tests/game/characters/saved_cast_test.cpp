@@ -138,6 +138,26 @@ TEST_F(SavedCast, WhoeverFoughtAServantFightsItAgainAfterALoad) {
   }
 }
 
+// A fallen servant is not made anew, so nobody is saved as fighting it.
+TEST_F(SavedCast, ABodyThatFoughtAFallenServantComesBackFightingNoOne) {
+  MakePlayerTough();
+  PutPlayer(Stage(-5, 0), 90);
+  Put("Bandit5", Stage(2, 0));
+  ASSERT_TRUE(Within(10, [&] { return static_cast<bool>(Warrior("Bandit5").mageSummoned); }));
+  driver.Wait(0.1f);
+  const ObjectHandle servant = Warrior("Bandit5").mageSummoned;
+  Warrior("Royalist1").Alert(servant);
+  Do("kill Royalist1");
+  servant->Get<SummonedAI>()->currentHP = 0;
+  driver.Wait(0.1f);
+  ASSERT_EQ(Warrior("Royalist1").objectToAttack, servant);
+  const auto targets = [&] { return Records()["guardData"]["objectToAttackID"]; };
+  const auto before = targets();
+  SaveAndLoad();
+  EXPECT_EQ(targets(), before);
+  EXPECT_FALSE(Warrior("Royalist1").objectToAttack);
+}
+
 TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
   MakePlayerTough();
   PutPlayer(Stage(-5, 0), 90);
