@@ -38,7 +38,11 @@ void GuardAI::OnCreate() {
   currentHP = guardHP;
   startPosition = Position();
   startRotation = Object().LocalEuler();
-  if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) RestoreBody(*saves.globalGuardData);
+  if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) {
+    // A mage's servant is back, under its save ID, before anyone looks for the one he fought.
+    if (const std::optional<size_t> row = RestoreBody(*saves.globalGuardData))
+      LoadSummon(*saves.globalGuardData, *row);
+  }
 }
 
 void GuardAI::OnReady() {
@@ -47,7 +51,6 @@ void GuardAI::OnReady() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) {
     const std::optional<size_t> row = RestoreMind(*saves.globalGuardData);
     if (!row) return Object().Destroy();
-    LoadSummon(*saves.globalGuardData, *row);
     if (!IsLiving()) {
       LayOut();
       LieDead();

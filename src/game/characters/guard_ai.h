@@ -35,6 +35,8 @@ class GuardAI final : public Inhabitant {
   void OnFrame() override;
   void OnClipEvent(ClipEvent event) override;
 
+  // The servant that a save keeps and a load makes anew, if any.
+  Handle<SummonedAI> SavedSummon() const;
   // Heavy armor is slow.
   float RunningSpeed() const;
   // Leaves its patrol for good and hurries to a new home post.

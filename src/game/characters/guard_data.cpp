@@ -21,14 +21,14 @@ void CaptureSummon(Handle<SummonedAI> summon, GuardData& data) {
   data.summonedPlusToCount.push_back(summon && summon->plusToCount);
 }
 
-// A fallen servant is kept only while it is counted, as a load brings it back: the one of a mage who fell
-// with him is not.
-Handle<SummonedAI> KeptSummon(const GuardAI& mage) {
-  const Handle<SummonedAI> summon = mage.mageSummoned ? mage.mageSummoned->Get<SummonedAI>() : nullptr;
-  return summon && (IsAlive(summon->Object()) || summon->plusToCount) ? summon : nullptr;
-}
-
 }  // namespace
+
+// One that has fallen, or whose mage has, is made anew only while it is counted: the servant of a mage who
+// fell with him is not.
+Handle<SummonedAI> GuardAI::SavedSummon() const {
+  const Handle<SummonedAI> summon = mageSummoned ? mageSummoned->Get<SummonedAI>() : nullptr;
+  return summon && (summon->plusToCount || (IsAlive(summon->Object()) && IsLiving())) ? summon : nullptr;
+}
 
 GuardData GuardData::Capture(Scene& scene) {
   GuardData data;
@@ -37,7 +37,7 @@ GuardData GuardData::Capture(Scene& scene) {
     data.isAlerted.push_back(warrior->isAlerted);
     data.startCancelCoroutine.push_back(warrior->startCancelCoroutine);
     data.objectToAttackID.push_back(SavedReference(warrior->objectToAttack));
-    CaptureSummon(KeptSummon(*warrior), data);
+    CaptureSummon(warrior->SavedSummon(), data);
   }
   return data;
 }

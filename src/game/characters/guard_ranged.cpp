@@ -103,7 +103,7 @@ SummonedAI& GuardAI::Summon(bool archer, Vec3 position) {
   mageSummoned->SetLayer(Object().GetLayer());
   SummonedAI& summon = *mageSummoned->Get<SummonedAI>();
   summon.isAlerted = true;
-  summon.summoner = Object();
+  summon.ServeUnder(Object());
   return summon;
 }
 

@@ -79,9 +79,9 @@ class Inhabitant : public Script {
   // The members that GuardData and CivilianData share (inhabitant_rows.h).
   template <class Record>
   void CaptureRow(Record& data) const;
+  // Both answer the row, or none for one who is not in the save.
   template <class Record>
-  void RestoreBody(const Record& data);
-  // Answers the row, or none for one who is not in the save.
+  std::optional<size_t> RestoreBody(const Record& data);
   template <class Record>
   std::optional<size_t> RestoreMind(const Record& data);
 

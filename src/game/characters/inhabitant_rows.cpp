@@ -12,7 +12,9 @@ NullableText SavedReference(ObjectHandle character) {
   if (!character) return std::nullopt;
   if (character->HasTag(tag::kPlayer)) return std::string(object_name::kPlayer);
   if (const auto inhabitant = character->Get<Inhabitant>()) return inhabitant->ID;
-  if (const auto summon = character->Get<SummonedAI>()) return summon->ID;
+  // A servant that the save does not keep cannot be found after a load.
+  if (const auto summon = character->Get<SummonedAI>())
+    return summon->IsSaved() ? NullableText(summon->ID) : std::nullopt;
   return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 // What a warrior's row of a save has in common with a villager's.
 namespace valley {
 
-// How a save refers to a character: none for nobody, and for one it cannot name.
+// How a save refers to a character: none for nobody, and for one it cannot name or does not keep.
 NullableText SavedReference(ObjectHandle character);
 // The active character that a save refers to, or none.
 ObjectHandle FindSaved(const Scene& scene, const NullableText& reference);
@@ -35,8 +35,10 @@ void Inhabitant::CaptureRow(Record& data) const {
 }
 
 template <class Record>
-void Inhabitant::RestoreBody(const Record& data) {
+std::optional<size_t> Inhabitant::RestoreBody(const Record& data) {
+  std::optional<size_t> found;
   ForRowsOf(data.ID, ID, [&](size_t row) {
+    found = row;
     Loot& loot = *Get<Loot>();
     loot.Restore(data.itemName[row], data.amountOfItems[row]);
     loot.amountOfGold = data.amountOfGold[row];
@@ -44,6 +46,7 @@ void Inhabitant::RestoreBody(const Record& data) {
     Object().Place(data.position[row], FromEuler(data.rotation[row]));
   });
   if (currentHP <= 0) LieAsFallen();
+  return found;
 }
 
 template <class Record>

@@ -1,11 +1,14 @@
 #include "game/combat/summoned_ai.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/civilian_ai.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/characters/guard_ai.h"
+#include "game/characters/inhabitant_rows.h"
 #include "game/characters/sides.h"
 #include "game/combat/fighting.h"
 #include "game/combat/special_data.h"
@@ -125,6 +128,19 @@ void SummonedAI::BecomeBody() {
 Routine SummonedAI::KillAfterTime() {
   co_await Seconds(kLifetime);
   currentHP = 0;
+}
+
+void SummonedAI::ServeUnder(SceneObject& master) {
+  summoner = master;
+  ID = fmt::format("{}-{}", SavedReference(master).value_or(master.Name()), Object().Name());
+}
+
+bool SummonedAI::IsSaved() const {
+  if (!summoner || IsTraitor(Object())) return false;
+  if (const auto player = summoner->Get<PlayerController>())
+    return player->currentSummonedMelee == Object() || player->currentSummonedArcher == Object();
+  const auto mage = summoner->Get<GuardAI>();
+  return mage && mage->SavedSummon().Get() == this;
 }
 
 bool SummonedAI::ServesPlayer() const { return summoner && summoner->HasTag(tag::kPlayer); }

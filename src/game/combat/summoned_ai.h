@@ -36,7 +36,12 @@ class SummonedAI final : public Script {
   void OnFrame() override;
   void OnClipEvent(ClipEvent event) override;
 
+  // From now on it serves `master`, whom it takes its save ID from: a load makes it anew in another place,
+  // and whoever fought it must find it again by the ID saved with him.
+  void ServeUnder(SceneObject& master);
   bool ServesPlayer() const;
+  // Whether a load makes it anew: its master keeps the one he has, a mage not always.
+  bool IsSaved() const;
   Routine CancelBlock();
 
  private:

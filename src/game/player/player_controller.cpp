@@ -148,7 +148,7 @@ Routine PlayerController::DeathMenu() {
 SummonedAI& PlayerController::Summon(const SceneObject& pattern, Vec3 position, Quat rotation) {
   SummonedAI& summon = *GetScene().Instantiate(pattern, position, rotation).Get<SummonedAI>();
   const auto& skills = The<SkillManager>();
-  summon.summoner = Object();
+  summon.ServeUnder(Object());
   summon.guardHP = WithBonuses(summon.guardHP, skills.summonModify, skills.summonSpellModifyStat);
   summon.damage = WithBonuses(summon.damage, skills.summonModify, skills.summonSpellModifyStat);
   return summon;

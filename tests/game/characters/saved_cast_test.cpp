@@ -7,6 +7,7 @@
 #include "game/items/loot.h"
 #include "game/quests/quest_manager.h"
 #include "names/layers.h"
+#include "names/tags.h"
 
 namespace valley {
 namespace {
@@ -105,6 +106,56 @@ TEST_F(SavedCast, AFallenMageLeavesNoServantInTheSave) {
   SaveAndLoad();
   driver.Wait(0.1f);
   EXPECT_EQ(summons(), before);
+}
+
+// A load makes both servants anew, elsewhere and after some of those who fought them.
+TEST_F(SavedCast, WhoeverFoughtAServantFightsItAgainAfterALoad) {
+  MakePlayerTough();
+  PutPlayer(Stage(-5, 0), 90);
+  Put("Bandit5", Stage(2, 0));
+  ASSERT_TRUE(Within(10, [&] { return static_cast<bool>(Warrior("Bandit5").mageSummoned); }));
+  driver.Wait(0.1f);
+  Player().currentSummonedMelee =
+      Player().Summon(*Player().summonedMelee, Stage(-4, 3), kNoRotation).Object();
+  const auto servants = [&] {
+    return std::array{Warrior("Bandit5").mageSummoned, Player().currentSummonedMelee};
+  };
+  std::vector<std::pair<std::string, size_t>> fights;  // each warrior, and which of the two he fights
+  size_t mageAt = 0;                                   // the first warrior who is made after the mage
+  GetScene().ForEach<GuardAI>([&](GuardAI& warrior) {
+    if (&warrior == &Warrior("Bandit5")) mageAt = fights.size();
+    if (warrior.Object().HasTag(tag::kBandit) || !warrior.IsLiving()) return;
+    fights.emplace_back(std::string(warrior.Object().Name()), fights.size() % 2);
+    warrior.Alert(servants()[fights.back().second]);
+  });
+  ASSERT_GT(mageAt, 1);
+  ASSERT_LT(mageAt + 1, fights.size());
+
+  SaveAndLoad();
+  for (const auto& [name, servant] : fights) {
+    ASSERT_TRUE(servants()[servant]);
+    EXPECT_EQ(Warrior(name).objectToAttack, servants()[servant]) << name << " fights servant " << servant;
+  }
+}
+
+// A fallen servant is not made anew, so nobody is saved as fighting it.
+TEST_F(SavedCast, ABodyThatFoughtAFallenServantComesBackFightingNoOne) {
+  MakePlayerTough();
+  PutPlayer(Stage(-5, 0), 90);
+  Put("Bandit5", Stage(2, 0));
+  ASSERT_TRUE(Within(10, [&] { return static_cast<bool>(Warrior("Bandit5").mageSummoned); }));
+  driver.Wait(0.1f);
+  const ObjectHandle servant = Warrior("Bandit5").mageSummoned;
+  Warrior("Royalist1").Alert(servant);
+  Do("kill Royalist1");
+  servant->Get<SummonedAI>()->currentHP = 0;
+  driver.Wait(0.1f);
+  ASSERT_EQ(Warrior("Royalist1").objectToAttack, servant);
+  const auto targets = [&] { return Records()["guardData"]["objectToAttackID"]; };
+  const auto before = targets();
+  SaveAndLoad();
+  EXPECT_EQ(targets(), before);
+  EXPECT_FALSE(Warrior("Royalist1").objectToAttack);
 }
 
 TEST_F(SavedCast, ABattleGoesOnAfterALoadAndLeavesNoEnemiesCounted) {
