@@ -129,9 +129,26 @@ class Headway {
   int frames_ = 0;
 };
 
+// Whether the front of the player's body, which reaches out under his eye, has come up against the object.
+bool Touches(const Driver& driver, const SceneObject& object) {
+  constexpr float kHeights[] = {0.3f, 0.9f, 1.5f}, kSlack = 0.2f;
+  const PlayerController& player = Player(driver);
+  const BoxCollider& body = *player.Get<BoxCollider>();
+  const Vec3 towards = Normalized((object.Position() - player.Position()) * Vec3(1, 0, 1));
+  return std::ranges::any_of(kHeights, [&](float height) {
+    const auto hit =
+        driver.GetScene().GetPhysics().Raycast({player.Position() + kUp * height, towards},
+                                               {.layers = LayerMask::AllBut({layer::kPlayer}),
+                                                .maxDistance = body.Center().z + body.Size().z / 2 + kSlack,
+                                                .hitTriggers = false});
+    return hit && hit->collider->Object().IsWithin(object);
+  });
+}
+
 // Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of
-// it.
-void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest) {
+// it, or where the body has come up against `object`, when it is given.
+void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest,
+          const SceneObject* object = nullptr) {
   constexpr int kFramesToReplan = 30, kFramesToSidestep = 50, kFramesToGiveUp = 8 * kFramesPerSecond;
   constexpr int kLongestWalk = 900 * kFramesPerSecond;
   constexpr float kAtCorner = 0.12f;
@@ -153,6 +170,7 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
       throw Error("there is no way on from ({:.1f}, {:.1f})", position.x, position.z);
     }
     const int idle = headway.FramesWithout(position);
+    if (object && idle > kFramesToSidestep && away(goal()) <= farthest && Touches(driver, *object)) return;
     if (idle > kFramesToGiveUp || frame > kLongestWalk)
       throw Error("stuck at ({:.1f}, {:.1f})", position.x, position.z);
     // People are not on the navigation mesh: go round them, trying each side in turn.
@@ -190,7 +208,7 @@ void WalkTo(Driver& driver, Vec2 place) {
 void WalkUpTo(Driver& driver, std::string_view name) {
   const ObjectHandle object = FindActive(driver, name);
   Walk(
-      driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength);
+      driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength, &*object);
 }
 
 void AimAt(Driver& driver, std::string_view name) {

@@ -1,6 +1,7 @@
 #include "engine/physics/walker.h"
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btMultiSphereShape.h>
 
 #include <algorithm>
 
@@ -53,6 +54,8 @@ class WayOut {
 
 }  // namespace
 
+Walker::~Walker() = default;
+
 void Walker::Settle() {
   if (placed_ == body_.Position() || !Prepare()) return;
   Retrace();
@@ -74,11 +77,20 @@ bool Walker::Prepare() {
   if (!box || !box->IsLive()) return false;
   world_.colliders.Refresh();
   own_ = &ColliderProxy::Of(*box);
-  const Vec3 scale = glm::abs(body_.Object().World().scale), size = box->Size() * scale;
-  height_ = box->Center().y * scale.y + size.y / 2;
-  radius_ = std::min(std::max(size.x, size.z), height_) / 2;
+  const Transform& world = body_.Object().World();
+  const Vec3 scale = glm::abs(world.scale), size = box->Size() * scale, center = box->Center() * scale;
+  height_ = center.y + size.y / 2;
+  radius_ = std::min({size.x, size.z, height_}) / 2;
+  // A footprint longer than it is wide is the line between two rounded ends.
+  const Vec3 reach = size.z >= size.x ? kForward * (size.z / 2 - radius_) : kRight * (size.x / 2 - radius_);
+  turn_ = world.rotation;
+  back_ = turn_ * (Level(center) - reach);
+  front_ = turn_ * (Level(center) + reach);
   torsoBottom_ = std::min(body_.stepHeight, height_ - 2 * radius_);
-  return radius_ > kSlack;
+  if (radius_ <= kSlack) return false;
+  torso_ = MakeTorso(torsoBottom_);
+  whole_ = MakeTorso(0);
+  return true;
 }
 
 void Walker::Retrace() {
@@ -124,7 +136,9 @@ void Walker::Stride(Vec3 move, float yield) {
 void Walker::LookAround(Vec3 feet) {
   scenery_.clear();
   others_.clear();
-  const Bounds region = Grown({feet, feet + kUp * height_}, std::max(2 * radius_, body_.stepHeight));
+  const float farthest = std::max(glm::length(back_), glm::length(front_));
+  const Bounds region =
+      Grown({feet, feet + kUp * height_}, std::max(farthest + 2 * radius_, body_.stepHeight));
   world_.colliders.VisitSolidsFor(*own_, region, LayerMask::All().Bits(), [&](const ColliderProxy& solid) {
     if (body_.sceneryLayers.Has(solid.layer)) {
       if (!solid.IsLoose()) scenery_.push_back(&solid);
@@ -138,7 +152,7 @@ void Walker::LookAround(Vec3 feet) {
 Vec3 Walker::GiveWay(Vec3 feet, Vec3 move, float yield) const {
   constexpr float kOnTop = 0.7f;
   for (const ColliderProxy* other : others_) {
-    const std::optional<Gap> gap = GapTo(*other, feet, torsoBottom_, 0);
+    const std::optional<Gap> gap = GapTo(torso_, *other, feet, 0);
     if (!gap) continue;
     const bool onTop = std::abs(gap->normal.y) > kOnTop;
     Vec3 away = Normalized(Level(onTop ? feet - other->bounds.Center() : gap->normal));
@@ -177,7 +191,7 @@ Walker::Push Walker::StrongestPush(Vec3 feet) const {
     if (push.length > strongest.length) strongest = push;
   };
   for (const ColliderProxy* solid : scenery_) {
-    if (const auto gap = GapTo(*solid, feet, torsoBottom_, 0)) consider(gap->normal, -gap->width);
+    if (const auto gap = GapTo(torso_, *solid, feet, 0)) consider(gap->normal, -gap->width);
   }
   // A slope that is too steep is a wall to the feet.
   if (const auto footing = FindFooting(feet); footing && !footing->holds)
@@ -233,19 +247,38 @@ std::optional<Walker::Footing> Walker::CastDown(Vec3 feet, float fromHeight) con
   return footing;
 }
 
-// Measures from a capsule that reaches from `bottom` above the feet to the top of the head.
-std::optional<Gap> Walker::GapTo(const ColliderProxy& solid, Vec3 feet, float bottom, float within) const {
-  const Vec3 low = feet + kUp * (bottom + radius_), high = feet + kUp * (height_ - radius_);
-  const Bounds bounds = Grown({low, high}, radius_);
+// A capsule, or the hull of one at each end of a long footprint.
+Walker::Torso Walker::MakeTorso(float bottom) const {
+  const float low = bottom + radius_, high = height_ - radius_;
+  Torso torso{
+      .bounds = Grown({glm::min(back_, front_) + kUp * low, glm::max(back_, front_) + kUp * high}, radius_)};
+  if (back_ == front_) {
+    torso.shape = std::make_unique<btCapsuleShape>(radius_, high - low);
+    torso.center = torso.bounds.Center();
+    return torso;
+  }
+  const Quat undo = glm::inverse(turn_);
+  const Vec3 back = undo * back_, front = undo * front_;
+  const btVector3 centres[] = {ToBullet(back + kUp * low), ToBullet(front + kUp * low),
+                               ToBullet(back + kUp * high), ToBullet(front + kUp * high)};
+  const btScalar radii[] = {radius_, radius_, radius_, radius_};
+  torso.shape = std::make_unique<btMultiSphereShape>(centres, radii, 4);
+  torso.turn = turn_;
+  return torso;
+}
+
+std::optional<Gap> Walker::GapTo(const Torso& torso, const ColliderProxy& solid, Vec3 feet,
+                                 float within) const {
+  const Bounds bounds{feet + torso.bounds.min, feet + torso.bounds.max};
   if (!Intersect(Grown(bounds, within), solid.bounds)) return std::nullopt;
-  const btCapsuleShape capsule(radius_, high.y - low.y);
-  return NarrowestGap({capsule, ToBullet(bounds.Center(), kNoRotation), bounds}, *solid.shape, within);
+  return NarrowestGap({*torso.shape, ToBullet(feet + torso.center, torso.turn), bounds}, *solid.shape,
+                      within);
 }
 
 void Walker::ReportContacts() {
   for (const auto* solids : {&scenery_, &others_}) {
     for (const ColliderProxy* solid : *solids) {
-      if (const auto gap = GapTo(*solid, feet_, 0, kContactGap))
+      if (const auto gap = GapTo(whole_, *solid, feet_, kContactGap))
         world_.contacts.Add(own_->collider, solid->collider, *gap);
     }
   }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/walking_body.h"
+
+class btConvexShape;
 
 namespace valley {
 
@@ -14,6 +17,7 @@ namespace valley {
 class Walker {
  public:
   explicit Walker(WalkingBody& body) : body_(body), world_(PhysicsWorld::Of(body)) {}
+  ~Walker();
 
   bool IsOnGround() const { return onGround_; }
   // Retraces the move that was asked for.
@@ -28,6 +32,13 @@ class Walker {
     bool holds = false;  // walkable, or a steep bit that is low enough to step over
   };
   // The way out of something: level, except out of a floor.
+  // The torso from some height over the feet to the top of the head, placed over the feet.
+  struct Torso {
+    std::unique_ptr<btConvexShape> shape;
+    Vec3 center{0};
+    Quat turn = kNoRotation;
+    Bounds bounds;
+  };
   struct Push {
     Vec3 direction{0};
     float length = 0;
@@ -45,7 +56,8 @@ class Walker {
   void Land(Vec3 from);
   std::optional<Footing> FindFooting(Vec3 feet) const;
   std::optional<Footing> CastDown(Vec3 feet, float fromHeight) const;
-  std::optional<Gap> GapTo(const ColliderProxy& solid, Vec3 feet, float bottom, float within) const;
+  Torso MakeTorso(float bottom) const;
+  std::optional<Gap> GapTo(const Torso& torso, const ColliderProxy& solid, Vec3 feet, float within) const;
   void ReportContacts();
   void PlaceObject();
 
@@ -60,6 +72,10 @@ class Walker {
   // Good for one call.
   const ColliderProxy* own_ = nullptr;
   float radius_ = 0;
+  Quat turn_ = kNoRotation;
+  Vec3 back_{0}, front_{0};  // the torso's ends over the feet, turned as the body is
+  Torso torso_;              // from a step up
+  Torso whole_;              // from the feet
   float height_ = 0;
   float torsoBottom_ = 0;
   std::vector<const ColliderProxy*> scenery_;

@@ -8,10 +8,10 @@ namespace valley {
 
 class Walker;
 
-// The body of someone who is moved by setting their position, feet at the origin, as wide and tall as the
-// BoxCollider on the same object. Each step it retraces the move that was asked for: it slides along walls,
-// takes steps and slopes, falls, and never tips over or ends up under the ground. A move longer than a
-// stride is a teleport.
+// The body of someone who is moved by setting their position, feet at the origin, with the footprint and
+// height of the BoxCollider on the same object; a footprint longer than it is wide has rounded ends. Each
+// step it retraces the move that was asked for: it slides along walls, takes steps and slopes, falls, and
+// never tips over or ends up under the ground. A move longer than a stride is a teleport.
 class WalkingBody final : public Component {
  public:
   float stepHeight = 0.45f;

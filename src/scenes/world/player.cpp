@@ -16,6 +16,11 @@
 namespace valley {
 namespace {
 
+// The body reaches forward under the eye, and a little past it: so the eye keeps out of walls and people by
+// more than the corners of the near plane stand off from it, whichever way the body turns.
+constexpr float kWidth = 0.6f, kBehindFeet = 0.3f;
+constexpr float kBeforeFeet = CameraMovement::kStandingPlace.z + 0.14f;
+
 SceneObject& AddCamera(SceneObject& player) {
   SceneObject& camera = player.CreateChild("Main Camera");
   camera.SetLocal({CameraMovement::kStandingPlace, Yaw(CameraMovement::kYaw)});
@@ -32,7 +37,8 @@ void AddPlayer(Scene& scene) {
   SceneObject& object = scene.Create(std::string(object_name::kPlayer), start.position, start.rotation);
   object.SetTag(tag::kPlayer);
   object.SetLayer(layer::kPlayer);
-  object.Add<BoxCollider>(Vec3(0.6f, 1.76f, 0.6f), kUp * 0.95f);
+  object.Add<BoxCollider>(Vec3(kWidth, 1.76f, kBehindFeet + kBeforeFeet),
+                          Vec3(0, 0.95f, (kBeforeFeet - kBehindFeet) / 2));
   object.Add<WalkingBody>();
   object.Add<AudioSource>().positional = false;
   object.Add<Dialogue>().personName = object_name::kPlayer;

@@ -190,5 +190,37 @@ TEST_F(Walking, BumpsIntoPeopleGivesWayToThemAndIgnoresLooseThings) {
   EXPECT_GT(Distance(walker.Position(), villager.Position()), 0.55);
 }
 
+// A footprint longer than it is wide reaches out before the feet, turned as the body is: its front stops at
+// walls and people, and it swings clear of a wall when the body turns beside one.
+TEST_F(Walking, ReachesForwardAsFarAsItsFootprintWhicheverWayItFaces) {
+  AddFlatGround();
+  box.Resize(Vec3(0.6f, 1.76f, 1.1f), Vec3(0, 0.95f, 0.25f));
+  for (const float yaw : {0.f, 90.f, 256.f}) {
+    SCOPED_TRACE(yaw);
+    const Quat turn = Yaw(yaw);
+    PutAt(turn * Vec3(0.f, 0.f, -3.f));
+    walker.SetRotation(turn);
+    SceneObject& villager = AddVillager(Vec3(0));
+    villager.SetRotation(turn);
+    Walk(turn * kForward * 3.f, 2);
+    EXPECT_THAT(walker.Position(), IsNear(turn * Vec3(0, 0, -1.1f), 0.01f));
+    EXPECT_THAT(listener.Take(), Contains("begin Villager"));
+    villager.SetActive(false);
+  }
+
+  BoxCollider& wall = AddBox("Wall", {0, 1.5f, 0.7f}, {6, 3, 0.2f});
+  PutAt(Vec3(0));
+  walker.SetRotation(Yaw(90));
+  RunFrames(2);
+  for (float yaw = 90; yaw >= 0; yaw -= 2) {
+    walker.SetRotation(Yaw(yaw));
+    RunFrames(1);
+    const Vec3 front = walker.Position() + walker.Forward() * 0.8f;
+    ASSERT_LT(front.z, 0.6f + 0.01f) << yaw;
+  }
+  EXPECT_THAT(walker.Position(), IsNear(Vec3(0, 0, -0.2f), 0.01f));
+  wall.SetEnabled(false);
+}
+
 }  // namespace
 }  // namespace valley

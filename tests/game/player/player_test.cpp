@@ -1,8 +1,10 @@
 #include "game/player/player_controller.h"
 
+#include "engine/render/camera.h"
 #include "game/combat/summoned_ai.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
+#include "names/layers.h"
 #include "support/game_test.h"
 
 namespace valley {
@@ -101,6 +103,48 @@ TEST_F(Player, NamesAVillagerFromAboutThreeMetres) {
   }
   EXPECT_GT(distance, 3.05f);
   EXPECT_LT(distance, 3.3f);
+}
+
+// Whether the picture's near plane, from the eye up to its corners, is clear of everything but the player:
+// a ray from the middle of his body to each of those points, at the eye's height, meets nothing on the way.
+bool SeesFromTheOpen(Scene& scene) {
+  const SceneObject& eye = *scene.Find("Main Camera");
+  const Camera& camera = *eye.Get<Camera>();
+  const Vec3 axis = scene.Find("Player")->Position() + kUp * eye.LocalPosition().y;
+  const float up = camera.nearPlane * std::tan(glm::radians(camera.fieldOfView / 2)), across = up * 16 / 9;
+  std::vector<Vec3> points{eye.Position()};
+  for (const float x : {-across, across}) {
+    for (const float y : {-up, up})
+      points.push_back(eye.Position() + eye.Forward() * camera.nearPlane + eye.Right() * x + eye.Up() * y);
+  }
+  return std::ranges::none_of(points, [&](Vec3 point) {
+    return scene.GetPhysics()
+        .Raycast({axis, Normalized(point - axis)}, {.layers = LayerMask::AllBut({layer::kPlayer}),
+                                                    .maxDistance = Distance(axis, point),
+                                                    .hitTriggers = false})
+        .has_value();
+  });
+}
+
+// Face first into the back of a house, into its corner and turning there, and into a villager who stands
+// still: the eye, which is before the face, stops short of them.
+TEST_F(Player, KeepsHisEyeOutOfWallsAndPeople) {
+  const std::vector<std::string> walks[] = {
+      {"place 85 21.8 19 0", "wait 0.2", "stick move 0 1", "wait 2"},
+      {"place 80 21.8 19 30", "wait 0.2", "stick move 0 1", "wait 2.5", "stick move 0 0", "stick look 1 0",
+       "wait 1.2"},
+      {"place 80 21.8 19 30", "wait 0.2", "stick move 0 1", "wait 2.5", "stick look -1 0", "wait 1.2"},
+      {"place 84.5 21.8 37.45 23", "wait 0.2", "stick move 0 1", "wait 1.5"},
+      {"place 84.5 21.8 37.45 23", "wait 0.2", "press crouch", "stick move 0 1", "wait 2", "stick move 1 1",
+       "wait 1"}};
+  for (const std::vector<std::string>& lines : walks) {
+    Play({"stick move 0 0", "stick look 0 0"});
+    for (const std::string& line : lines) {
+      Do(line);
+      if (line.starts_with("wait")) EXPECT_TRUE(SeesFromTheOpen(GetScene())) << lines.front() << ", " << line;
+    }
+    if (Hero().isCrouched) Do("press crouch");
+  }
 }
 
 TEST_F(Player, GainsOneLevelAFrame) {
