@@ -47,7 +47,9 @@ class Handle {
     generation_ = Current();
   }
   template <class Derived>
-  Handle(const Handle<Derived>& other) requires std::derived_from<Derived, T> : Handle(other.Get()) {}
+  Handle(const Handle<Derived>& other)
+    requires std::derived_from<Derived, T>
+      : Handle(other.Get()) {}
 
   T* Get() const { return target_ && Current() == generation_ ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

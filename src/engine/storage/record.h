@@ -49,9 +49,7 @@ struct GenericList : std::vector<T> {
 };
 
 template <class T>
-concept Record = requires {
-  T::kClassName;
-};
+concept Record = requires { T::kClassName; };
 
 // Calls `visit(name, value)` for each member, in order. The visitor must leave the values as they are.
 template <Record T, class Visitor>

@@ -12,9 +12,10 @@ class Image;
 class GameManager final : public Script {
  public:
   // Units a second, but for the spells', which is a frame's.
-  static constexpr float stableWalkingSpeed = 1.5f, stableLightRunningSpeed = 4,
-                         stableHardRunningSpeed = 2;  // NOLINT
-  static constexpr float stableSpellSpeed = 0.4f;     // NOLINT
+  // NOLINTBEGIN(readability-identifier-naming)
+  static constexpr float stableWalkingSpeed = 1.5f, stableLightRunningSpeed = 4, stableHardRunningSpeed = 2;
+  static constexpr float stableSpellSpeed = 0.4f;
+  // NOLINTEND(readability-identifier-naming)
 
   bool isRobber = false, isPaladin = false, isMage = false;  // exactly one holds
   bool withQuestMarkers = true;

@@ -52,7 +52,8 @@ enum class CrosshairRay { Panel, PanelWithTriggers, Talk, Action, ActionWithTrig
 
 class PlayerController final : public Script, public PlayerStats {
  public:
-  static constexpr float stableCrouchingSpeed = 2, stableLightSpeed = 5, stableHardSpeed = 3;  // NOLINT
+  // NOLINTNEXTLINE(readability-identifier-naming)
+  static constexpr float stableCrouchingSpeed = 2, stableLightSpeed = 5, stableHardSpeed = 3;
 
   // The item key of what a new game of that class begins with in the bag.
   static std::string_view StartingItem(Hands::Hero hero);

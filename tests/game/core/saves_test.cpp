@@ -95,7 +95,7 @@ TEST_F(Saves, TheListFollowsSavingAndDeletingAndNoNumberIsUsedTwice) {
 // instead, up to the same number.
 TEST_F(Saves, ASaveFollowsTheLastNumberWithTheLowestFreeOne) {
   constexpr int kLast = SaveFolder::kLastSlot;
-  const auto list = [&](std::vector<int> slots, int numberOfSave) {
+  const auto list = [&](const std::vector<int>& slots, int numberOfSave) {
     SaveAndLoadData record{.numberOfSave = numberOfSave};
     for (const int slot : slots) {
       record.path.emplace_back(File(slot).string());
