@@ -26,6 +26,11 @@ JointPose Sample(const Clip& clip, size_t joint, float time) {
   return Blend(last.pose, next->pose, (time - last.time) / (next->time - last.time));
 }
 
+// The moment of a clip that a cut to `seconds` into it lands on.
+float MomentOf(const Clip& clip, float seconds) {
+  return clip.loops ? std::fmod(seconds, clip.length) : std::min(seconds, clip.length);
+}
+
 Transform InParent(const Joint& joint, const JointPose& pose) {
   return {joint.offset + pose.shift, pose.rotation};
 }
@@ -40,7 +45,7 @@ void Animator::PlayFrom(ClipState state, float seconds) {
   state_ = IndexOf(state);
   const Clip& clip = *Current().clip;
   finished_ = !clip.loops && seconds > clip.length;
-  time_ = clip.loops ? std::fmod(seconds, clip.length) : std::min(seconds, clip.length);
+  time_ = MomentOf(clip, seconds);
   requested_.reset();
   fadeLeft_ = 0;
   skin_.clear();
@@ -163,6 +168,12 @@ Transform Animator::PlaceOf(size_t joint) const {
   return bone.parent < 0 ? local : PlaceOf(bone.parent) * local;
 }
 
+Transform Animator::PlaceAt(size_t joint, const Clip& clip, float seconds) const {
+  const Joint& bone = rig_->skeleton[joint];
+  const Transform local = InParent(bone, Sample(clip, joint, seconds));
+  return bone.parent < 0 ? local : PlaceAt(bone.parent, clip, seconds) * local;
+}
+
 void JointSocket::OnEnabled() {
   animator_ = FindUpward<Animator>();
   if (!animator_) throw Error("the socket \"{}\" is not below an animator", Object().Name());
@@ -171,6 +182,12 @@ void JointSocket::OnEnabled() {
            joints.begin();
   if (joint_ == joints.size()) throw Error("\"{}\" has no joint \"{}\"", Root().Name(), jointName_);
   Follow();
+}
+
+Transform JointSocket::LocalAt(ClipState state, float seconds) const {
+  if (!animator_) return Object().Local();
+  const Clip& clip = *animator_->rig_->states[animator_->IndexOf(state)].clip;
+  return animator_->PlaceAt(joint_, clip, MomentOf(clip, seconds)) * offset_;
 }
 
 void JointSocket::Follow() {

@@ -38,6 +38,8 @@ class Animator final : public Component {
   Vec3 RootPosition() const { return rig_->skeleton.empty() ? Vec3(0) : PlaceOf(0).position; }
   // From now on a child of the figure's moves with the first joint, as it lies to that joint now.
   void Carry(SceneObject& child) const;
+  // The state that a new figure stands in, at its first moment, until it is told otherwise.
+  ClipState FirstState() const { return rig_->states.front().name; }
 
  private:
   friend class JointSocket;
@@ -52,6 +54,8 @@ class Animator final : public Component {
   void FollowTransitions(bool atEnd);
   JointPose PoseOf(size_t joint) const;
   Transform PlaceOf(size_t joint) const;
+  // Where a joint would be at that moment of a state, with nothing fading.
+  Transform PlaceAt(size_t joint, const Clip& clip, float seconds) const;
 
   RigRef rig_;
   size_t state_ = 0;
@@ -69,6 +73,9 @@ class JointSocket final : public Component {
  public:
   explicit JointSocket(std::string joint, const Transform& offset = {})
       : jointName_(std::move(joint)), offset_(offset) {}
+
+  // Where the object would lie in its parent were the figure cut to that moment of a state, as PlayFrom does.
+  Transform LocalAt(ClipState state, float seconds) const;
 
  private:
   friend class Animator;

@@ -1,14 +1,17 @@
 #include "game/items/item.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/guard_ai.h"
 #include "game/combat/arrow.h"
+#include "game/combat/fighting.h"
 #include "game/core/audio_manager.h"
 #include "game/core/save_load.h"
 #include "game/items/inventory.h"
 #include "game/items/item_data.h"
+#include "names/clips.h"
 #include "names/items.h"
 
 namespace valley {
@@ -30,6 +33,19 @@ void StickWhereItWas(SceneObject& arrow, const NullableText& parentName, const N
   }
   if (parent) arrow.SetParent(parent);
   arrow.Get<RigidBody>()->SetKinematic(true);
+}
+
+// Where a part of a warrior lies with the warrior standing, or lying dead, as a load puts him. The stance he
+// was in is not saved: an arrow saved where his raised shield held it would come back hanging in the air
+// beside the lowered one.
+Transform AsALoadPoses(const SceneObject& part, const GuardAI& warrior) {
+  Transform local = part.Local();
+  if (const auto socket = part.Get<JointSocket>()) {
+    local = warrior.IsLiving() ? socket->LocalAt(warrior.Get<Animator>()->FirstState(), 0)
+                               : socket->LocalAt(clip::kDeath, kFallenSeconds);
+  }
+  const ObjectHandle parent = part.Parent();
+  return parent ? AsALoadPoses(*parent, warrior) * local : local;
 }
 
 }  // namespace
@@ -63,10 +79,12 @@ ItemData ItemData::Capture(Scene& scene) {
   scene.ForEach<Item>([&](const Item& item) {
     const auto arrow = item.Get<Arrow>();
     const bool spent = arrow && arrow->canDamage;
-    const bool inWarrior = spent && item.FindUpward<GuardAI>();
+    const Handle<GuardAI> warrior = spent ? item.FindUpward<GuardAI>() : nullptr;
+    const bool inWarrior = bool(warrior);
+    const Transform place = warrior ? AsALoadPoses(item.Object(), *warrior) : item.Object().World();
     data.itemName.emplace_back(item.itemName);
-    data.itemPosition.push_back(item.Position());
-    data.itemRotation.push_back(item.Object().Euler());
+    data.itemPosition.push_back(place.position);
+    data.itemRotation.push_back(ToEuler(place.rotation));
     data.canDamage.push_back(spent);
     data.rootName.push_back(inWarrior ? NullableText(item.Root().Name()) : std::nullopt);
     data.parentObject.push_back(inWarrior ? NullableText(item.Object().Parent()->Name()) : std::nullopt);

@@ -148,6 +148,46 @@ TEST_F(HitTest, AnArrowStaysWhereItStruckThroughASave) {
   EXPECT_LT(Distance(loaded->Position(), place), 0.1f);
 }
 
+// The stance he stood in is not saved, so he comes back with the shield lowered, and the arrow in it.
+TEST_F(HitTest, AnArrowInARaisedShieldComesBackInTheShield) {
+  Begin("robber");
+  GuardAI& guard = Bring("Guard", {0, 6}, 180);
+  Animator& figure = *guard.Get<Animator>();
+  figure.PlayFrom(clip::kBlock, 0.3f);
+  figure.speed = 0;  // he holds the shield up
+  driver.RunFrame();
+  SceneObject& shield = *guard.Object().FindChild("Shield");
+  const Vec3 middle = shield.Get<BoxCollider>()->WorldBounds().Center(), outward = -shield.Up();
+  // From one of his own, who gives him nobody to turn on.
+  const Arrow& arrow = Arrow::Shoot(Get<GuardAI>("ArcherGuard").Object(), middle + outward,
+                                    -outward * Arrow::kSpeed, 20, layer::kArrowGuard);
+  ASSERT_TRUE(Within(1, [&] { return arrow.Object().Parent() == shield; }));
+  const Transform onShield = arrow.Object().Local();
+  const auto arrowRow = [&] {
+    const Json items = Records()["itemData"];
+    for (size_t row = 0; row < items["itemName"].size(); ++row) {
+      if (items["parentObject"][row] == "Shield")
+        return Json{items["itemPosition"][row], items["itemRotation"][row]};
+    }
+    return Json();
+  };
+  const Json saved = arrowRow();
+
+  Do(fmt::format("load {}", Do("save")["slot"].get<int>()));
+  const Handle<Arrow> loaded = Object("Guard").FindChild("Shield")->FindDownward<Arrow>();
+  ASSERT_TRUE(loaded);
+  EXPECT_LT(Distance(loaded->Object().LocalPosition(), onShield.position), 0.001f);
+  EXPECT_GT(std::abs(glm::dot(loaded->Object().LocalRotation(), onShield.rotation)), 0.99999f);
+  const Json restored = arrowRow();
+  ASSERT_EQ(saved.size(), 2u);
+  for (int member = 0; member < 2; ++member) {
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(restored[member][axis].get<float>(), saved[member][axis].get<float>(), 1e-3f)
+          << (member ? "rotation " : "position ") << axis;
+    }
+  }
+}
+
 TEST_F(HitTest, TheRoyalistsOfTheQuestsMayBeAttackedUnpunished) {
   Begin("paladin");
   bool& hostile = The<GameManager>().royalistAttackedByPlayer;
