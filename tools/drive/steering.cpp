@@ -105,7 +105,10 @@ class Thumbs {
 
  private:
   void CheckInControl() const {
-    if (Player(driver_).currentHealth <= 0) throw Error("the player is dead");
+    if (Player(driver_).currentHealth <= 0) {
+      const Vec3 at = Player(driver_).Position();
+      throw Error("the player is dead at ({:.1f}, {:.1f})", at.x, at.z);
+    }
     for (const auto& window : driver_.GetScene().FindAll<FreesMouse>()) {
       if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
     }
