@@ -4,7 +4,6 @@
 #include "engine/ui/survey.h"
 #include "game/combat/victim.h"
 #include "game/core/gui_controller.h"
-#include "game/core/pause_menu.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
 #include "game/items/inventory.h"
@@ -32,7 +31,7 @@ void OpenPauseOrDeathMenu(Driver& driver) {
   const auto& player = driver.GetScene().The<PlayerController>();
   if (player.currentHealth > 0 && !player.IsDead()) {
     if (gui.pauseMenu->IsActive()) return;
-    driver.GetScene().The<PauseMenu>().gameIsPaused ? driver.Click("Close") : Press(driver, "pause");
+    gui.gameIsPaused ? driver.Click("Close") : Press(driver, "pause");
     return;
   }
   for (int frame = 0; !gui.deathBlur->IsActive(); ++frame) {

@@ -6,9 +6,9 @@
 #include "game/characters/guard_ai.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/all_datas_type.h"
-#include "game/core/animal_ai.h"
 #include "game/items/slot_info.h"
 #include "game/player/player_controller.h"
+#include "game/wildlife/animal_ai.h"
 #include "names/scenes.h"
 
 namespace valley {

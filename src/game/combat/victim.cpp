@@ -8,10 +8,10 @@
 #include "game/characters/sides.h"
 #include "game/combat/armor.h"
 #include "game/combat/summoned_ai.h"
-#include "game/core/animal_ai.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
 #include "game/skills/skill_manager.h"
+#include "game/wildlife/animal_ai.h"
 #include "names/clips.h"
 
 namespace valley {

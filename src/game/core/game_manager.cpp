@@ -10,7 +10,6 @@
 #include "game/characters/sides.h"
 #include "game/core/game_manager_data.h"
 #include "game/core/labels.h"
-#include "game/core/main_menu.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
 #include "game/dialogue/dialogue.h"

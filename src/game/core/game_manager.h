@@ -8,6 +8,12 @@ namespace valley {
 class Canvas;
 class Image;
 
+// What the menu hands to the next new game. It outlives the scenes.
+struct MenuVariables {
+  bool isRobber = false, isMage = false, isPaladin = false;
+  bool withQuestMarkers = true;
+};
+
 // The state of the world, and the rules that belong to no one character.
 class GameManager final : public Script {
  public:

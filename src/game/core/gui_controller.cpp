@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/game_manager.h"
 #include "game/core/labels.h"
-#include "game/core/pause_menu.h"
 #include "game/dialogue/dialogue.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/dialogue/speaker_names.h"
@@ -23,8 +22,7 @@ void GUIController::OnReady() {
 }
 
 void GUIController::JournalGUI() {
-  if (lootWindow->IsActive() || The<PauseMenu>().gameIsPaused || The<PlayerController>().currentHealth < 1)
-    return;
+  if (lootWindow->IsActive() || gameIsPaused || The<PlayerController>().currentHealth < 1) return;
   GUIopened ? CloseJournal() : OpenJournal();
 }
 

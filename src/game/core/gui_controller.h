@@ -18,6 +18,8 @@ class GUIController final : public SlotChooser {
   ObjectHandle paladinList, thiefList, mageList;
   ObjectHandle needIngridient, needToBeRobber, enoughMana;
 
+  bool gameIsPaused = false;  // the pause menu sets it
+
   // The journal
   bool GUIopened = false;
   ObjectHandle journal;  // all of it; hidden while something is read from the bag

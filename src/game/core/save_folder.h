@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/core/menu_records.h"
+#include "game/core/folder_records.h"
 
 namespace valley {
 

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/gui_controller.h"
-#include "game/core/main_menu.h"
 #include "game/core/save_folder.h"
 
 namespace valley {
@@ -46,17 +45,6 @@ void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
   globalBirdsData = {save, &save->birdsData};
   globalCloudData = {save, &save->cloudData};
   isLoading = true;
-}
-
-void SaveLoad::LoadSaves(Scene& menu) {
-  menu.The<MainMenu>().LoadSaves(SaveFolder(menu.GetEngine()).ReadSlotList());
-}
-
-void SaveLoad::LoadSettings(Scene& menu) {
-  const auto settings = SaveFolder(menu.GetEngine()).ReadSettings();
-  if (!settings) return;
-  globalSettingsData = settings;
-  menu.The<MainMenu>().LoadSettings(*settings);
 }
 
 std::vector<int> SaveLoad::ListedSlots() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/menu_records.h"
+#include "game/core/folder_records.h"
 
 namespace valley {
 
@@ -65,9 +65,6 @@ class SaveLoad : public LoadedRecords {
   void Save(Scene& scene);
   // Hands a save to the game scene that is about to be created.
   void Load(const std::shared_ptr<const AllDatasType>& save);
-  // These two are for the start of the main menu.
-  void LoadSaves(Scene& menu);
-  void LoadSettings(Scene& menu);
 
   std::vector<int> ListedSlots() const;
   // The game manager does this at the end of every frame.

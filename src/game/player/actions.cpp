@@ -1,6 +1,5 @@
 // What the action button does. Each handler casts its own ray and acts only on what is its business.
 #include "game/characters/sides.h"
-#include "game/core/animal_ai.h"
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
@@ -9,6 +8,7 @@
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quest_manager.h"
+#include "game/wildlife/animal_ai.h"
 #include "names/objects.h"
 
 namespace valley {

@@ -5,7 +5,6 @@
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
 #include "game/combat/summoned_ai.h"
-#include "game/core/animal_ai.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/dialogue/dialogue.h"
@@ -13,6 +12,7 @@
 #include "game/items/item_lines.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
+#include "game/wildlife/animal_ai.h"
 #include "names/layers.h"
 #include "names/objects.h"
 

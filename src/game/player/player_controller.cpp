@@ -9,11 +9,11 @@
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/core/numbers.h"
-#include "game/core/pause_menu.h"
 #include "game/core/save_load.h"
 #include "game/dialogue/dialogue.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
+#include "game/menus/pause_menu.h"
 #include "game/player/camera_movement.h"
 #include "game/player/hands.h"
 #include "game/skills/skill_manager.h"
@@ -125,7 +125,7 @@ void PlayerController::Die() {
   using namespace clip;
   // A blow may land in the frame of a pause. The pause ends, or it would hold off the death screen for good:
   // the screen waits on time, and the canvas under the pause menu goes dark with the fall.
-  if (auto& pause = The<PauseMenu>(); pause.gameIsPaused) pause.Pause();
+  if (The<GUIController>().gameIsPaused) The<PauseMenu>().Pause();
   StartRoutine(&PlayerController::DeathMenu);
   StandStill();
   TakeControl();

@@ -1,7 +1,7 @@
 #include "game/characters/inhabitant.h"
 #include "game/core/game_manager.h"
 #include "game/core/gui_controller.h"
-#include "game/core/pause_menu.h"
+#include "game/menus/pause_menu.h"
 #include "game/player/camera_movement.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/theme.h"

@@ -1,6 +1,6 @@
 #include "game/core/gui_controller.h"
-#include "game/core/loading_bar.h"
-#include "game/core/pause_menu.h"
+#include "game/menus/loading_bar.h"
+#include "game/menus/pause_menu.h"
 #include "names/objects.h"
 #include "scenes/menus/menus.h"
 

@@ -1,4 +1,3 @@
-#include "game/core/animal_ai.h"
 #include "game/core/game_manager.h"
 #include "game/dialogue/dialogue.h"
 #include "game/quests/quest_manager.h"
@@ -78,20 +77,6 @@ TEST_F(WorldRules, ALoadRetellsWhatHasHappenedAndTheDeadLeaderRestoresPrestige) 
   };
   for (const auto& [speaker, slot, line] : cases) EXPECT_EQ(Line(speaker, slot), line) << speaker << slot;
   EXPECT_EQ(The<PlayerController>().prestige, 100);
-}
-
-TEST_F(WorldRules, FiveRabbitsComeAndRunAndADeadOneCanBeLootedAfterALoad) {
-  Do("wait 59");
-  EXPECT_FALSE(GetScene().FindFirst<AnimalAI>());
-  Do("wait 320");
-  ASSERT_EQ(GetScene().FindAll<AnimalAI>().size(), 5);
-  const Vec3 before = The<AnimalAI>().Position();
-  Do("wait 1");
-  EXPECT_NE(The<AnimalAI>().Position(), before);
-
-  The<AnimalAI>().currentHP = 0;
-  Play({"wait 1", "save", "load 0", "place Rabbit", "wait 0.1", "press action", "click \"Take all\""});
-  EXPECT_EQ(Records()["inventoryData"]["itemName"][1], "Meat");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "game/core/audio_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/pause_menu.h"
+#include "game/core/gui_controller.h"
 #include "game/core/services.h"
 #include "support/game_test.h"
 #include "support/listening.h"
@@ -123,7 +123,7 @@ TEST_F(Menus, OneWhoFallsAsHePausesGetsTheDeathScreen) {
   for (const auto& [first, then] : orders) {
     SCOPED_TRACE(first);
     Play({first, then, "wait 3"});
-    EXPECT_FALSE(The<PauseMenu>().gameIsPaused);
+    EXPECT_FALSE(The<GUIController>().gameIsPaused);
     EXPECT_TRUE(Shows("You have fallen"));
     EXPECT_EQ(Get<AudioSource>("Music").pitch, 0.5f);
     Do(fmt::format("load {}", slot));

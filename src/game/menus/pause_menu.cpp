@@ -1,13 +1,13 @@
-#include "game/core/pause_menu.h"
+#include "game/menus/pause_menu.h"
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
-#include "game/core/loading_bar.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
 #include "game/dialogue/dialogue_manager.h"
+#include "game/menus/loading_bar.h"
 #include "game/player/player_controller.h"
 #include "names/objects.h"
 
@@ -15,7 +15,7 @@ namespace valley {
 
 void PauseMenu::Pause() {
   if (The<GUIController>().GUIopened || The<DialogueManager>().dialogueIsOpen) return;
-  gameIsPaused ? EndPause() : BeginPause();
+  The<GUIController>().gameIsPaused ? EndPause() : BeginPause();
 }
 
 void PauseMenu::BeginPause() {
@@ -23,7 +23,7 @@ void PauseMenu::BeginPause() {
   Show({gui.blurScreen, gui.pauseMenu});
   gui.StopTime();
   The<PlayerController>().TakeControl();
-  gameIsPaused = true;
+  gui.gameIsPaused = true;
   Audio& mixer = GetEngine().GetAudio();
   effectVolumeBeforeMute = mixer.Volume(MixerParameter::EffectsVolume);
   mixer.SetVolume(MixerParameter::EffectsVolume, kSilenceDecibels);
@@ -36,7 +36,7 @@ void PauseMenu::EndPause() {
   Hide({gui.blurScreen, gui.pauseMenu, gui.settingsMenu, gui.saveMenu, gui.loadMenu});
   gui.RestoreView();
   gui.ResumeTime();
-  gameIsPaused = false;
+  gui.gameIsPaused = false;
   The<PlayerController>().GiveControl();
   GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
   Show({gui.permanentGUI, gui.pointer});
@@ -57,7 +57,8 @@ void PauseMenu::BackToMenu() { Leave().StartRoutine(&LoadingBar::LoadMenu); }
 
 // Lets the effects sound again, and gives the loading bar of the canvas that can be seen.
 LoadingBar& PauseMenu::Leave() {
-  if (gameIsPaused) GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
+  if (The<GUIController>().gameIsPaused)
+    GetEngine().GetAudio().SetVolume(MixerParameter::EffectsVolume, effectVolumeBeforeMute);
   return *Find<LoadingBar>(The<PlayerController>().IsDead() ? object_name::kDeathCanvas
                                                             : object_name::kCanvas);
 }

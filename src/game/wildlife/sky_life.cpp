@@ -1,4 +1,4 @@
-#include "game/core/sky_life.h"
+#include "game/wildlife/sky_life.h"
 
 #include "game/core/birds_data.h"
 #include "game/core/cloud_data.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/script.h"
-#include "game/core/menu_records.h"
+#include "game/core/folder_records.h"
 
 namespace valley {
 

@@ -1,4 +1,4 @@
-#include "game/core/loading_bar.h"
+#include "game/menus/loading_bar.h"
 
 #include "engine/engine.h"
 #include "engine/ui/slider.h"

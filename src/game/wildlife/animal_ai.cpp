@@ -1,4 +1,4 @@
-#include "game/core/animal_ai.h"
+#include "game/wildlife/animal_ai.h"
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"

@@ -1,13 +1,13 @@
-#include "game/core/settings_menu.h"
+#include "game/menus/settings_menu.h"
 
 #include "engine/audio/audio.h"
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
-#include "game/core/pause_menu.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
+#include "game/menus/pause_menu.h"
 
 namespace valley {
 

@@ -8,7 +8,6 @@ class LoadingBar;
 
 class PauseMenu final : public Script {
  public:
-  bool gameIsPaused = false;
   float effectVolumeBeforeMute = 0;  // decibels; also what the effects will be once the pause ends
 
   // Pauses or resumes.

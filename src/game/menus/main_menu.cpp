@@ -1,11 +1,12 @@
-#include "game/core/main_menu.h"
+#include "game/menus/main_menu.h"
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/toggle.h"
-#include "game/core/loading_bar.h"
+#include "game/core/save_folder.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"
+#include "game/menus/loading_bar.h"
 #include "names/scenes.h"
 
 namespace valley {
@@ -17,8 +18,9 @@ Routine LogoScript::LoadMenu() {
 
 void MainMenu::OnReady() {
   GetTime().scale = 1;
-  SaveLoad::Of(*this).LoadSaves(GetScene());
-  SaveLoad::Of(*this).LoadSettings(GetScene());
+  const SaveFolder folder(GetEngine());
+  LoadSaves(folder.ReadSlotList());
+  if (const auto settings = folder.ReadSettings()) LoadSettings(*settings);
   AdsService::ShowBanner(GetEngine());
   folderInUse->SetActive(!GetEngine().OwnsDataFolder());
 
@@ -56,6 +58,7 @@ void MainMenu::LoadSaves(const SaveAndLoadData& saveData) {
 }
 
 void MainMenu::LoadSettings(const SettingsData& settingsData) {
+  SaveLoad::Of(*this).globalSettingsData = settingsData;
   GetEngine().GetDisplay().quality = static_cast<Quality>(settingsData.qualityLevel);
   Audio& mixer = GetEngine().GetAudio();
   mixer.SetVolume(MixerParameter::MasterVolume, settingsData.masterVolume);

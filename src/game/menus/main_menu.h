@@ -1,17 +1,12 @@
 #pragma once
 
-#include "game/core/menu_records.h"
+#include "game/core/folder_records.h"
+#include "game/core/game_manager.h"
 #include "game/core/slot_chooser.h"
 
 namespace valley {
 
 class Toggle;
-
-// What the menu hands to the next new game. It outlives the scenes.
-struct MenuVariables {
-  bool isRobber = false, isMage = false, isPaladin = false;
-  bool withQuestMarkers = true;
-};
 
 class LogoScript final : public Script {
  public:
