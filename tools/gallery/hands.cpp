@@ -12,8 +12,6 @@
 namespace valley {
 namespace {
 
-using Hero = Hands::Hero;
-
 // Empty for what has no model in the hand.
 Model ModelOf(std::string_view key) {
   using namespace art;
@@ -45,7 +43,7 @@ class FirstPerson {
     // As odd a place as the rules give it, which must not show.
     object.SetLocal({{0.071f, 0.08f, 0.045f}, FromEuler({147, 5, 317}), Vec3(60)});
   }
-  void Equip(Hero hero, std::string_view weapon, std::string_view shield) const {
+  void Equip(PlayerClass hero, std::string_view weapon, std::string_view shield) const {
     hands.Dress(hero);
     hands.Wield(weapon, !shield.empty());
     Show("PlayerWeapon", ModelOf(weapon));
@@ -69,7 +67,7 @@ Bitmap PaintHeld(Exhibit::Arguments arguments) {
   }
   std::vector<Bitmap> pictures;
   for (size_t i = 0; i < keys.size(); ++i) {
-    view.Equip(static_cast<Hero>(i % 3), keys[i], shields[i % std::size(shields)]);
+    view.Equip(static_cast<PlayerClass>(i % 3), keys[i], shields[i % std::size(shields)]);
     for (int frame = 0; frame < 30; ++frame) view.studio.GetScene().GetEngine().RunFrame();
     pictures.push_back(view.studio.Shoot());
   }
@@ -81,7 +79,7 @@ Bitmap PaintStrips(Exhibit::Arguments arguments) {
   constexpr float kShares[] = {0.13f, 0.3f, 0.41f, 0.45f, 0.57f, 0.8f, 1};
   const std::string weapon = arguments.empty() ? "" : arguments[0];
   FirstPerson view({400, 180});
-  view.Equip(static_cast<Hero>(weapon.size() % 3), weapon, arguments.size() > 1 ? arguments[1] : "");
+  view.Equip(static_cast<PlayerClass>(weapon.size() % 3), weapon, arguments.size() > 1 ? arguments[1] : "");
   std::vector<Bitmap> frames;
   const Hands::Hold& hold = view.hands.holds[weapon];
   const bool isBow = hold.extra && !hold.withShield;
@@ -100,7 +98,7 @@ Bitmap PaintStrips(Exhibit::Arguments arguments) {
 
 Bitmap PaintFallen(Exhibit::Arguments) {
   std::vector<Bitmap> pictures;
-  for (const Hero hero : {Hero::Robber, Hero::Paladin, Hero::Mage}) {
+  for (const PlayerClass hero : {PlayerClass::Robber, PlayerClass::Paladin, PlayerClass::Mage}) {
     FirstPerson view({640, 360});
     view.Equip(hero, "Waraxe", "Cheap shield");
     view.Clips().SetBool(clip::kIsDead, true);

@@ -25,7 +25,7 @@ constexpr std::string_view kCryptDead[] = {"UndeadArcher (1)", "UndeadArcher (2)
 
 // A robber who has done this is met by the head of the bandits.
 void OnHeadOfGuardKilled(Scene& scene) {
-  if (!scene.The<GameManager>().isRobber) return;
+  if (scene.The<GameManager>().playerClass != PlayerClass::Robber) return;
   scene.The<DialogueManager>().headOfGuardKilled = true;
   const auto bandit = scene.Find<GuardAI>(kHeadOfBandit);
   if (!bandit || !bandit->IsLiving()) return;

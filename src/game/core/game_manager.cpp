@@ -28,9 +28,6 @@ constexpr int kCryptDead = 9, kCryptCleared = 10;
 constexpr int kLowestPrestige = -100, kHighestPrestige = 100;
 
 void CopySaved(const auto& from, auto& to) {
-  to.isRobber = from.isRobber;
-  to.isPaladin = from.isPaladin;
-  to.isMage = from.isMage;
   to.villageAttackedByPlayer = from.villageAttackedByPlayer;
   to.withQuestMarkers = from.withQuestMarkers;
   to.killedDungeon = from.killedDungeon;
@@ -44,6 +41,7 @@ GameManagerData GameManagerData::Capture(Scene& scene) {
   const auto& game = scene.The<GameManager>();
   GameManagerData data{.timeCloudsSpawn = game.timeToCreateCloud};
   CopySaved(game, data);
+  data.SetClass(game.playerClass);
   return data;
 }
 
@@ -51,32 +49,40 @@ void GameManagerData::Check() const {
   if (isRobber + isPaladin + isMage != 1) throw Error("the hero has not exactly one class");
 }
 
+PlayerClass GameManagerData::Class() const {
+  return isRobber ? PlayerClass::Robber : isMage ? PlayerClass::Mage : PlayerClass::Paladin;
+}
+
+void GameManagerData::SetClass(PlayerClass heroClass) {
+  isRobber = heroClass == PlayerClass::Robber;
+  isPaladin = heroClass == PlayerClass::Paladin;
+  isMage = heroClass == PlayerClass::Mage;
+}
+
 void GameManager::OnCreate() {
   GetEngine().GetDisplay().verticalSync = true;
   const auto& menu = GetEngine().Shared<MenuVariables>();
-  isRobber = menu.isRobber;
-  isPaladin = menu.isPaladin;
-  isMage = menu.isMage;
+  playerClass = menu.playerClass;
   withQuestMarkers = menu.withQuestMarkers;
   if (SaveLoad::Of(*this).isLoading) {
     LoadManager();
     LoadAnimals();
     LoadClouds();
   }
-  if (isRobber) Show({stranger, stealthButton});
+  if (playerClass == PlayerClass::Robber) Show({stranger, stealthButton});
   WriteDragonScroll();
 }
 
 void GameManager::LoadManager() {
   const GameManagerData& data = *SaveLoad::Of(*this).globalGameManagerData;
   CopySaved(data, *this);
+  playerClass = data.Class();
   timeToCreateCloud = data.timeCloudsSpawn;
 }
 
 void GameManager::WriteDragonScroll() {
-  const char* hope = isRobber ? "the customer knows what he's buying"
-                     : isMage ? "the Academy knows something about it"
-                              : "the Order knows something about this";
+  const char* hope = ByClass(playerClass, "the Order knows something about this",
+                             "the customer knows what he's buying", "the Academy knows something about it");
   The<Inventory>()
       .Template(item_key::kDragonScroll)
       .Get<Dialogue>()
@@ -99,9 +105,8 @@ void GameManager::OnReady() {
 
 void GameManager::ReportNewGame() {
   AchievementsReporter::UnlockRegular(GetEngine(), achievement_first_adventure);
-  AchievementsReporter::UnlockRegular(GetEngine(), isRobber ? achievement_robber
-                                                   : isMage ? achievement_mage
-                                                            : achievement_paladin);
+  AchievementsReporter::UnlockRegular(
+      GetEngine(), ByClass(playerClass, achievement_paladin, achievement_robber, achievement_mage));
 }
 
 void GameManager::SetMaxValues() {
@@ -111,8 +116,8 @@ void GameManager::SetMaxValues() {
 }
 
 void GameManager::ChangeDialogsOnStart() {
-  if (isMage) WriteLineSlots(GetScene(), StoryEvent::MageArrived);
-  if (isPaladin) WriteLineSlots(GetScene(), StoryEvent::PaladinArrived);
+  if (playerClass == PlayerClass::Mage) WriteLineSlots(GetScene(), StoryEvent::MageArrived);
+  if (playerClass == PlayerClass::Paladin) WriteLineSlots(GetScene(), StoryEvent::PaladinArrived);
 }
 
 // Lines are not saved: what has happened is told to everyone again.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/script.h"
 #include "game/core/bars.h"
+#include "game/core/player_class.h"
 
 namespace valley {
 
@@ -10,7 +11,7 @@ class Image;
 
 // What the menu hands to the next new game. It outlives the scenes.
 struct MenuVariables {
-  bool isRobber = false, isMage = false, isPaladin = false;
+  PlayerClass playerClass = PlayerClass::Paladin;  // where the menu starts
   bool withQuestMarkers = true;
 };
 
@@ -23,7 +24,7 @@ class GameManager final : public Script {
   static constexpr float stableSpellSpeed = 0.4f;
   // NOLINTEND(readability-identifier-naming)
 
-  bool isRobber = false, isPaladin = false, isMage = false;  // exactly one holds
+  PlayerClass playerClass = PlayerClass::Paladin;  // the menu's or the save's
   bool withQuestMarkers = true;
   // Who is hostile to the player. Nothing clears these, and only the first is saved.
   bool villageAttackedByPlayer = false, republicanAttackedByPlayer = false, royalistAttackedByPlayer = false;

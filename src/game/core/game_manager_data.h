@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/player_class.h"
 #include "game/core/saved.h"
 
 namespace valley {
@@ -21,6 +22,9 @@ struct GameManagerData {
 
   static GameManagerData Capture(Scene& scene);
   void Check() const;
+  // The class is kept as three bools, exactly one of them true.
+  PlayerClass Class() const;
+  void SetClass(PlayerClass heroClass);
 
   void Members(auto& visit) {
     visit("villageAttackedByPlayer", villageAttackedByPlayer);

@@ -15,10 +15,10 @@
 namespace valley {
 
 void GUIController::OnReady() {
-  const auto& game = The<GameManager>();
-  if (game.isMage) Show({mageList, skillUI->FindChild("MageSkills")});
-  if (game.isRobber) Show({thiefList, skillUI->FindChild("RobberSkills")});
-  if (game.isPaladin) Show({paladinList, skillUI->FindChild("PaladinSkills")});
+  const PlayerClass hero = The<GameManager>().playerClass;
+  if (hero == PlayerClass::Mage) Show({mageList, skillUI->FindChild("MageSkills")});
+  if (hero == PlayerClass::Robber) Show({thiefList, skillUI->FindChild("RobberSkills")});
+  if (hero == PlayerClass::Paladin) Show({paladinList, skillUI->FindChild("PaladinSkills")});
 }
 
 void GUIController::JournalGUI() {
@@ -103,11 +103,11 @@ void GUIController::CloseCraftWindow(ObjectHandle window) {
 
 void GUIController::MarketWindowControl() {
   if (shop->IsActive()) return;
-  const auto& game = The<GameManager>();
+  const PlayerClass hero = The<GameManager>().playerClass;
   const bool isMerchant = The<DialogueManager>().dialogue->personName == speaker::kMerchant;
-  thiefShop->SetActive(isMerchant && game.isRobber);
-  paladinShop->SetActive(isMerchant && game.isPaladin);
-  mageShop->SetActive(isMerchant && game.isMage);
+  thiefShop->SetActive(isMerchant && hero == PlayerClass::Robber);
+  paladinShop->SetActive(isMerchant && hero == PlayerClass::Paladin);
+  mageShop->SetActive(isMerchant && hero == PlayerClass::Mage);
   hunterShop->SetActive(!isMerchant);
   SetTrading(true);
 }

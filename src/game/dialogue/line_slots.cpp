@@ -152,7 +152,7 @@ void WriteGreetings(const GameManager& game, int prestige) {
     guards.SetLine(index, greeting.guards);
     villagers.SetLine(index, greeting.villagers);
   };
-  write(kClassSlot, game.isMage ? kMageGreeting : game.isRobber ? kRobberGreeting : kPaladinGreeting);
+  write(kClassSlot, ByClass(game.playerClass, kPaladinGreeting, kRobberGreeting, kMageGreeting));
   for (const PrestigeSlot& slot : kPrestigeSlots) {
     if (prestige >= slot.prestige) {
       write(slot.index, slot.friendly);

@@ -13,7 +13,7 @@ namespace valley {
 GameManager& DialogueManager::Game() const { return The<GameManager>(); }
 QuestManager& DialogueManager::Quests() const { return The<QuestManager>(); }
 
-size_t DialogueManager::ClassIndex() const { return Game().isPaladin ? 0 : Game().isRobber ? 1 : 2; }
+size_t DialogueManager::ClassIndex() const { return valley::ByClass<size_t>(Game().playerClass, 0, 1, 2); }
 
 Color DialogueManager::ClassTint() const {
   return ByClass(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1});

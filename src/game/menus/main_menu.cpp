@@ -26,9 +26,7 @@ void MainMenu::OnReady() {
 
   // Some class is always chosen, since even a load can end in a new game.
   const MenuVariables& choices = Choices();
-  Choose(choices.isRobber ? &MenuVariables::isRobber
-         : choices.isMage ? &MenuVariables::isMage
-                          : &MenuVariables::isPaladin);
+  Choose(choices.playerClass);
   withQuestMarkersToggle->SetValue(choices.withQuestMarkers);
 }
 
@@ -68,13 +66,11 @@ void MainMenu::LoadSettings(const SettingsData& settingsData) {
 
 MenuVariables& MainMenu::Choices() const { return GetEngine().Shared<MenuVariables>(); }
 
-void MainMenu::Choose(bool MenuVariables::*heroClass) {
-  MenuVariables& choices = Choices();
-  choices.isRobber = choices.isPaladin = choices.isMage = false;
-  choices.*heroClass = true;
-  robberChosen->SetActive(choices.isRobber);
-  paladinChosen->SetActive(choices.isPaladin);
-  mageChosen->SetActive(choices.isMage);
+void MainMenu::Choose(PlayerClass heroClass) {
+  Choices().playerClass = heroClass;
+  robberChosen->SetActive(heroClass == PlayerClass::Robber);
+  paladinChosen->SetActive(heroClass == PlayerClass::Paladin);
+  mageChosen->SetActive(heroClass == PlayerClass::Mage);
 }
 
 }  // namespace valley

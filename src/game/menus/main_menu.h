@@ -25,9 +25,9 @@ class MainMenu final : public SlotChooser {
 
   void PlayGame();
   void Load();
-  void SetIsRobber() { Choose(&MenuVariables::isRobber); }
-  void SetIsPaladin() { Choose(&MenuVariables::isPaladin); }
-  void SetIsMage() { Choose(&MenuVariables::isMage); }
+  void SetIsRobber() { Choose(PlayerClass::Robber); }
+  void SetIsPaladin() { Choose(PlayerClass::Paladin); }
+  void SetIsMage() { Choose(PlayerClass::Mage); }
   void WithQuestMarkersChange(bool isOn);
   void NewGameButtonActions();
 
@@ -37,7 +37,7 @@ class MainMenu final : public SlotChooser {
 
  private:
   MenuVariables& Choices() const;
-  void Choose(bool MenuVariables::*heroClass);
+  void Choose(PlayerClass heroClass);
 };
 
 }  // namespace valley

@@ -56,7 +56,7 @@ void PlayerController::UnlockCrate() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);
   const auto crate = hit ? hit->collider->FindUpward<LootCrate>() : nullptr;
   if (!crate || !crate->isClose) return;
-  if (!The<GameManager>().isRobber) {
+  if (The<GameManager>().playerClass != PlayerClass::Robber) {
     StopRoutines(&PlayerController::NeedToBeRobber);
     return StartRoutine(&PlayerController::NeedToBeRobber);
   }

@@ -6,7 +6,7 @@
 
 namespace valley {
 
-void Hands::Dress(Hero hero) {
+void Hands::Dress(PlayerClass hero) {
   hero_ = hero;
   for (const auto& [wearer, outfit] : outfits) outfit.arms->SetActive(wearer == hero);
 }

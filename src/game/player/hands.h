@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/script.h"
+#include "game/core/player_class.h"
 
 namespace valley {
 
@@ -13,8 +14,6 @@ namespace valley {
 // It is only for the eye; no rule depends on it.
 class Hands final : public Script {
  public:
-  enum class Hero { Robber, Paladin, Mage };
-
   struct Outfit {
     ObjectHandle arms, body;
   };
@@ -25,18 +24,18 @@ class Hands final : public Script {
     ObjectHandle extra;  // shown meanwhile: a spell's glow, or a bow that bends
   };
 
-  std::map<Hero, Outfit> outfits;
+  std::map<PlayerClass, Outfit> outfits;
   std::map<std::string, Hold, std::less<>> holds;  // by item key; bare hands have the empty one
   ObjectHandle leftHand;
 
-  void Dress(Hero hero);
+  void Dress(PlayerClass hero);
   // The models themselves are those of "PlayerWeapon" and "BowWeapon".
   void Wield(std::string_view itemKey, bool shield);
 
   void OnFrame() override;
 
  private:
-  Hero hero_ = Hero::Robber;
+  PlayerClass hero_ = PlayerClass::Robber;
 };
 
 }  // namespace valley

@@ -29,7 +29,7 @@ bool IsOffGuard(const SceneObject& person) {
 }  // namespace
 
 void PlayerController::PocketGrab() {
-  if (!isCrouched || !The<GameManager>().isRobber) return;
+  if (!isCrouched || The<GameManager>().playerClass != PlayerClass::Robber) return;
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Action);
   if (!hit || Distance(hit->collider->Position(), Position()) > kPocketReach) return;
   SceneObject& victim = hit->collider->Root();

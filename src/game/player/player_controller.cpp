@@ -47,20 +47,12 @@ void PlayerController::OnCreate() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) LoadPlayerData(*saves.globalPlayerData);
 }
 
-std::string_view PlayerController::StartingItem(Hands::Hero hero) {
-  switch (hero) {
-    case Hands::Hero::Robber: return item_key::kDagger;
-    case Hands::Hero::Paladin: return item_key::kWaraxe;
-    case Hands::Hero::Mage: return item_key::kFireball;
-  }
-  return {};
+std::string_view PlayerController::StartingItem(PlayerClass hero) {
+  return ByClass(hero, item_key::kWaraxe, item_key::kDagger, item_key::kFireball);
 }
 
 void PlayerController::OnReady() {
-  const auto& game = The<GameManager>();
-  const Hands::Hero hero = game.isRobber ? Hands::Hero::Robber
-                           : game.isMage ? Hands::Hero::Mage
-                                         : Hands::Hero::Paladin;
+  const PlayerClass hero = The<GameManager>().playerClass;
   GetTime().scale = 1;
   FindDownward<Hands>()->Dress(hero);
   if (!SaveLoad::Of(*this).isLoading) BeginAdventure(hero);
@@ -70,13 +62,12 @@ void PlayerController::OnReady() {
   main->Object().SetLocalEuler({main->Object().LocalEuler().x, CameraMovement::kYaw, 0});
 }
 
-void PlayerController::BeginAdventure(Hands::Hero hero) {
+void PlayerController::BeginAdventure(PlayerClass hero) {
   currentHealth = hpPlayer;
   currentMana = manaPlayer;
   currentStamina = staminaPlayer;
-  const std::string_view introduction = hero == Hands::Hero::Robber    ? kRobberIntroduction
-                                        : hero == Hands::Hero::Paladin ? kPaladinIntroduction
-                                                                       : kMageIntroduction;
+  const std::string_view introduction =
+      ByClass(hero, kPaladinIntroduction, kRobberIntroduction, kMageIntroduction);
   The<Inventory>().Take(The<Inventory>().Template(StartingItem(hero)));
   Get<Dialogue>()->SetLine(0, introduction);
   The<DialogueManager>().SetDialoguer(Object());

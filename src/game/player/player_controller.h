@@ -56,7 +56,7 @@ class PlayerController final : public Script, public PlayerStats {
   static constexpr float stableCrouchingSpeed = 2, stableLightSpeed = 5, stableHardSpeed = 3;
 
   // The item key of what a new game of that class begins with in the bag.
-  static std::string_view StartingItem(Hands::Hero hero);
+  static std::string_view StartingItem(PlayerClass hero);
 
   float speed = stableLightSpeed;
   float mouseSensitivity = 100;  // degrees a second at full deflection
@@ -156,7 +156,7 @@ class PlayerController final : public Script, public PlayerStats {
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   void LoadPlayerData(const PlayerData& data);
-  void BeginAdventure(Hands::Hero hero);
+  void BeginAdventure(PlayerClass hero);
   void RaiseLevel();
   void Movement();
   void AnimatorPlayer();

@@ -100,7 +100,8 @@ void PlayerController::EndBlock() {
 }
 
 void PlayerController::Stealth() {
-  if (IsStunned() || IsDead() || (!isCrouched && !The<GameManager>().isRobber)) return;
+  if (IsStunned() || IsDead() || (!isCrouched && The<GameManager>().playerClass != PlayerClass::Robber))
+    return;
   isCrouched = !isCrouched;
   ApplyCrouch();
 }

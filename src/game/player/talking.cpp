@@ -19,7 +19,7 @@ std::optional<std::string_view> PoolOf(Tag side, const GameManager& game) {
   if (side == tag::kVillageGuard && !game.villageAttackedByPlayer) return kGuardDialogs;
   if (side == tag::kRepublican && !game.republicanAttackedByPlayer) return kRepublicanDialogs;
   if (side == tag::kRoyalist && !game.royalistAttackedByPlayer) return kRoyalistDialogs;
-  if (side == tag::kBandit && game.isRobber) return kBanditDialogs;
+  if (side == tag::kBandit && game.playerClass == PlayerClass::Robber) return kBanditDialogs;
   return std::nullopt;
 }
 

@@ -51,12 +51,12 @@ void QuestManager::OnReady() {
 void QuestManager::SetTermsByClass() {
   const auto& game = The<GameManager>();
   const auto item = [&](std::string_view key) { return The<Inventory>().Template(key).item; };
-  const ClassTerms& terms = game.isRobber ? kRobberTerms : game.isMage ? kMageTerms : kPaladinTerms;
+  const ClassTerms& terms = *ByClass(game.playerClass, &kPaladinTerms, &kRobberTerms, &kMageTerms);
   mainQuest.description = mainQuest.entry->description = terms.errand;
   headOfGuardQuest.objectReward = item(terms.forTower);
   fayeQuest.objectReward = item(terms.forTraitor);
   headOfVillageQuest.objectReward = item(terms.forSupply);
-  if (!game.isMage) return;
+  if (game.playerClass != PlayerClass::Mage) return;
   headOfRoyalistsQuest.objectReward = headOfRepublicansQuest.objectReward = item(item_key::kSummonArcher);
   headOfRoyalistsSecondQuest.objectReward = headOfRepublicansSecondQuest.objectReward =
       item(item_key::kSummonMelee);

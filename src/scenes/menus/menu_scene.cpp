@@ -37,7 +37,7 @@ class DriftingView final : public Script {
 };
 
 struct Hero {
-  Hands::Hero hero;
+  PlayerClass hero;
   const char* name;
   const char* words;
   art::Look look;
@@ -46,11 +46,11 @@ struct Hero {
 };
 
 const Hero kHeroes[] = {
-    {Hands::Hero::Robber, "Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.",
+    {PlayerClass::Robber, "Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.",
      art::kRobberHero, &MainMenu::SetIsRobber, &MainMenu::robberChosen},
-    {Hands::Hero::Paladin, "Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.",
+    {PlayerClass::Paladin, "Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.",
      art::kPaladinHero, &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
-    {Hands::Hero::Mage, "Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.",
+    {PlayerClass::Mage, "Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.",
      art::kMageHero, &MainMenu::SetIsMage, &MainMenu::mageChosen},
 };
 

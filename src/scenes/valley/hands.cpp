@@ -50,7 +50,7 @@ SceneObject& AddJointed(SceneObject& hands, const MeshRef& mesh) {
 
 void AddOutfits(Hands& hands, SceneObject& player) {
   FigureMaker maker;
-  const auto add = [&](Hands::Hero hero, const MeshRef& arms, art::Look look) {
+  const auto add = [&](PlayerClass hero, const MeshRef& arms, art::Look look) {
     SceneObject& body = AddHidden(player, "Body");
     body.SetLocalPosition(kBodyPlace);
     // An archer's body carries the string of a bow that is not there.
@@ -59,9 +59,9 @@ void AddOutfits(Hands& hands, SceneObject& player) {
     body.DestroyChildren();  // a fighter's weapon, shield and markers
     hands.outfits[hero] = {AddJointed(hands.Object(), arms), body};
   };
-  add(Hands::Hero::Robber, RobberArms(), art::kRobberHero);
-  add(Hands::Hero::Paladin, PaladinArms(), art::kPaladinHero);
-  add(Hands::Hero::Mage, MageArms(), art::kMageHero);
+  add(PlayerClass::Robber, RobberArms(), art::kRobberHero);
+  add(PlayerClass::Paladin, PaladinArms(), art::kPaladinHero);
+  add(PlayerClass::Mage, MageArms(), art::kMageHero);
 }
 
 Hands::Hold HoldOf(Wielding wielding) {
@@ -109,7 +109,7 @@ Hands& AddHands(SceneObject& player, SceneObject& camera) {
   AddBowHolds(hands);
   AddSpellHolds(hands, *rightHand.Parent());
   AddOutfits(hands, player);
-  hands.Dress(Hands::Hero::Robber);
+  hands.Dress(PlayerClass::Robber);
   return hands;
 }
 

@@ -49,9 +49,7 @@ TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
   Play({"wait 0.2", "click \"New game\"", "click Robber", "click Mage", "click \"Show quest markers\"",
         "click Begin", "wait 1"});
   const auto& game = The<GameManager>();
-  EXPECT_TRUE(game.isMage);
-  EXPECT_FALSE(game.isRobber);
-  EXPECT_FALSE(game.isPaladin);
+  EXPECT_EQ(game.playerClass, PlayerClass::Mage);
   EXPECT_FALSE(game.withQuestMarkers);
   EXPECT_EQ(Records()["inventoryData"]["itemName"][0], "Fireball");
 

@@ -81,12 +81,12 @@ TEST_F(HandsTest, StunAndDeathOutlastWhatIsPlayedOverThem) {
   RunSeconds(2);
   EXPECT_THAT(TakeEvents(), testing::ElementsAre(kDeclineStunAfterAnimationEnd, kSetIsAttacking));
 
-  hands.Dress(Hands::Hero::Mage);
+  hands.Dress(PlayerClass::Mage);
   Begin(kDeath, kIsDead);
   Begin(kRun, kIsRunning);
   RunSeconds(1);
   EXPECT_EQ(animator.State(), kDeath);
-  EXPECT_TRUE(hands.outfits[Hands::Hero::Mage].body->IsActive());
+  EXPECT_TRUE(hands.outfits[PlayerClass::Mage].body->IsActive());
   EXPECT_FALSE(GetScene().Find<MeshRenderer>("PlayerWeapon")->IsEnabled());
 }
 

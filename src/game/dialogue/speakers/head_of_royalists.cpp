@@ -31,7 +31,7 @@ constexpr std::string_view kOnOrders = "I arrived on orders";
 
 // A paladin is believed even before the patrol, whom anyone else has to stand in for, has been searched.
 bool PosesAsPaladin(const GameManager& game, const QuestManager& quests) {
-  return game.isPaladin &&
+  return game.playerClass == PlayerClass::Paladin &&
          quests.headOfRepublicansQuest.IsBetween(orders_stage::kTaken, orders_stage::kPatrolKilled);
 }
 

@@ -75,8 +75,9 @@ void DialogueManager::OfferLibrarianTopics() {
   OfferTopics(kTopics);
   const bool isExamDue = librarianSurveyTakeQuest && !Quests().librarianSurveyQuest.questCompleted;
   Offer(Slot::Refusal, isExamDue ? kReady : kWhichBooks);
-  Game().isMage && !librarianSpecialTakeQuest ? Offer(Slot::Quest, kNeedHelp, ClassTint())
-                                              : Withdraw({Slot::Quest});
+  Game().playerClass == PlayerClass::Mage && !librarianSpecialTakeQuest
+      ? Offer(Slot::Quest, kNeedHelp, ClassTint())
+      : Withdraw({Slot::Quest});
 }
 
 void DialogueManager::AnswerLibrarian() {

@@ -22,11 +22,12 @@ enum Line : size_t {
 
 // He speaks more freely of the gods to one of the Order.
 std::array<Topic, 4> Topics(const GameManager& game) {
+  const bool toPaladin = game.playerClass == PlayerClass::Paladin;
   return {{
       {Slot::Refusal, "What about Order?", kOrder},
       {Slot::Class, "What do you think about war?", kWar},
-      {Slot::FirstTopic, "Сan you tell me about Bamur?", game.isPaladin ? kBamurToPaladin : kBamur},
-      {Slot::SecondTopic, "Can you tell me about Artelit", game.isPaladin ? kArtelitToPaladin : kArtelit},
+      {Slot::FirstTopic, "Сan you tell me about Bamur?", toPaladin ? kBamurToPaladin : kBamur},
+      {Slot::SecondTopic, "Can you tell me about Artelit", toPaladin ? kArtelitToPaladin : kArtelit},
   }};
 }
 constexpr std::string_view kHaveSpoken = "I have spoken with Artelit...";
@@ -42,7 +43,8 @@ void DialogueManager::GreetPriest() {
 
 void DialogueManager::OfferPriestTopics() {
   OfferTopics(Topics(Game()));
-  if (Game().isPaladin && !priestSpecialQuestTake) Offer(Slot::Quest, kNeedHelp, ClassTint());
+  if (Game().playerClass == PlayerClass::Paladin && !priestSpecialQuestTake)
+    Offer(Slot::Quest, kNeedHelp, ClassTint());
 }
 
 void DialogueManager::AnswerPriest() {
