@@ -7,6 +7,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
 #include "game/menus/pause_menu.h"
+#include "game/menus/save_windows.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
 #include "names/objects.h"
@@ -26,6 +27,7 @@ void AddManagers(Scene& scene) {
   gui.Add<GUIController>();
   gui.Add<Inventory>();
   gui.Add<PauseMenu>();
+  gui.Add<SaveWindows>();
   scene.Create("AudioManager").Add<AudioManager>();
   scene.Create("SkillManager").Add<SkillManager>();
   scene.Create("QuestManager").Add<QuestManager>();

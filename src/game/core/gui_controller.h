@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "game/core/slot_chooser.h"
+#include "engine/scene/script.h"
 
 namespace valley {
 
 // Knows the windows and panels of the game scene, and opens and closes those that are not the pause's.
-class GUIController final : public SlotChooser {
+class GUIController final : public Script {
  public:
   // The heads-up display
   ObjectHandle permanentGUI;  // hidden behind full windows
@@ -32,8 +29,6 @@ class GUIController final : public SlotChooser {
   ObjectHandle lootWindow, cookWindow, alchemyWindow, dialogueUI;
   ObjectHandle shop, hunterShop, thiefShop, paladinShop, mageShop;
   ObjectHandle pauseMenu, loadMenu, saveMenu, settingsMenu, deathBlur, deathMenu;
-  ObjectHandle saveSlotsList, loadSlotList, deadLoadSlotList;
-  ObjectHandle saveMessage;  // the save window's
 
   void OnReady() override;
 
@@ -58,15 +53,6 @@ class GUIController final : public SlotChooser {
   // The music drops an octave meanwhile.
   void StopTime();
   void ResumeTime();
-
-  void FillSaveList();
-  void FillLoadList() { FillList(loadSlotList); }
-  void FillDeadLoadList() { FillList(deadLoadSlotList); }
-  void CreateSaveSlot(int number);
-  void DeleteSaveSlot();
-  void OverwriteSaveSlot();
-  // Tries something with the save files, and tells the player how it went.
-  void ChangeSaves(std::string success, std::string failure, const std::function<void()>& change);
 
  private:
   void OpenJournal();

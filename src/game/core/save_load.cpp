@@ -5,14 +5,13 @@
 
 #include "engine/engine.h"
 #include "game/core/all_datas_type.h"
-#include "game/core/gui_controller.h"
 #include "game/core/save_folder.h"
 
 namespace valley {
 
 SaveLoad& SaveLoad::Of(const Component& component) { return component.GetEngine().Shared<SaveLoad>(); }
 
-void SaveLoad::Save(Scene& scene) {
+int SaveLoad::Save(Scene& scene) {
   const SaveFolder folder(scene.GetEngine());
   std::vector<int> slots = ListedSlots();
   const int number = folder.FreeNumber(numberOfSave, slots);
@@ -26,7 +25,7 @@ void SaveLoad::Save(Scene& scene) {
     throw;
   }
   numberOfSave = number + 1;
-  scene.The<GUIController>().CreateSaveSlot(number);
+  return number;
 }
 
 void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {

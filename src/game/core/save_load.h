@@ -61,8 +61,9 @@ class SaveLoad : public LoadedRecords {
   bool isLoading = false;                          // set by Load, cleared by the player's first frame
   std::optional<SettingsData> globalSettingsData;  // once read or written
 
-  // Writes the game to a new slot, which is listed only once its file is complete. Throws when it cannot.
-  void Save(Scene& scene);
+  // Writes the game to a new slot, which is listed only once its file is complete, and gives its number for
+  // the save window to show. Throws when it cannot.
+  int Save(Scene& scene);
   // Hands a save to the game scene that is about to be created.
   void Load(const std::shared_ptr<const AllDatasType>& save);
 

@@ -2,7 +2,7 @@
 
 #include "game/core/folder_records.h"
 #include "game/core/game_manager.h"
-#include "game/core/slot_chooser.h"
+#include "game/menus/slot_chooser.h"
 
 namespace valley {
 

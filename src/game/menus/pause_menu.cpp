@@ -8,6 +8,7 @@
 #include "game/core/services.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/menus/loading_bar.h"
+#include "game/menus/save_windows.h"
 #include "game/player/player_controller.h"
 #include "names/objects.h"
 
@@ -43,13 +44,14 @@ void PauseMenu::EndPause() {
 }
 
 void PauseMenu::Save() {
-  The<GUIController>().ChangeSaves("Game saved.", "The game could not be saved.",
-                                   [&] { SaveLoad::Of(*this).Save(GetScene()); });
+  auto& windows = The<SaveWindows>();
+  windows.ChangeSaves("Game saved.", "The game could not be saved.",
+                      [&] { windows.CreateSaveSlot(SaveLoad::Of(*this).Save(GetScene())); });
 }
 
 void PauseMenu::Load() {
   AdsService::ShowInterpages(GetEngine());
-  if (auto save = The<GUIController>().ReadSelectedSave())
+  if (auto save = The<SaveWindows>().ReadSelectedSave())
     Leave().StartRoutine(&LoadingBar::LoadMainScene, std::move(save));
 }
 

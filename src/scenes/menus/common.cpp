@@ -1,9 +1,9 @@
 #include "engine/audio/audio.h"
 #include "game/core/labels.h"
 #include "game/core/save_load.h"
-#include "game/core/slot_chooser.h"
 #include "game/menus/loading_bar.h"
 #include "game/menus/settings_menu.h"
+#include "game/menus/slot_chooser.h"
 #include "scenes/menus/menus.h"
 
 namespace valley::menus {

@@ -1,6 +1,7 @@
 #include "game/core/gui_controller.h"
 #include "game/menus/loading_bar.h"
 #include "game/menus/pause_menu.h"
+#include "game/menus/save_windows.h"
 #include "names/objects.h"
 #include "scenes/menus/menus.h"
 
@@ -14,33 +15,34 @@ constexpr float kBelowTheFallen = 210;  // the view looks down on the body in th
 
 ObjectHandle WindowOf(ObjectHandle list) { return list->Parent()->Parent(); }
 
-SceneObject& AddLoadWindow(SceneObject& canvas, SceneObject& opener, void (GUIController::*fill)()) {
+SceneObject& AddLoadWindow(SceneObject& canvas, SceneObject& opener, void (SaveWindows::*fill)()) {
   const Scene& scene = canvas.GetScene();
   SceneObject& list = AddSlotWindow(canvas, "LoadMenu", "Load game", opener);
-  scene.The<GUIController>().slotActions.emplace_back(
+  scene.The<SaveWindows>().slotActions.emplace_back(
       TextButton(*WindowOf(list), "Load", FootButton(0, 1), Glyph::Book)
           .OnClick(scene.The<PauseMenu>(), &PauseMenu::Load));
   Button& button = AddChoice(opener, "Load game", Glyph::Book);
   Link(button, opener, WindowOf(list));
-  button.OnClick(scene.The<GUIController>(), fill);
+  button.OnClick(scene.The<SaveWindows>(), fill);
   return list;
 }
 
 void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
   auto& gui = canvas.GetScene().The<GUIController>();
-  gui.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
-  gui.saveMenu = WindowOf(gui.saveSlotsList);
+  auto& windows = canvas.GetScene().The<SaveWindows>();
+  windows.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
+  gui.saveMenu = WindowOf(windows.saveSlotsList);
   SceneObject& window = *gui.saveMenu;
-  gui.saveMessage = window.FindChild("Message");
+  windows.saveMessage = window.FindChild("Message");
   TextButton(window, "New save", FootButton(0, 3), Glyph::Scroll)
       .OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
-  gui.slotActions.emplace_back(TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)
-                                   .OnClick(gui, &GUIController::OverwriteSaveSlot));
-  gui.slotActions.emplace_back(TextButton(window, "Delete", FootButton(2, 3), Glyph::Close)
-                                   .OnClick(gui, &GUIController::DeleteSaveSlot));
+  windows.slotActions.emplace_back(TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)
+                                       .OnClick(windows, &SaveWindows::OverwriteSaveSlot));
+  windows.slotActions.emplace_back(TextButton(window, "Delete", FootButton(2, 3), Glyph::Close)
+                                       .OnClick(windows, &SaveWindows::DeleteSaveSlot));
   Button& button = AddChoice(opener, "Save game", Glyph::Scroll);
   Link(button, opener, window);
-  button.OnClick(gui, &GUIController::FillSaveList);
+  button.OnClick(windows, &SaveWindows::FillSaveList);
 }
 
 }  // namespace
@@ -48,13 +50,14 @@ void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
 void AddPauseScreens(SceneObject& canvas) {
   auto& gui = canvas.GetScene().The<GUIController>();
   auto& pause = canvas.GetScene().The<PauseMenu>();
-  AddSlotTemplate(gui);
+  auto& windows = canvas.GetScene().The<SaveWindows>();
+  AddSlotTemplate(windows);
   SceneObject& window = AddChoiceWindow(canvas, "PauseMenu", "Paused", 5);
   gui.pauseMenu = window;
   WithQuietKeys(AddChoice(window, "Resume", Glyph::Sword), {Key::Escape}).OnClick(pause, &PauseMenu::Pause);
   AddSaveWindow(canvas, window);
-  gui.loadSlotList = AddLoadWindow(canvas, window, &GUIController::FillLoadList);
-  gui.loadMenu = WindowOf(gui.loadSlotList);
+  windows.loadSlotList = AddLoadWindow(canvas, window, &SaveWindows::FillLoadList);
+  gui.loadMenu = WindowOf(windows.loadSlotList);
   gui.settingsMenu = AddSettingsWindow(canvas, AddChoice(window, "Settings", Glyph::Bars), window);
   AddChoice(window, "Main menu", Glyph::Back).OnClick(pause, &PauseMenu::BackToMenu);
   AddLoadingScreen(canvas).windows = {gui.pauseMenu, gui.loadMenu};
@@ -68,9 +71,10 @@ void AddDeathScreen(Scene& scene) {
   SceneObject& window = AddChoiceWindow(canvas, "DeathMenu", "You have fallen", 2);
   window.SetLocalPosition({0, -kBelowTheFallen, 0});
   gui.deathMenu = window;
-  gui.deadLoadSlotList = AddLoadWindow(canvas, window, &GUIController::FillDeadLoadList);
+  auto& windows = scene.The<SaveWindows>();
+  windows.deadLoadSlotList = AddLoadWindow(canvas, window, &SaveWindows::FillDeadLoadList);
   AddChoice(window, "Main menu", Glyph::Back).OnClick(scene.The<PauseMenu>(), &PauseMenu::BackToMenu);
-  AddLoadingScreen(canvas).windows = {gui.deathMenu, WindowOf(gui.deadLoadSlotList)};
+  AddLoadingScreen(canvas).windows = {gui.deathMenu, WindowOf(windows.deadLoadSlotList)};
 }
 
 }  // namespace valley

@@ -1,4 +1,4 @@
-#include "game/core/slot_chooser.h"
+#include "game/menus/slot_chooser.h"
 
 #include "engine/engine.h"
 #include "engine/ui/ui.h"

@@ -1,8 +1,8 @@
-// What the GUI controller does in the save window.
+#include "game/menus/save_windows.h"
+
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "game/core/all_datas_type.h"
-#include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
@@ -15,18 +15,18 @@ constexpr std::string_view kFolderInUse = "Another game is using the folder: not
 
 }  // namespace
 
-void GUIController::FillSaveList() {
+void SaveWindows::FillSaveList() {
   FillList(saveSlotsList);
   Write(saveMessage, GetEngine().OwnsDataFolder() ? "" : std::string(kFolderInUse));
 }
 
-void GUIController::CreateSaveSlot(int number) {
+void SaveWindows::CreateSaveSlot(int number) {
   ListSlot(number);
   FillList(saveSlotsList);
 }
 
 // The file itself stays, and its number is never used again.
-void GUIController::DeleteSaveSlot() {
+void SaveWindows::DeleteSaveSlot() {
   const std::optional<int> doomed = SelectedSlot();
   if (!doomed) return;
   ChangeSaves("Save deleted.", "The save could not be deleted.", [&] {
@@ -43,15 +43,14 @@ void GUIController::DeleteSaveSlot() {
   });
 }
 
-void GUIController::OverwriteSaveSlot() {
+void SaveWindows::OverwriteSaveSlot() {
   const std::optional<int> slot = SelectedSlot();
   if (!slot) return;
   ChangeSaves("Game saved.", "The game could not be saved.",
               [&] { SaveFolder(GetEngine()).WriteSave(*slot, AllDatasType::Capture(GetScene())); });
 }
 
-void GUIController::ChangeSaves(std::string success, std::string failure,
-                                const std::function<void()>& change) {
+void SaveWindows::ChangeSaves(std::string success, std::string failure, const std::function<void()>& change) {
   // As the player was told at the start, and on standard error.
   if (!GetEngine().OwnsDataFolder()) return Write(saveMessage, std::string(kFolderInUse));
   try {
