@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/ui/toggle.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
 #include "game/core/services.h"

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/core/folder_records.h"
-#include "game/core/game_manager.h"
+#include "game/core/player_class.h"
 #include "game/menus/slot_chooser.h"
 
 namespace valley {
 
 class Toggle;
+struct MenuVariables;
 
 class LogoScript final : public Script {
  public:

@@ -7,6 +7,7 @@
 #include "engine/storage/nrbf/graph.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
+#include "game/core/game_manager.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
 #include "game/player/player_controller.h"
@@ -74,6 +75,18 @@ TEST_F(Saves, AfterARestartThePlayerStandsAsHeStoodAndTheValleyLivesOn) {
   const SaveLoad& saves = again->GetEngine().Shared<SaveLoad>();
   EXPECT_FALSE(saves.isLoading);
   EXPECT_FALSE(saves.globalPlayerData);
+}
+
+// The class is written as three bools, and a load takes it from them whatever the game before was.
+TEST_F(Saves, TheClassComesBackFromItsBoolsIntoAGameOfAnother) {
+  Begin("robber");
+  Play({"save", "press pause", "click \"Main menu\"", "wait 0.5", "new-game mage", "click \"Let's do it...\"",
+        "load 0"});
+  EXPECT_EQ(The<GameManager>().playerClass, PlayerClass::Robber);
+  const Json saved = Records()["gameManagerData"];
+  EXPECT_EQ(saved["isRobber"], true);
+  EXPECT_EQ(saved["isPaladin"], false);
+  EXPECT_EQ(saved["isMage"], false);
 }
 
 TEST_F(Saves, TheListFollowsSavingAndDeletingAndNoNumberIsUsedTwice) {
