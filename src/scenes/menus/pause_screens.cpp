@@ -3,6 +3,7 @@
 #include "game/menus/pause_menu.h"
 #include "game/menus/save_windows.h"
 #include "names/objects.h"
+#include "names/widgets.h"
 #include "scenes/menus/menus.h"
 
 namespace valley {
@@ -33,7 +34,7 @@ void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
   windows.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
   gui.saveMenu = WindowOf(windows.saveSlotsList);
   SceneObject& window = *gui.saveMenu;
-  windows.saveMessage = window.FindChild("Message");
+  windows.saveMessage = window.FindChild(widget_name::kMessage);
   TextButton(window, "New save", FootButton(0, 3), Glyph::Scroll)
       .OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
   windows.slotActions.emplace_back(TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)
