@@ -109,8 +109,11 @@ void PlayerController::Land(Blow blow, const Victim& victim) {
 
 void PlayerController::AlertSurvivor(Blow blow, const Victim& victim) {
   SceneObject& root = victim.Object();
-  if (victim.Is(Villager) && !IsTraitor(root)) Alert(*root.Get<CivilianAI>(), Object(), OldEnemy::Forgotten);
-  if (victim.Is(Warrior)) Alert(*root.Get<GuardAI>(), Object(), OldEnemy::Forgotten);
+  // He is known at once, but counts the villager among his enemies only once it sees him.
+  if (victim.Is(Villager) && !IsTraitor(root))
+    root.Get<CivilianAI>()->Frighten(Object(),
+                                     {.player = Noticed::Always, .counted = Fright::Counted::OnSight});
+  if (victim.Is(Warrior)) root.Get<GuardAI>()->Alert(Object(), {.player = Noticed::Always});
   if (victim.Is(SideSummon)) {
     SummonedAI& summon = *root.Get<SummonedAI>();
     isDetected = true;
