@@ -4,6 +4,7 @@
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
+#include "game/combat/armor_practice.h"
 #include "game/combat/summoned_ai.h"
 #include "game/combat/victim.h"
 #include "game/player/player_controller.h"
