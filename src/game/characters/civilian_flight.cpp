@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/civilian_ai.h"
+#include "game/characters/flight_areas.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr float kGuardReached = 3, kFlightPointReached = 1.5f;
 constexpr int kCandidatesAFrame = 4;
-
-// Where flight points are drawn, bounds included.
-struct FlightArea {
-  int west, east, south, north;
-};
-constexpr FlightArea kVillage{20, 100, 0, 90}, kBanditCountry{50, 99, -99, -50};
 
 bool IsFree(const GuardAI& guard) { return guard.IsLiving() && !guard.isAlerted; }
 
@@ -103,7 +98,7 @@ void CivilianAI::RunAwayFromPlayer() {
 }
 
 void CivilianAI::ChooseFlightPoint() {
-  const FlightArea area = IsTraitor(Object()) ? kBanditCountry : kVillage;
+  const FlightArea area = IsTraitor(Object()) ? kBanditCountryFlight : kVillageFlight;
   for (int tried = 0; tried < kCandidatesAFrame && !foundWay; ++tried) {
     const Vec3 point{GetRandom().Int(area.west, area.east), Position().y,
                      GetRandom().Int(area.south, area.north)};
