@@ -11,7 +11,7 @@ class GuardAI;
 struct CivilianData;
 struct Trade;
 
-// How an alarm frightens a villager. The defaults are those of a neighbour's cry.
+// How an alarm frightens a villager. The defaults are those of a warrior's call.
 struct Fright {
   // Whether it counts among the player's enemies now, if it flees him, or once it sees him.
   enum class Counted { IfEnemy, OnSight };

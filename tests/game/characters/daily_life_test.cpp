@@ -7,7 +7,19 @@
 namespace valley {
 namespace {
 
-using DailyLife = CastTest;
+class DailyLife : public CastTest {
+ protected:
+  // The player frightens a villager who has a guard some way off.
+  CivilianAI& FrightenAwayFromTheGuard() {
+    Begin("paladin");
+    MakePlayerTough();
+    Put("Villager1", Stage(-6, 0));
+    Put("Guard", Stage(8, 4));
+    PutPlayer(Stage(-7.5f, 0));
+    Villager("Villager1").Frighten(Player().Object());
+    return Villager("Villager1");
+  }
+};
 
 TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
   Begin("paladin");
@@ -69,12 +81,7 @@ TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
 }
 
 TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
-  Begin("paladin");
-  MakePlayerTough();
-  Put("Villager1", Stage(-6, 0));
-  Put("Guard", Stage(8, 4));
-  PutPlayer(Stage(-7.5f, 0));
-  Villager("Villager1").Frighten(Player().Object());
+  FrightenAwayFromTheGuard();
   EXPECT_EQ(Player().combatEnemies, 1);
   driver.Wait(1);
   EXPECT_FALSE(Warrior("Guard").isAlerted);
@@ -93,14 +100,8 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
 
 // It runs to the guard first, wherever its enemy is.
 TEST_F(DailyLife, AFrightenedVillagerTakesFlightOnlyOnceItHasToldAGuard) {
-  Begin("paladin");
-  MakePlayerTough();
-  Put("Villager1", Stage(-6, 0));
-  Put("Guard", Stage(8, 4));
-  PutPlayer(Stage(-7.5f, 0));
-  CivilianAI& villager = Villager("Villager1");
+  const CivilianAI& villager = FrightenAwayFromTheGuard();
   const GuardAI& guard = Warrior("Guard");
-  villager.Frighten(Player().Object());
   const auto isTold = [&] { return guard.isAlerted; };
   for (int frame = 0; frame < 5 * kFramesPerSecond && !isTold(); ++frame) {
     ASSERT_FALSE(villager.foundWay) << frame;
