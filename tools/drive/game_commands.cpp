@@ -10,6 +10,7 @@
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
 #include "names/scenes.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -45,7 +46,7 @@ void OpenPauseOrDeathMenu(Driver& driver) {
 // What the window that is shown tells the player, if anything.
 std::string Message(const Driver& driver) {
   for (const ShownWidget& widget : ListShownWidgets(driver.GetScene(), InputMode::Touch)) {
-    if (widget.object->Name() == "Message" && !widget.caption.empty()) return widget.caption;
+    if (widget.object->Name() == widget_name::kMessage && !widget.caption.empty()) return widget.caption;
   }
   return "nothing happened";
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "art/items/shields.h"
 #include "art/items/weapons.h"
 #include "engine/render/mesh_renderer.h"
 #include "gallery.h"

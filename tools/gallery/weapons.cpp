@@ -1,5 +1,6 @@
 #include "art/items/weapons.h"
 
+#include "art/items/shields.h"
 #include "engine/render/icon.h"
 #include "gallery.h"
 

@@ -8,6 +8,7 @@
 #include "art/items/lockpicks.h"
 #include "art/items/potions.h"
 #include "art/items/provisions.h"
+#include "art/items/shields.h"
 #include "art/items/weapons.h"
 #include "art/items/writings.h"
 #include "art/kit/palette.h"

@@ -29,7 +29,4 @@ MeshRef ProfessionalBow();
 inline constexpr float kArrowLength = 0.76f;
 MeshRef ArrowMesh();
 
-MeshRef CheapShield();
-MeshRef MilitiaShield();
-
 }  // namespace valley::art

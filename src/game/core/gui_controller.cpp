@@ -9,17 +9,22 @@
 #include "game/dialogue/speaker_names.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
+#include "game/skills/skill_tables.h"
 #include "names/objects.h"
+#include "names/widgets.h"
 
 namespace valley {
 
+using namespace widget_name;
+
 void GUIController::OnReady() {
   const auto& game = The<GameManager>();
-  if (game.isMage) Show({mageList, skillUI->FindChild("MageSkills")});
-  if (game.isRobber) Show({thiefList, skillUI->FindChild("RobberSkills")});
-  if (game.isPaladin) Show({paladinList, skillUI->FindChild("PaladinSkills")});
+  if (game.isMage) Show({mageList, skillUI->FindChild(kMageTree)});
+  if (game.isRobber) Show({thiefList, skillUI->FindChild(kRobberTree)});
+  if (game.isPaladin) Show({paladinList, skillUI->FindChild(kPaladinTree)});
 }
 
 void GUIController::JournalGUI() {
@@ -56,7 +61,7 @@ void GUIController::OpenTab(ObjectHandle tab) {
   The<SkillManager>().Deselect();
   for (const ObjectHandle& other : {inventoryUI, questUI, skillUI, statsUI}) {
     other->SetActive(other == tab);
-    tabs->FindChild(other->Name() + "Tab")->FindChild("Open")->SetActive(other == tab);
+    tabs->FindChild(TabOf(other->Name()))->FindChild(kOpen)->SetActive(other == tab);
   }
   characterInfoInventory->SetActive(tab == inventoryUI);
   permanentGUI->SetActive(tab == inventoryUI);
@@ -72,20 +77,20 @@ void GUIController::OpenSkills() {
   OpenTab(skillUI);
   const auto& player = The<PlayerController>();
   The<SkillManager>().ShowSkillPoints();
-  Write(skillUI, "Experience", fmt::format("Experience:{}", player.experience));
-  Write(skillUI, "ExperienceNextLevel", fmt::format("Next level:{}", player.experienceForNextLevel));
+  Write(skillUI, kExperience, fmt::format("Experience:{}", player.experience));
+  Write(skillUI, kExperienceNextLevel, fmt::format("Next level:{}", player.experienceForNextLevel));
 }
 
 void GUIController::ShowCharacter() {
   const auto& player = The<PlayerController>();
   const ObjectHandle panel = characterInfoInventory;
-  Write(panel, "HealthText", fmt::format("Health:{}/{}", player.currentHealth, player.hpPlayer));
-  Write(panel, "StaminaText", fmt::format("Stamina:{}/{}", player.currentStamina, player.staminaPlayer));
-  Write(panel, "ManaText", fmt::format("Mana:{}/{}", player.currentMana, player.manaPlayer));
-  Write(panel, "LevelText", fmt::format("Level:{}", player.level));
-  Write(panel, "PrestigeText", fmt::format("Prestige:{}", player.prestige));
-  Write(panel, "GoldText", fmt::format("Gold:{}", player.gold));
-  Write(panel, "ArmorText", fmt::format("Armor:{}", player.armor));
+  Write(panel, kHealthText, fmt::format("Health:{}/{}", player.currentHealth, player.hpPlayer));
+  Write(panel, kStaminaText, fmt::format("Stamina:{}/{}", player.currentStamina, player.staminaPlayer));
+  Write(panel, kManaText, fmt::format("Mana:{}/{}", player.currentMana, player.manaPlayer));
+  Write(panel, kLevelText, fmt::format("Level:{}", player.level));
+  Write(panel, kPrestigeText, fmt::format("Prestige:{}", player.prestige));
+  Write(panel, kGoldText, fmt::format("Gold:{}", player.gold));
+  Write(panel, kArmorText, fmt::format("Armor:{}", player.armor));
 }
 
 void GUIController::CloseLootWindow() {
@@ -124,13 +129,13 @@ void GUIController::SetTrading(bool trading) {
   shop->SetActive(trading);
   inventoryUI->SetActive(trading);
   dialogueUI->SetActive(!trading);
-  for (const char* name : {"Use", "Drop"}) inventoryUI->FindChild(name)->SetActive(!trading);
-  for (const char* name : {"Buy", "Back"}) inventoryUI->FindChild(name)->SetActive(trading);
+  for (const std::string_view name : {kUse, kDrop}) inventoryUI->FindChild(name)->SetActive(!trading);
+  for (const std::string_view name : {kBuy, kBack}) inventoryUI->FindChild(name)->SetActive(trading);
 }
 
 void GUIController::ClearView() {
   const auto& bag = The<Inventory>();
-  The<PlayerController>().HideNotices();
+  The<PlayerController>().Notices().HideNotices();
   The<PlayerController>().ResetCrosshairPanel();
   Hide({compass, stealtBar, needIngridient, needToBeRobber, enoughMana});
   Hide({bag.inventoryIsFull, bag.needMoreSpace, bag.needMoreMoney, The<SkillManager>().newStatLevel});

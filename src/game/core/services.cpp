@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/core/labels.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -36,9 +37,9 @@ void GameServicesLogin::OpenAchievementsUI() {
   for (const Services::AchievementInfo& info : services.achievements) {
     const ObjectHandle row = list->FindChild(info.constant.Text());
     const bool unlocked = services.gameServices->IsUnlocked(info.id);
-    Write(row, "Name", info.name);
-    Write(row, "Line", info.line);
-    row->FindChild("Unlocked")->SetActive(unlocked);
+    Write(row, widget_name::kName, info.name);
+    Write(row, widget_name::kLine, info.line);
+    row->FindChild(widget_name::kUnlocked)->SetActive(unlocked);
     count += unlocked;
   }
   tally->text = fmt::format("{} of {}", count, services.achievements.size());

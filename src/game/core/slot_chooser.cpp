@@ -7,6 +7,7 @@
 #include "game/core/labels.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -37,7 +38,7 @@ void SlotChooser::FillList(ObjectHandle list) {
   for (const ObjectHandle& slot : slots) {
     GetScene().Instantiate(*slot, list).Get<Button>()->OnClick(*this, &SlotChooser::SelectSaveSlot);
   }
-  list->Parent()->FindChild("NoSaves")->SetActive(slots.empty());
+  list->Parent()->FindChild(widget_name::kNoSaves)->SetActive(slots.empty());
   if (!slots.empty()) list->Get<ScrollList>()->Reveal(*list->Child(list->ChildCount() - 1));
 }
 
@@ -57,7 +58,7 @@ void SlotChooser::ShowSelection(bool selected) {
   for (const Handle<Button>& action : slotActions) MakeAvailable(*action, selected);
   if (!selectedSaveSlot) return;
   selectedSaveSlot->Get<Image>()->color = selected ? kSelectedTint : kWhite;
-  selectedSaveSlot->FindChild("Chosen")->SetActive(selected);
+  selectedSaveSlot->FindChild(widget_name::kChosen)->SetActive(selected);
 }
 
 std::optional<int> SlotChooser::SelectedSlot() const {
@@ -87,7 +88,7 @@ void SlotChooser::ListSlot(int number) {
 }
 
 ObjectHandle SlotChooser::MessageOf(ObjectHandle list) {
-  return list->Parent()->Parent()->FindChild("Message");
+  return list->Parent()->Parent()->FindChild(widget_name::kMessage);
 }
 
 }  // namespace valley

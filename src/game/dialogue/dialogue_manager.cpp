@@ -10,13 +10,9 @@
 #include "game/dialogue/dialogue.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 
 namespace valley {
-namespace {
-
-constexpr float kNoticesAtRest = -119, kNoticesOverPanel = -312;
-
-}  // namespace
 
 DialogueManagerData DialogueManagerData::Capture(Scene& scene) {
   const auto& manager = scene.The<DialogueManager>();
@@ -57,7 +53,7 @@ void DialogueManager::SetDialoguer(SceneObject& dialoguer) {
 
 void DialogueManager::HandleDialogue() {
   auto& gui = The<GUIController>();
-  MoveQuestNotices(kNoticesOverPanel);
+  The<PlayerController>().Notices().MoveQuestNotices(PlayerNotices::Height::OverPanel);
   Hide({gui.permanentGUI});
   dialogueIsOpen = true;
   gui.ClearView();
@@ -93,7 +89,7 @@ void DialogueManager::Read(std::string title, const std::string& text) {
 void DialogueManager::CloseDialogue() {
   auto& gui = The<GUIController>();
   auto& player = The<PlayerController>();
-  MoveQuestNotices(kNoticesAtRest);
+  player.Notices().MoveQuestNotices(PlayerNotices::Height::AtRest);
   dialogueIsOpen = false;
   // After a page from the bag, the journal is still open and keeps the controls.
   if (!gui.GUIopened) {
@@ -122,14 +118,6 @@ void DialogueManager::NumberAnswers() {
     Key& bound = button->Get<KeyBinding>()->keys.front();
     const bool isNumbered = bound >= Key::Digit1 && bound <= Key::Digit9;
     if (isNumbered && button->IsSwitchedOn()) bound = static_cast<Key>(key++);
-  }
-}
-
-void DialogueManager::MoveQuestNotices(float y) {
-  const auto& player = The<PlayerController>();
-  const Vec3 place = player.newStage->LocalPosition();
-  for (const ObjectHandle& notice : {player.newStage, player.questCompleted, player.newQuest}) {
-    notice->SetLocalPosition({place.x, y, place.z});
   }
 }
 

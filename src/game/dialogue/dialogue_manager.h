@@ -74,7 +74,6 @@ class DialogueManager final : public Script, public DialogueManagerData {
   void Greet();
   void ShowPanel(std::string title);
   void NumberAnswers();
-  void MoveQuestNotices(float y);
   bool IsSpeakerAlarmed() const;
 
   // What conversations are written in (vocabulary.cpp)

@@ -8,6 +8,7 @@
 #include "game/player/player_controller.h"
 #include "game/quests/quest_manager.h"
 #include "names/items.h"
+#include "names/widgets.h"
 
 namespace valley {
 
@@ -19,7 +20,7 @@ void Inventory::OnFrame() {
   const auto& gui = The<GUIController>();
   if (!gui.inventoryUI->IsActive()) return;
   Write(amountOfGold, fmt::format("Gold:{}", The<PlayerController>().gold));
-  Write(gui.inventoryUI->FindChild("Buy"),
+  Write(gui.inventoryUI->FindChild(widget_name::kBuy),
         selectedItem && selectedItem->place == SlotInfo::Place::Stock ? "Buy" : "Sold");
   if (GetEngine().GetInput().WasPressed(Key::MouseRight)) EquipUnequip();
 }
@@ -39,7 +40,7 @@ const Item& Inventory::Template(std::string_view key) const {
 
 bool Inventory::Take(const Item& kind) {
   if (Stow(kind)) return true;
-  SayBagIsFull(kBagFullOnTaking);
+  SayBagIsFull(bagFullOnTaking);
   return false;
 }
 
@@ -82,7 +83,7 @@ void Inventory::SayBagIsFull(Vec3 noticePlace) {
 Routine Inventory::CloseMessage() {
   co_await Seconds(2);
   Hide({inventoryIsFull});
-  inventoryIsFull->SetLocalPosition(kBagFullAtRest);
+  inventoryIsFull->SetLocalPosition(bagFullAtRest);
   StopRoutines(&Inventory::CloseMessage);
 }
 

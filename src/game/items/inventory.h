@@ -32,6 +32,9 @@ class Inventory final : public Script {
   Handle<SlotInfo> weaponImage, helmetImage, armorImage, shieldImage;
   Handle<SlotInfo> selectedItem;  // a slot that holds something, or none
   ObjectHandle inventoryIsFull, needMoreSpace, needMoreMoney, amountOfGold;
+  // Where the notice of a full bag rests, and where it shows when one more unit was to be taken; the
+  // interface lays them out.
+  Vec3 bagFullAtRest{0}, bagFullOnTaking{0};
 
   // Both follow from what the bag holds.
   int filledSlots = 0;
@@ -73,6 +76,8 @@ class Inventory final : public Script {
   // Trading (trade.cpp)
   void Buy();
   void Sold();
+
+  // The panel under the bag (item_info.cpp)
   void ShowItemInfo();
 
   // Cooking and brewing (crafting.cpp)
@@ -107,9 +112,6 @@ class Inventory final : public Script {
   void UseUp(std::string_view key, int count);
   void LoadInventory(const InventoryData& data);
 };
-
-// Where the notice of a full bag rests, and where it shows when one more unit was to be taken.
-inline constexpr Vec3 kBagFullAtRest{-3, -137.3f, 0}, kBagFullOnTaking{19.3f, -294, 0};
 
 // Prices follow the player's prestige.
 int BuyPrice(float cost, int prestige);

@@ -21,7 +21,7 @@ void Inventory::ShowLoot() {
 // Moves one unit into the bag.
 bool Inventory::TakeEntry(LootContainer& container, size_t entry, bool pickedOut) {
   if (!Stow(*container.loot[entry], {.fromPerson = !container.Get<LootCrate>(), .pickedOut = pickedOut})) {
-    SayBagIsFull(kBagFullAtRest);
+    SayBagIsFull(bagFullAtRest);
     return false;
   }
   if (--container.amountOfItems[entry] == 0) container.loot[entry] = nullptr;
@@ -41,7 +41,7 @@ void Inventory::TakeAll() {
     while (container.loot[entry]) {
       const Item& kind = *container.loot[entry];
       if (!TakeEntry(container, entry, false)) {
-        inventoryIsFull->SetLocalPosition(kBagFullOnTaking);
+        inventoryIsFull->SetLocalPosition(bagFullOnTaking);
         break;
       }
       // Once every slot is filled, only the last one keeps an entry going.

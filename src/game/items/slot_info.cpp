@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/core/labels.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -21,7 +22,7 @@ void SlotInfo::Set(Handle<Item> kind, int amount) {
 
 void SlotInfo::ShowSelected(bool selected) {
   Get<Image>()->color = !item ? kClear : selected ? kSelectedTint : kWhite;
-  Object().FindChild("Selected")->SetActive(item && selected);
+  Object().FindChild(widget_name::kSelected)->SetActive(item && selected);
 }
 
 Handle<SlotInfo> FindRoom(std::span<const Handle<SlotInfo>> slots, const Item& kind) {

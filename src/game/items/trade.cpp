@@ -1,8 +1,4 @@
-#include "engine/ui/image.h"
-#include "game/core/gui_controller.h"
-#include "game/core/labels.h"
 #include "game/items/inventory.h"
-#include "game/items/item_lines.h"
 #include "game/player/player_controller.h"
 #include "names/tags.h"
 
@@ -16,16 +12,6 @@ std::vector<Handle<SlotInfo>> ShownSlots(const Scene& scene, Tag kind) {
   std::vector<Handle<SlotInfo>> slots;
   for (const ObjectHandle& object : scene.FindTagged(kind)) slots.push_back(object->Get<SlotInfo>());
   return slots;
-}
-
-// The bag says a little more about an item than the crosshair does.
-std::string ValueLine(const Item& item) {
-  switch (item.weaponType) {
-    case WeaponType::Arrow: return fmt::format("Damage:{}", item.itemDamage);
-    case WeaponType::OneOff: return "Uses:1";
-    case WeaponType::Permanent: return "Uses:infinite";
-    default: return EffectLine(item);
-  }
 }
 
 }  // namespace
@@ -65,22 +51,6 @@ void Inventory::TakeShop(const Item& kind) {
   // The last slot keeps what it got first.
   globalFreeIndex %= static_cast<int>(sold.size()) - 1;
   sold[globalFreeIndex++]->Set(kind.item, 1);
-}
-
-void Inventory::ShowItemInfo() {
-  const auto& gui = The<GUIController>();
-  const Item& item = *selectedItem->item;
-  const int prestige = The<PlayerController>().prestige;
-  const float price = !gui.shop->IsActive()    ? item.itemCost
-                      : selectedItem->IsShop() ? BuyPrice(item.itemCost, prestige)
-                                               : SalePrice(item.itemCost, prestige);
-  const ObjectHandle window = gui.itemInfoInventory;
-  Show({window});
-  window->FindDescendant("InventoryInfoItemImage")->Get<Image>()->sprite = item.icon;
-  Write(window, "InventoryItemInfoHead", item.itemName);
-  Write(window, "InventoryItemDamageInfo", ValueLine(item));
-  Write(window, "InventoryItemCostInfo", CostLine(item, price));
-  Write(window, "SpecialAbility", SpecialLine(item));
 }
 
 }  // namespace valley

@@ -8,6 +8,7 @@
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "game/quests/quest_manager.h"
 #include "names/objects.h"
 
@@ -57,17 +58,17 @@ void PlayerController::UnlockCrate() {
   const auto crate = hit ? hit->collider->FindUpward<LootCrate>() : nullptr;
   if (!crate || !crate->isClose) return;
   if (!The<GameManager>().isRobber) {
-    StopRoutines(&PlayerController::NeedToBeRobber);
-    return StartRoutine(&PlayerController::NeedToBeRobber);
+    Notices().StopRoutines(&PlayerNotices::NeedToBeRobber);
+    return Notices().StartRoutine(&PlayerNotices::NeedToBeRobber);
   }
   const Handle<SlotInfo> pick = FindLockpick(The<Inventory>());
   CheckIfSee();
-  if (!pick) return StartRoutine(&PlayerController::NeedLockPick);
+  if (!pick) return Notices().StartRoutine(&PlayerNotices::NeedLockPick);
   if (pick->item->weaponType == WeaponType::OneOff) The<Inventory>().Remove(*pick, 1);
   const bool opens = RollPercent(GetRandom()) <= chanceForUnlock;
-  if (!opens) return StartRoutine(&PlayerController::UnlockFailed);
+  if (!opens) return Notices().StartRoutine(&PlayerNotices::UnlockFailed);
   crate->isClose = false;
-  Hide({locked, unlockFailed});
+  Hide({locked, Notices().unlockFailed});
 }
 
 void PlayerController::OpenLootWindow() {

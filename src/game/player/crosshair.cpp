@@ -15,6 +15,7 @@
 #include "game/player/player_controller.h"
 #include "names/layers.h"
 #include "names/objects.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -126,9 +127,9 @@ void PlayerController::DescribeItem(const Item& item) {
   ShowPlates("", "", true);
   const ObjectHandle panel = The<GUIController>().itemInfoRay;
   Show({panel});
-  Write(panel, "ItemName", item.itemName);
-  Write(panel, "ItemDamage", EffectLine(item));
-  Write(panel, "ItemCost", CostLine(item, item.itemCost));
+  Write(panel, widget_name::kItemName, item.itemName);
+  Write(panel, widget_name::kItemDamage, EffectLine(item));
+  Write(panel, widget_name::kItemCost, CostLine(item, item.itemCost));
 }
 
 void PlayerController::ShowPlates(std::string name, std::string health, bool actionable) {

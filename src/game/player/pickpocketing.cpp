@@ -9,6 +9,7 @@
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "names/objects.h"
 
 namespace valley {
@@ -46,27 +47,28 @@ void PlayerController::Steal(SceneObject& victim) {
   for (size_t entry = 0; entry < kLootEntries; ++entry) {
     if (pockets.loot[entry]) filled.push_back(entry);
   }
+  PlayerNotices& notices = Notices();
   if (filled.empty() && victim.Get<CivilianAI>() && pockets.amountOfGold > 0) {
-    StopRoutines(&PlayerController::CloseGrabWindow);
-    Hide({grabWindow});
+    notices.StopRoutines(&PlayerNotices::CloseGrabWindow);
+    Hide({notices.grabWindow});
     return GainGold(std::exchange(pockets.amountOfGold, 0));
   }
   if (filled.empty()) {
     // An earlier notice of a theft may still cut this one short.
-    StopRoutines(&PlayerController::CloseGoldWindow);
-    Hide({goldWindow});
-    Write(grabWindow, "Nothing");
-    return StartRoutine(&PlayerController::CloseGrabWindow);
+    notices.StopRoutines(&PlayerNotices::CloseGoldWindow);
+    Hide({notices.goldWindow});
+    Write(notices.grabWindow, "Nothing");
+    return notices.StartRoutine(&PlayerNotices::CloseGrabWindow);
   }
   const size_t entry = GetRandom().Pick(filled);
-  Write(grabWindow, pockets.loot[entry]->itemName);
+  Write(notices.grabWindow, pockets.loot[entry]->itemName);
   The<Inventory>().GrabItem(victim, entry);
-  StopRoutines(&PlayerController::CloseGrabWindow);
-  StartRoutine(&PlayerController::CloseGrabWindow);
+  notices.StopRoutines(&PlayerNotices::CloseGrabWindow);
+  notices.StartRoutine(&PlayerNotices::CloseGrabWindow);
 }
 
 void PlayerController::GetCaught(SceneObject& victim) {
-  StartRoutine(&PlayerController::ClosePickpocketingFailedWindow);
+  Notices().StartRoutine(&PlayerNotices::ClosePickpocketingFailedWindow);
   // Nobody will miss the patrol's things.
   if (!IsQuestRoyalist(victim) || victim.Name() == object_name::kStrangeRoyalist)
     Provoke(GetScene(), victim.GetTag());

@@ -16,6 +16,7 @@
 #include "game/items/inventory.h"
 #include "game/player/camera_movement.h"
 #include "game/player/hands.h"
+#include "game/player/player_notices.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
 #include "names/items.h"
@@ -40,6 +41,8 @@ constexpr std::string_view kMageIntroduction =
 
 // From above, onto the body.
 constexpr Vec3 kDeathViewPosition{-0.5f, 3.82f, 0.3f}, kDeathViewAngles{86, -3, 0};
+
+constexpr float kFlashSeconds = 0.1f;
 
 }  // namespace
 
@@ -98,7 +101,19 @@ void PlayerController::RaiseLevel() {
   experienceForNextLevel = static_cast<int>(experienceForNextLevel * 1.5f);
   ++skillPoints;
   ++level;
-  StartRoutine(&PlayerController::NewLevel);
+  Notices().StartRoutine(&PlayerNotices::NewLevel);
+}
+
+Routine PlayerController::DamageScreenAppear() { return PopUp(damagePanel, kFlashSeconds); }
+
+void PlayerController::CreditKill(int victimExperience) {
+  experience += victimExperience;
+  Notices().ShowKillExperience(victimExperience);
+}
+
+void PlayerController::GainGold(int amount) {
+  gold += amount;
+  Notices().ShowGoldGained(amount, gold);
 }
 
 Routine PlayerController::Regen() {
@@ -190,5 +205,7 @@ void PlayerController::OnClipEvent(ClipEvent event) {
 Animator& PlayerController::GetAnimator() const { return *Get<Animator>(); }
 
 AudioSource& PlayerController::SelfAudio() const { return *Get<AudioSource>(); }
+
+PlayerNotices& PlayerController::Notices() const { return *Get<PlayerNotices>(); }
 
 }  // namespace valley

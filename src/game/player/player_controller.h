@@ -14,6 +14,7 @@ class Animator;
 class AudioSource;
 class Camera;
 class Item;
+class PlayerNotices;
 class SummonedAI;
 struct PlayerData;
 
@@ -69,10 +70,8 @@ class PlayerController final : public Script, public PlayerStats {
 
   Handle<Camera> main;
   ObjectHandle fireball, stormPrefab, summonedMelee, summonedArcher;  // templates
-  ObjectHandle actionButton, locked, damagePanel;
-  ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock,
-      unlockFailed;
-  ObjectHandle newQuest, newStage, questCompleted, questFailed;
+  ObjectHandle actionButton, locked;
+  ObjectHandle damagePanel;  // the red flash of a wound
 
   void OnCreate() override;
   void OnReady() override;
@@ -132,22 +131,10 @@ class PlayerController final : public Script, public PlayerStats {
   void OpenCookWindow();
   void OpenAlchemyWindow();
 
-  // Notices (notices.cpp). Whoever starts one writes its text first.
-  Routine NewLevel();
-  Routine KillExperienceShow();
+  // Flashes the screen red.
   Routine DamageScreenAppear();
-  Routine EnoughMana();
-  Routine NeedToBeRobber();
-  Routine NeedLockPick();
-  Routine UnlockFailed();
-  Routine NewStage();
-  Routine QuestCompleted();
-  Routine QuestFailed();
-  Routine CloseGoldWindow();
-  Routine CloseGrabWindow();
-  Routine ClosePickpocketingFailedWindow();
-  Routine NewQuestThenNewStage(std::string questName);
-  void HideNotices();
+  // What the interface tells him, which lies on his object.
+  PlayerNotices& Notices() const;
   // These two add to the player's numbers and show their notices.
   void CreditKill(int victimExperience);
   void GainGold(int amount);

@@ -12,6 +12,7 @@
 #include "game/items/inventory.h"
 #include "game/items/item_lines.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "game/skills/skill_manager.h"
 #include "names/clips.h"
 #include "names/items.h"
@@ -121,8 +122,8 @@ void PlayerController::SpawnSpell() {
   if (spell == std::end(kSpells)) return;
   const int mana = ManaCostOf(*hand.weapon);
   if (currentMana < mana) {
-    StopRoutines(&PlayerController::EnoughMana);
-    StartRoutine(&PlayerController::EnoughMana);
+    Notices().StopRoutines(&PlayerNotices::EnoughMana);
+    Notices().StartRoutine(&PlayerNotices::EnoughMana);
   } else if (spell->cast(*this)) {
     currentMana -= mana;
   }

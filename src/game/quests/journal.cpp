@@ -7,8 +7,11 @@
 #include "game/quests/compass.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_table.h"
+#include "names/widgets.h"
 
 namespace valley {
+
+using namespace widget_name;
 
 Handle<QuestSlot> QuestManager::Entry(std::string_view questKey) const {
   const auto row = std::ranges::find(QuestTable(), questKey, &QuestRow::key);
@@ -48,17 +51,17 @@ void QuestManager::SetQuestInfo() {
 
 void QuestManager::ShowTerms(const QuestSlot& entry) {
   Show({questInfo});
-  Write(questInfo, "QuestName", entry.questName);
-  Write(questInfo, "Description", entry.description);
-  Write(questInfo, "CurrentGoal", entry.CurrentGoal());
-  Write(questInfo, "GoldReward", fmt::format("Gold:{}", entry.goldReward));
-  Write(questInfo, "ExperienceReward", fmt::format("Experience:{}", entry.experienceReward));
-  Write(questInfo, "PrestigeReward", fmt::format("Prestige:{}", entry.prestigeReward));
-  Write(questInfo, "SkillPoints", fmt::format("Skill points:{}", entry.skillPoints));
+  Write(questInfo, kQuestName, entry.questName);
+  Write(questInfo, kDescription, entry.description);
+  Write(questInfo, kCurrentGoal, entry.CurrentGoal());
+  Write(questInfo, kGoldReward, fmt::format("Gold:{}", entry.goldReward));
+  Write(questInfo, kExperienceReward, fmt::format("Experience:{}", entry.experienceReward));
+  Write(questInfo, kPrestigeReward, fmt::format("Prestige:{}", entry.prestigeReward));
+  Write(questInfo, kSkillPoints, fmt::format("Skill points:{}", entry.skillPoints));
 
   const Handle<Item> reward = entry.objectReward;
-  Write(questInfo, "ObjectRewardText", reward ? reward->itemName : "");
-  Image& picture = *questInfo->FindDescendant("ObjectRewardImage")->Get<Image>();
+  Write(questInfo, kObjectRewardText, reward ? reward->itemName : "");
+  Image& picture = *questInfo->FindDescendant(kObjectRewardImage)->Get<Image>();
   picture.sprite = reward ? reward->icon : nullptr;
   picture.color = kWhite.WithAlpha(reward ? 1 : 0);
 }

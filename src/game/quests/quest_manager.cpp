@@ -7,6 +7,7 @@
 #include "game/core/services.h"
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "game/quests/compass.h"
 #include "game/quests/quest_table.h"
 #include "names/items.h"
@@ -77,9 +78,9 @@ void QuestManager::AddQuestToJournal(Quest& quest, QuestChoice choice) {
   const bool alwaysTracked = &quest == &headOfVillageQuest && choice == QuestChoice::Mage;
   if (!hasActivaQuest && (The<GameManager>().withQuestMarkers || alwaysTracked)) Track(quest);
 
-  auto& player = The<PlayerController>();
-  Write(player.newQuest, "New quest:" + quest.questName);
-  player.StartRoutine(&PlayerController::NewQuestThenNewStage, std::string(quest.key));
+  auto& notices = The<PlayerController>().Notices();
+  Write(notices.newQuest, "New quest:" + quest.questName);
+  notices.StartRoutine(&PlayerNotices::NewQuestThenNewStage, std::string(quest.key));
 }
 
 void QuestManager::AdvanceQuestStage(Quest& quest) {
@@ -96,9 +97,9 @@ void QuestManager::AdvanceQuestStage(Quest& quest, int stage) {
 
 void QuestManager::Announce(Quest& quest, int stage) {
   quest.entry->questStage = stage;
-  auto& player = The<PlayerController>();
-  Write(player.newStage, quest.goal[stage]);
-  player.StartRoutine(&PlayerController::NewStage);
+  auto& notices = The<PlayerController>().Notices();
+  Write(notices.newStage, quest.goal[stage]);
+  notices.StartRoutine(&PlayerNotices::NewStage);
 }
 
 // Play and loading both ask this, so a load never turns the compass.
@@ -119,9 +120,9 @@ bool QuestManager::GrantQuestReward(Quest& quest) {
   AchievementsReporter::UnlockRegular(GetEngine(), RowOf(quest).achievement);
 
   auto& player = The<PlayerController>();
-  Write(player.questCompleted,
+  Write(player.Notices().questCompleted,
         "Quest completed:" + (&quest == &headOfHuntersQuest ? "Find mushroom" : quest.questName));
-  player.StartRoutine(&PlayerController::QuestCompleted);
+  player.Notices().StartRoutine(&PlayerNotices::QuestCompleted);
   player.skillPoints += quest.skillPoints;
   player.prestige += quest.prestigeReward;
   player.experience += quest.experienceReward;

@@ -4,6 +4,7 @@
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "game/quests/compass.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_table.h"
@@ -80,11 +81,12 @@ void QuestManager::ForgetDeadSpy() {
 void QuestManager::Fail(Quest& quest) {
   RemoveEntry(quest);
   if (&quest == &fayeQuest) LetSoloveyEscape();
-  auto& player = The<PlayerController>();
-  Write(player.questFailed, "Quest failed:" + quest.questName);
+  const auto& player = The<PlayerController>();
+  PlayerNotices& notices = player.Notices();
+  Write(notices.questFailed, "Quest failed:" + quest.questName);
   if (player.dialogueIsActive || The<GUIController>().GUIopened) return;
-  player.StartRoutine(&PlayerController::QuestFailed);
-  Hide({player.questCompleted, player.newQuest, player.newStage});
+  notices.StartRoutine(&PlayerNotices::QuestFailed);
+  Hide({notices.questCompleted, notices.newQuest, notices.newStage});
 }
 
 void QuestManager::CheckProgress(Quest& quest) {

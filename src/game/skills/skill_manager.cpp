@@ -12,9 +12,12 @@
 #include "game/items/hand_weapon_script.h"
 #include "game/items/timed_potions.h"
 #include "game/skills/skill_tables.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
+
+using namespace widget_name;
 
 constexpr Color kBoughtTint{0, 1, 0, 1};
 
@@ -39,16 +42,16 @@ void SkillManager::SetSelectedItemSkillInfo() {
   selectedItem = GetEngine().GetUi().Selected();
   const size_t index = SelectedIndex(), tier = index % kTiers;
   const SkillChain& chain = kSkillChains[index / kTiers];
-  Write(skillInfo, "SkillName", selectedItem->FindDownward<Text>()->text);
-  Write(skillInfo, "NeedSkillpoint", "");
-  Write(skillInfo, "SkillDescription",
+  Write(skillInfo, kSkillName, selectedItem->FindDownward<Text>()->text);
+  Write(skillInfo, kNeedSkillpoint, "");
+  Write(skillInfo, kSkillDescription,
         fmt::format(fmt::runtime(chain.description), chain.values[tier], tier == kTiers - 1 ? "to " : ""));
-  Write(skillInfo, "SkillPrice", fmt::format("Price:{}", PriceOf(index)));
+  Write(skillInfo, kSkillPrice, fmt::format("Price:{}", PriceOf(index)));
 }
 
 void SkillManager::Deselect() {
   selectedItem = nullptr;
-  for (const char* label : {"SkillName", "SkillDescription", "NeedSkillpoint", "SkillPrice"})
+  for (const std::string_view label : {kSkillName, kSkillDescription, kNeedSkillpoint, kSkillPrice})
     Write(skillInfo, label, "");
 }
 
@@ -86,14 +89,14 @@ void SkillManager::Learn(size_t index) {
 }
 
 void SkillManager::ShowSkillPoints() {
-  Write(The<GUIController>().skillUI, "SkillPoints",
+  Write(The<GUIController>().skillUI, kSkillPoints,
         fmt::format("Skill points:{}", The<PlayerController>().skillPoints));
 }
 
 Routine SkillManager::NeedSkillPointActivation() {
-  Write(skillInfo, "NeedSkillpoint", "Need skillpoint");
+  Write(skillInfo, kNeedSkillpoint, "Need skillpoint");
   co_await Seconds(kNoticeSeconds);
-  Write(skillInfo, "NeedSkillpoint", "");
+  Write(skillInfo, kNeedSkillpoint, "");
 }
 
 }  // namespace valley

@@ -3,6 +3,7 @@
 #include "game/core/gui_controller.h"
 #include "game/core/pause_menu.h"
 #include "game/player/camera_movement.h"
+#include "names/widgets.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/theme.h"
 #include "scenes/quests/quests.h"
@@ -63,9 +64,9 @@ void AddCrosshairPanel(SceneObject& hud) {
 
   SceneObject& item = Hidden(Panel(hud, "ItemInfo", {{0, -124}, {340, 76}}, Surfaces().ribbon));
   item.Get<Image>()->blocksPointers = false;
-  Label(item, "ItemName", Row(6, 32, 14), "", Heading(22));
-  Label(item, "ItemDamage", Row(38, 30, 18), "", OnWood(19, Align::Left));
-  Label(item, "ItemCost", Row(38, 30, 18), "", OnWood(19, Align::Right));
+  Label(item, std::string(widget_name::kItemName), Row(6, 32, 14), "", Heading(22));
+  Label(item, std::string(widget_name::kItemDamage), Row(38, 30, 18), "", OnWood(19, Align::Left));
+  Label(item, std::string(widget_name::kItemCost), Row(38, 30, 18), "", OnWood(19, Align::Right));
   gui.itemInfoRay = item;
 
   // Its glyph goes with it, and the two keep to the middle together.

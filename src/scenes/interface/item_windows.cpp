@@ -4,12 +4,15 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
 #include "names/tags.h"
+#include "names/widgets.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/theme.h"
 #include "scenes/world/world.h"
 
 namespace valley {
 namespace {
+
+using namespace widget_name;
 
 using namespace theme;
 using Place = SlotInfo::Place;
@@ -26,7 +29,7 @@ SlotInfo& AddSlot(SceneObject& parent, std::string frameName, std::string name, 
   TextStyle count = Bold(OnWood(17, Align::BottomRight));
   count.effect = TextEffect::Outline;
   Label(slot, "Count", Inset(3, 0), "", count);
-  Highlight(slot, "Selected");
+  Highlight(slot, std::string(kSelected));
   return slot.Add<SlotInfo>(place);
 }
 
@@ -53,11 +56,14 @@ void AddBag(SceneObject& journal) {
   const auto button = [&](const std::string& caption, int row, Glyph glyph) -> Button& {
     return TextButton(window, caption, {{-26, 36 + 64.f * row}, {128, 56}, Anchor::kBottomRight}, glyph);
   };
-  button("Use", 1, Glyph::Hand).OnClick(bag, &Inventory::EquipUnequip);
-  button("Drop", 0, Glyph::Down).OnClick(bag, &Inventory::Drop);
+  button(std::string(kUse), 1, Glyph::Hand).OnClick(bag, &Inventory::EquipUnequip);
+  button(std::string(kDrop), 0, Glyph::Down).OnClick(bag, &Inventory::Drop);
   // The coin says that this trades, whether the rules have it read "Buy" or "Sold".
-  Hidden(button("Buy", 1, Glyph::Coin).OnClick(bag, &Inventory::Buy).OnClick(bag, &Inventory::Sold).Object());
-  Hidden(WithQuietKeys(button("Back", 0, Glyph::Back), {Key::Escape})
+  Hidden(button(std::string(kBuy), 1, Glyph::Coin)
+             .OnClick(bag, &Inventory::Buy)
+             .OnClick(bag, &Inventory::Sold)
+             .Object());
+  Hidden(WithQuietKeys(button(std::string(kBack), 0, Glyph::Back), {Key::Escape})
              .OnClick(scene.The<DialogueManager>(), &DialogueManager::CloseMarket)
              .Object());
   scene.The<GUIController>().inventoryUI = window;
@@ -81,9 +87,9 @@ void AddCharacterPanel(SceneObject& journal) {
 
   SceneObject& sheet = Panel(window, "Sheet", {{-28, 0}, {268, 340}, Anchor::kRight}, Surfaces().parchment);
   sheet.Add<Layout>(Arrangement{.cell = {224, 42}, .align = Align::Center});
-  for (const char* line :
-       {"LevelText", "HealthText", "ManaText", "StaminaText", "ArmorText", "PrestigeText", "GoldText"}) {
-    Label(sheet, line, {}, "", OnParchment(25, Align::Left));
+  for (const std::string_view line :
+       {kLevelText, kHealthText, kManaText, kStaminaText, kArmorText, kPrestigeText, kGoldText}) {
+    Label(sheet, std::string(line), {}, "", OnParchment(25, Align::Left));
   }
   journal.GetScene().The<GUIController>().characterInfoInventory = window;
 }
@@ -92,14 +98,14 @@ void AddItemInfo(SceneObject& journal) {
   SceneObject& window =
       Hidden(Panel(journal, "ItemInfoInventory", {{0, -230}, {640, 152}}, Surfaces().parchment));
   Picture(Panel(window, "Frame", {{16, 0}, {120, 120}, Anchor::kLeft}, Surfaces().recess),
-          "InventoryInfoItemImage", Inset(6, 6), nullptr);
+          std::string(kInventoryInfoItemImage), Inset(6, 6), nullptr);
   const auto line = [&](std::string name, float down, const TextStyle& style) {
     Label(window, std::move(name), {{156, -down}, {456, 40}, Anchor::kTopLeft}, "", style);
   };
-  line("InventoryItemInfoHead", 14, Bold(OnParchment(29, Align::Left)));
-  line("InventoryItemDamageInfo", 58, OnParchment(24, Align::Left));
-  line("SpecialAbility", 96, OnParchment(24, Align::Left));
-  line("InventoryItemCostInfo", 96, Bold(OnParchment(24, Align::Right)));
+  line(std::string(kInventoryItemInfoHead), 14, Bold(OnParchment(29, Align::Left)));
+  line(std::string(kInventoryItemDamageInfo), 58, OnParchment(24, Align::Left));
+  line(std::string(kSpecialAbility), 96, OnParchment(24, Align::Left));
+  line(std::string(kInventoryItemCostInfo), 96, Bold(OnParchment(24, Align::Right)));
   journal.GetScene().The<GUIController>().itemInfoInventory = window;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/interface/journal.h"
 
 #include "game/core/gui_controller.h"
+#include "names/widgets.h"
 #include "scenes/interface/interface.h"
 #include "scenes/quests/quests.h"
 
@@ -16,8 +17,8 @@ void AddTabs(SceneObject& journal) {
   const auto tab = [&](const std::string& caption, Glyph glyph, ObjectHandle page,
                        void (GUIController::*open)()) {
     SceneObject& button = TextButton(tabs, caption, {{0, 0}, {186, 54}}, glyph).OnClick(gui, open).Object();
-    button.SetName(page->Name() + "Tab");
-    Highlight(button, "Open");
+    button.SetName(widget_name::TabOf(page->Name()));
+    Highlight(button, std::string(widget_name::kOpen));
   };
   tab("Inventory", Glyph::Bag, gui.inventoryUI, &GUIController::OpenInventory);
   tab("Quests", Glyph::Scroll, gui.questUI, &GUIController::OpenQuests);

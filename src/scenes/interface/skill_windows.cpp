@@ -2,11 +2,14 @@
 
 #include "game/core/gui_controller.h"
 #include "game/skills/skill_tables.h"
+#include "names/widgets.h"
 #include "scenes/interface/interface.h"
 #include "scenes/interface/journal.h"
 
 namespace valley {
 namespace {
+
+using namespace widget_name;
 
 using namespace theme;
 
@@ -19,7 +22,7 @@ class ChosenSkillFrame final : public Script {
   void OnFrame() override {
     const auto& skills = The<SkillManager>();
     for (const ObjectHandle& button : skills.skillButtons)
-      button->FindChild("Chosen")->SetActive(button == skills.selectedItem);
+      button->FindChild(kChosen)->SetActive(button == skills.selectedItem);
     skills.skillInfo->FindChild("Hint")->SetActive(!skills.selectedItem);
   }
 };
@@ -65,7 +68,7 @@ void AddChain(SceneObject& page, size_t number, const Assets& assets) {
                                 {{140 + 204.f * tier, y - 8}, {184, 72}, Anchor::kTopLeft});
     button.OnClick(skills, &SkillManager::SetSelectedItemSkillInfo).interactable = tier == 0;
     if (tier > 0) button.Get<Image>()->color = kLockedTint;
-    Highlight(button.Object(), "Chosen");
+    Highlight(button.Object(), std::string(kChosen));
     skills.skillButtons[number * SkillManager::kTiers + tier] = button.Object();
   }
 }
@@ -74,18 +77,22 @@ void AddSkillPage(SceneObject& journal, const Assets& assets) {
   auto& skills = journal.GetScene().The<SkillManager>();
   SceneObject& page = Window(journal, "SkillUI", kJournalPage, "");
   page.Add<ChosenSkillFrame>();
-  Label(page, "SkillPoints", {{34, -32}, {260, 50}, Anchor::kTopLeft}, "", Heading(30, Align::Left));
-  Label(page, "Experience", {{310, -34}, {210, 50}, Anchor::kTopLeft}, "", OnWood(23, Align::Left));
-  Label(page, "ExperienceNextLevel", {{522, -34}, {210, 50}, Anchor::kTopLeft}, "", OnWood(23, Align::Right));
+  Label(page, std::string(kSkillPoints), {{34, -32}, {260, 50}, Anchor::kTopLeft}, "",
+        Heading(30, Align::Left));
+  Label(page, std::string(kExperience), {{310, -34}, {210, 50}, Anchor::kTopLeft}, "",
+        OnWood(23, Align::Left));
+  Label(page, std::string(kExperienceNextLevel), {{522, -34}, {210, 50}, Anchor::kTopLeft}, "",
+        OnWood(23, Align::Right));
   for (size_t chain = 0; chain < std::size(kSkillChains); ++chain) AddChain(page, chain, assets);
 
   SceneObject& info = Panel(page, "SkillInfo", {{-28, 0}, {326, 524}, Anchor::kRight}, Surfaces().parchment);
   Label(info, "Hint", Row(150, 160), "Choose a skill to read about it, then learn it with your skill points.",
         OnParchment(24));
-  Label(info, "SkillName", Row(24, 50), "", Bold(OnParchment(30)));
-  Label(info, "SkillDescription", Row(90, 220), "", OnParchment(25, Align::Top));
-  Label(info, "SkillPrice", Row(336, 40), "", Bold(OnParchment(25)));
-  Label(info, "NeedSkillpoint", Row(380, 40), "", Bold(OnParchment(23))).style.color = art::palette::kRed;
+  Label(info, std::string(kSkillName), Row(24, 50), "", Bold(OnParchment(30)));
+  Label(info, std::string(kSkillDescription), Row(90, 220), "", OnParchment(25, Align::Top));
+  Label(info, std::string(kSkillPrice), Row(336, 40), "", Bold(OnParchment(25)));
+  Label(info, std::string(kNeedSkillpoint), Row(380, 40), "", Bold(OnParchment(23))).style.color =
+      art::palette::kRed;
   TextButton(info, "Learn", {{0, 28}, {220, 58}, Anchor::kBottom}, Glyph::Star)
       .OnClick(skills, &SkillManager::BuySkill);
   skills.skillInfo = info;

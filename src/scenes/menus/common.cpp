@@ -4,6 +4,7 @@
 #include "game/core/save_load.h"
 #include "game/core/settings_menu.h"
 #include "game/core/slot_chooser.h"
+#include "names/widgets.h"
 #include "scenes/menus/menus.h"
 
 namespace valley::menus {
@@ -96,10 +97,10 @@ SceneObject& AddSettingsWindow(SceneObject& canvas, Button& button, ObjectHandle
 SceneObject& AddSlotWindow(SceneObject& canvas, std::string name, std::string title, ObjectHandle opener) {
   SceneObject& window = AddSubWindow(canvas, std::move(name), std::move(title), {600, 580}, opener);
   SceneObject& well = Panel(window, "Well", Row(68, 376, 32), Surfaces().recess);
-  Label(well, "NoSaves", Inset(), "No saved games yet.");
+  Label(well, std::string(widget_name::kNoSaves), Inset(), "No saved games yet.");
   SceneObject& list = Group(well, "Container for list", Inset(2, 2));
   list.Add<ScrollList>(Arrangement{.cell = {508, 54}, .spacing = 6, .padding = 12});
-  Label(window, "Message", Row(450, 38), "", Heading(22));
+  Label(window, std::string(widget_name::kMessage), Row(450, 38), "", Heading(22));
   return list;
 }
 
@@ -114,7 +115,7 @@ void AddSlotTemplate(SlotChooser& chooser) {
   slot.Add<Button>();
   slot.Add<SaveSlot>();
   Label(card, "Caption", Inset(6, 0), "", Bold(OnParchment(24)));
-  Highlight(slot, "Chosen");
+  Highlight(slot, std::string(widget_name::kChosen));
   chooser.saveSlotPrefab = slot;
 }
 

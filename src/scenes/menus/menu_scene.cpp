@@ -10,6 +10,7 @@
 #include "game/core/services.h"
 #include "game/player/player_controller.h"
 #include "names/objects.h"
+#include "names/widgets.h"
 #include "scenes/assets.h"
 #include "scenes/menus/menus.h"
 
@@ -101,12 +102,14 @@ void AddAchievements(SceneObject& canvas, GameServicesLogin& services, SceneObje
     const Box cup{{12, 0}, {54, 54}, Anchor::kLeft};
     Picture(row, "Locked", cup, Sprite(Glyph::Trophy), palette::kStoneDark.WithAlpha(0.6f));
     // What has been won is lit up: a brighter board in a gold frame, with a gold cup.
-    SceneObject& won = Group(row, "Unlocked");
+    SceneObject& won = Group(row, std::string(widget_name::kUnlocked));
     Panel(won, "Board", Inset(), Surfaces().plank).Get<Image>()->blocksPointers = false;
     Panel(won, "Frame", Inset(), Surfaces().highlight).Get<Image>()->blocksPointers = false;
     Picture(won, "Cup", cup, Sprite(Glyph::Trophy), palette::kFlame);
-    Label(row, "Name", {{76, -6}, {264, 28}, Anchor::kTopLeft}, "", Bold(OnWood(20, Align::Left)));
-    Label(row, "Line", {{76, -33}, {264, 44}, Anchor::kTopLeft}, "", OnWood(17, Align::TopLeft));
+    Label(row, std::string(widget_name::kName), {{76, -6}, {264, 28}, Anchor::kTopLeft}, "",
+          Bold(OnWood(20, Align::Left)));
+    Label(row, std::string(widget_name::kLine), {{76, -33}, {264, 44}, Anchor::kTopLeft}, "",
+          OnWood(17, Align::TopLeft));
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/core/loading_bar.h"
 #include "game/core/pause_menu.h"
 #include "names/objects.h"
+#include "names/widgets.h"
 #include "scenes/menus/menus.h"
 
 namespace valley {
@@ -31,7 +32,7 @@ void AddSaveWindow(SceneObject& canvas, SceneObject& opener) {
   gui.saveSlotsList = AddSlotWindow(canvas, "SaveMenu", "Save game", opener);
   gui.saveMenu = WindowOf(gui.saveSlotsList);
   SceneObject& window = *gui.saveMenu;
-  gui.saveMessage = window.FindChild("Message");
+  gui.saveMessage = window.FindChild(widget_name::kMessage);
   TextButton(window, "New save", FootButton(0, 3), Glyph::Scroll)
       .OnClick(canvas.GetScene().The<PauseMenu>(), &PauseMenu::Save);
   gui.slotActions.emplace_back(TextButton(window, "Overwrite", FootButton(1, 3), Glyph::Down)

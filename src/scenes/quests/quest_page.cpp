@@ -1,10 +1,13 @@
 #include "game/core/gui_controller.h"
 #include "game/quests/quest_manager.h"
+#include "names/widgets.h"
 #include "scenes/interface/journal.h"
 #include "scenes/quests/quests.h"
 
 namespace valley {
 namespace {
+
+using namespace widget_name;
 
 using namespace theme;
 using namespace art::palette;
@@ -33,13 +36,13 @@ void AddRewards(SceneObject& sheet, float down) {
     Picture(sheet, name + "Glyph", {corner, {30, 30}, Anchor::kTopLeft}, Sprite(glyph), tint);
     Label(sheet, name, {corner + Vec2(38, 0), {170, 30}, Anchor::kTopLeft}, "", OnParchment(21, Align::Left));
   };
-  reward("GoldReward", {0, 0}, Glyph::Coin, kGold);
-  reward("PrestigeReward", {0, 1}, Glyph::Trophy, kBronze);
-  reward("ExperienceReward", {1, 0}, Glyph::Bars, kStamina);
-  reward("SkillPoints", {1, 1}, Glyph::Star, kSpirit);
-  Picture(sheet, "ObjectRewardImage", {{-kMargin - 130, -down}, {68, 68}, Anchor::kTopRight}, nullptr,
-          kClear);
-  Label(sheet, "ObjectRewardText", {{-kMargin, -down}, {124, 68}, Anchor::kTopRight}, "",
+  reward(std::string(kGoldReward), {0, 0}, Glyph::Coin, kGold);
+  reward(std::string(kPrestigeReward), {0, 1}, Glyph::Trophy, kBronze);
+  reward(std::string(kExperienceReward), {1, 0}, Glyph::Bars, kStamina);
+  reward(std::string(kSkillPoints), {1, 1}, Glyph::Star, kSpirit);
+  Picture(sheet, std::string(kObjectRewardImage), {{-kMargin - 130, -down}, {68, 68}, Anchor::kTopRight},
+          nullptr, kClear);
+  Label(sheet, std::string(kObjectRewardText), {{-kMargin, -down}, {124, 68}, Anchor::kTopRight}, "",
         OnParchment(20, Align::Left));
 }
 
@@ -49,10 +52,10 @@ SceneObject& AddDetails(SceneObject& page) {
         "Choose a quest to read about it.\nWith quest markers on, your compass points to the quest in red.",
         OnWood(24));
   SceneObject& sheet = Hidden(Panel(page, "QuestInfo", box, Surfaces().parchment));
-  Label(sheet, "QuestName", Row(22, 48, kMargin), "", Bold(OnParchment(32)));
-  Label(sheet, "Description", Row(80, 164, kMargin), "", OnParchment(22, Align::TopLeft));
+  Label(sheet, std::string(kQuestName), Row(22, 48, kMargin), "", Bold(OnParchment(32)));
+  Label(sheet, std::string(kDescription), Row(80, 164, kMargin), "", OnParchment(22, Align::TopLeft));
   AddSection(sheet, "Goal", 252);
-  Label(sheet, "CurrentGoal", Row(290, 84, kMargin), "", Bold(OnParchment(22, Align::TopLeft)));
+  Label(sheet, std::string(kCurrentGoal), Row(290, 84, kMargin), "", Bold(OnParchment(22, Align::TopLeft)));
   AddSection(sheet, "Reward", 384);
   AddRewards(sheet, 426);
   return sheet;

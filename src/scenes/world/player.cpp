@@ -7,6 +7,7 @@
 #include "game/items/hand_weapon_script.h"
 #include "game/player/camera_movement.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_notices.h"
 #include "names/layers.h"
 #include "names/objects.h"
 #include "names/tags.h"
@@ -47,6 +48,7 @@ void AddPlayer(Scene& scene) {
 
   SceneObject& camera = AddCamera(object);
   object.Add<PlayerController>().main = camera.Get<Camera>();
+  object.Add<PlayerNotices>();
   const Hands& hands = AddHands(object, camera);
   object.FindDescendant("PlayerWeapon")->Add<HandWeaponScript>().leftHand = hands.leftHand;
   // It is worn where the eye is, so it is never drawn.

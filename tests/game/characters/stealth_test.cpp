@@ -1,6 +1,7 @@
 #include "cast_test.h"
 #include "game/items/inventory.h"
 #include "game/items/loot.h"
+#include "game/player/player_notices.h"
 #include "game/skills/skill_manager.h"
 
 namespace valley {
@@ -79,7 +80,7 @@ TEST_F(Stealth, ATheftFromTheFrontFailsAndTurnsTheSide) {
   Do("press action");
   EXPECT_TRUE(The<GameManager>().royalistAttackedByPlayer);
   EXPECT_EQ(Warrior("Royalist1").objectToAttack, ObjectHandle(Player().Object()));
-  EXPECT_TRUE(Player().pickpocketingWindow->IsActive());
+  EXPECT_TRUE(Player().Notices().pickpocketingWindow->IsActive());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/items/loot.h"
 #include "game/skills/skill_manager.h"
 #include "names/tags.h"
+#include "names/widgets.h"
 
 namespace valley {
 namespace {
@@ -141,14 +142,15 @@ TEST_F(Bags, TheItemInfoCountsTheBonusesOfTheItemsKind) {
     kind.itemCost = 12.5f;
     Give(item);
     Click({"JournalButton", item});
-    EXPECT_EQ(InfoLine("InventoryItemDamageInfo"), valueLine);
-    EXPECT_EQ(InfoLine("SpecialAbility"), specialLine);
-    EXPECT_EQ(InfoLine("InventoryItemCostInfo"), "Cost:12.5");
+    EXPECT_EQ(InfoLine(widget_name::kInventoryItemDamageInfo), valueLine);
+    EXPECT_EQ(InfoLine(widget_name::kSpecialAbility), specialLine);
+    EXPECT_EQ(InfoLine(widget_name::kInventoryItemCostInfo), "Cost:12.5");
     Click({"Close"});
   }
   Give("Artelis mushroom");
   Click({"JournalButton", "Artelis mushroom"});
-  EXPECT_EQ(InfoLine("InventoryItemDamageInfo") + InfoLine("InventoryItemCostInfo"), "");
+  EXPECT_EQ(InfoLine(widget_name::kInventoryItemDamageInfo) + InfoLine(widget_name::kInventoryItemCostInfo),
+            "");
 }
 
 // With every bonus that a spell takes, what the item info says of it is what the cast does and costs.
@@ -172,7 +174,8 @@ TEST_F(Bags, ASpellDoesWhatTheBagSaysOfIt) {
     SCOPED_TRACE(spell);
     Give(spell);
     Click({"JournalButton", spell});
-    const int shown = number("InventoryItemDamageInfo"), mana = number("SpecialAbility");
+    const int shown = number(widget_name::kInventoryItemDamageInfo),
+              mana = number(widget_name::kSpecialAbility);
     Click({"Use", "Close"});
     Hero().currentMana = 100;
     if (restored) Hero().*restored = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/combat/summoned_ai.h"
+#include "game/player/player_notices.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
 #include "names/layers.h"
@@ -141,7 +142,9 @@ TEST_F(Player, KeepsHisEyeOutOfWallsAndPeople) {
     Play({"stick move 0 0", "stick look 0 0"});
     for (const std::string& line : lines) {
       Do(line);
-      if (line.starts_with("wait")) EXPECT_TRUE(SeesFromTheOpen(GetScene())) << lines.front() << ", " << line;
+      if (line.starts_with("wait")) {
+        EXPECT_TRUE(SeesFromTheOpen(GetScene())) << lines.front() << ", " << line;
+      }
     }
     if (Hero().isCrouched) Do("press crouch");
   }
@@ -155,7 +158,7 @@ TEST_F(Player, GainsOneLevelAFrame) {
   }
   EXPECT_EQ(Hero().level, 7);
   EXPECT_EQ(Hero().skillPoints, 6);
-  EXPECT_TRUE(Hero().newLevel->IsActive());
+  EXPECT_TRUE(Hero().Notices().newLevel->IsActive());
 }
 
 TEST_F(Player, HealsOnlyOutOfCombatAndNeverAboveHisMaxima) {
@@ -185,7 +188,7 @@ TEST_F(Player, ANewQuestIsFollowedByItsGoalUnlessItIsGoneByThen) {
   The<QuestManager>().fayeQuest.entry = entry.Add<QuestSlot>();
   entry.Get<QuestSlot>()->goal = {"Read the diary"};
   for (const bool taken : {true, false}) {
-    Hero().StartRoutine(Hero().NewQuestThenNewStage("FayeQuest"));
+    Hero().Notices().StartRoutine(Hero().Notices().NewQuestThenNewStage("FayeQuest"));
     if (!taken) entry.Destroy();
     Do("wait 3.1");
     EXPECT_EQ(Shows("Read the diary"), taken);

@@ -5,8 +5,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_list.h"
+#include "game/player/player_notices.h"
 #include "game/quests/quests_data.h"
 #include "game/quests/story_test.h"
+#include "names/widgets.h"
 #include "scenes/quests/quests.h"
 #include "support/errors.h"
 
@@ -26,8 +28,8 @@ TEST_F(Journal, ShowsEveryQuestAtEveryStageWithNothingCutOff) {
       Quests().AdvanceQuestStage(Quests().*row.quest, static_cast<int>(stage));
       Quests().containerForList->Get<ScrollList>()->Reveal(quest.entry->Object());
       driver.Click(row.key);
-      EXPECT_EQ(Shown(Object("CurrentGoal")), quest.goal[stage]);
-      EXPECT_TRUE(Player().newStage->FindDownward<Text>()->Fits()) << quest.goal[stage];
+      EXPECT_EQ(Shown(Object(widget_name::kCurrentGoal)), quest.goal[stage]);
+      EXPECT_TRUE(Player().Notices().newStage->FindDownward<Text>()->Fits()) << quest.goal[stage];
       Quests().questInfo->VisitTree([](const SceneObject& part) {
         const auto text = part.Get<Text>();
         EXPECT_TRUE(!text || text->Fits()) << text->text;
@@ -36,11 +38,12 @@ TEST_F(Journal, ShowsEveryQuestAtEveryStageWithNothingCutOff) {
   }
   Quests().containerForList->Get<ScrollList>()->ScrollTo(0);
   driver.Click("Kill bandits");
-  EXPECT_EQ(Shown(Object("GoldReward")), "Gold:120");
-  EXPECT_EQ(Shown(Object("ObjectRewardText")), "Iron helmet");
-  EXPECT_EQ(Get<Image>("ObjectRewardImage").sprite, The<Inventory>().Template("Iron helmet").icon);
+  EXPECT_EQ(Shown(Object(widget_name::kGoldReward)), "Gold:120");
+  EXPECT_EQ(Shown(Object(widget_name::kObjectRewardText)), "Iron helmet");
+  EXPECT_EQ(Get<Image>(widget_name::kObjectRewardImage).sprite,
+            The<Inventory>().Template("Iron helmet").icon);
   driver.Click("Survey");
-  EXPECT_EQ(Get<Image>("ObjectRewardImage").color.a, 0);
+  EXPECT_EQ(Get<Image>(widget_name::kObjectRewardImage).color.a, 0);
 }
 
 TEST_F(Journal, TracksOneQuestAtATime) {

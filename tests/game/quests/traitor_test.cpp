@@ -1,4 +1,5 @@
 #include "game/characters/civilian_ai.h"
+#include "game/player/player_notices.h"
 #include "game/quests/story_posts.h"
 #include "game/quests/story_test.h"
 
@@ -117,7 +118,7 @@ TEST_F(TraitorQuest, TheTraitorFleesWhenItFails) {
   Judge("You are under arrest,Solovey!");
   ClickInJournal("Find Dragon scroll");
   Kill({"Village prison guard"});
-  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Find traitor");
+  EXPECT_EQ(Shown(Player().Notices().questFailed), "Quest failed:Find traitor");
   EXPECT_TRUE(Quests().soloveyRunnedAway);
   EXPECT_FALSE(Quests().soloveyArrested);
   Reload();

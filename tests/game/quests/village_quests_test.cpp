@@ -1,3 +1,4 @@
+#include "game/player/player_notices.h"
 #include "game/quests/story_test.h"
 
 namespace valley {
@@ -130,14 +131,14 @@ TEST_F(VillageQuests, FailWithTheirGiverOrWithTheVillagesTrust) {
   Talk("Librarian", {"Which books do you have?", "I will answer on the survey"});
   Talk("Priest", {"Do you need a help?", "I will help you"});
   Kill({"Priest"});
-  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Shrine");
+  EXPECT_EQ(Shown(Player().Notices().questFailed), "Quest failed:Shrine");
   EXPECT_EQ(Quests().containerForList->ChildCount(), 4);
   Reload();
 
   ClickInJournal("Find Dragon scroll");
   Do("set prestige -100");
   driver.Wait(0.1f);
-  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Survey");
+  EXPECT_EQ(Shown(Player().Notices().questFailed), "Quest failed:Survey");
   EXPECT_EQ(Quests().containerForList->ChildCount(), 1);
   Reload();
 }
@@ -150,8 +151,8 @@ TEST_F(VillageQuests, FailWithoutANoticeWhileAWindowIsOpen) {
   Do("set prestige -100");
   driver.Wait(0.1f);
   EXPECT_FALSE(Quests().headOfGuardQuest.entry);
-  EXPECT_FALSE(Player().questFailed->IsActive());
-  EXPECT_EQ(Player().questFailed->FindDownward<Text>()->text, "Quest failed:Kill bandits");
+  EXPECT_FALSE(Player().Notices().questFailed->IsActive());
+  EXPECT_EQ(Player().Notices().questFailed->FindDownward<Text>()->text, "Quest failed:Kill bandits");
 }
 
 }  // namespace

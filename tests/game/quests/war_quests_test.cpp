@@ -1,3 +1,4 @@
+#include "game/player/player_notices.h"
 #include "game/quests/story_test.h"
 #include "names/scenes.h"
 
@@ -180,7 +181,7 @@ TEST_F(WarQuests, FailWithTheirCommanderOrHisTrust) {
   Talk("HeadOfRoyalists", {"Do you need a help?", "I will help you"});
   const Json slot = Do("save")["slot"];
   Kill({"HeadOfRoyalists"});
-  EXPECT_EQ(Shown(Player().questFailed), "Quest failed:Traitor");
+  EXPECT_EQ(Shown(Player().Notices().questFailed), "Quest failed:Traitor");
   Do("load " + slot.dump());
   The<GameManager>().royalistAttackedByPlayer = true;
   driver.RunFrame();
