@@ -11,6 +11,19 @@ class GuardAI;
 struct CivilianData;
 struct Trade;
 
+// How an alarm frightens a villager. The defaults are those of a warrior's call.
+struct Fright {
+  // Whether it counts among the player's enemies now, if it flees him, or once it sees him.
+  enum class Counted { IfEnemy, OnSight };
+  // Whether it runs and looks for a guard at once, or in its own frame.
+  enum class Flight { InItsFrame, AtOnce };
+
+  OldEnemy old = OldEnemy::Forgotten;
+  Noticed player = Noticed::IfEnemy;
+  Counted counted = Counted::IfEnemy;
+  Flight flight = Flight::InItsFrame;
+};
+
 // An unarmed villager. Attacked, it runs to a guard and then flees until all is quiet.
 class CivilianAI final : public Inhabitant {
  public:
@@ -33,10 +46,8 @@ class CivilianAI final : public Inhabitant {
   void Die();
 
   // Flight (civilian_flight.cpp). None of this reaches a body.
-  // Flees from `enemy` and starts RunRegimeCancel. The player is detected, and has one more enemy.
-  void Frighten(ObjectHandle enemy);
-  // Takes flight from the attacker it has, at once.
-  void Bolt();
+  // Flees from `enemy`, or the attacker it has, as `how` says, and starts RunRegimeCancel.
+  void Frighten(ObjectHandle enemy, Fright how = {});
   // Sets the guards around it on its attacker, and frightens the villagers.
   void CallNear();
   void FindGuard();

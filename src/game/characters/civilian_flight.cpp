@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/civilian_ai.h"
+#include "game/characters/flight_areas.h"
 #include "game/characters/fraction_trigger.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
@@ -17,47 +18,32 @@ namespace {
 constexpr float kGuardReached = 3, kFlightPointReached = 1.5f;
 constexpr int kCandidatesAFrame = 4;
 
-// Where flight points are drawn, bounds included.
-struct FlightArea {
-  int west, east, south, north;
-};
-constexpr FlightArea kVillage{20, 100, 0, 90}, kBanditCountry{50, 99, -99, -50};
-
 bool IsFree(const GuardAI& guard) { return guard.IsLiving() && !guard.isAlerted; }
 
 }  // namespace
 
-void CivilianAI::Frighten(ObjectHandle enemy) {
+void CivilianAI::Frighten(ObjectHandle enemy, Fright how) {
   if (!IsLiving()) return;
-  attacker = enemy;
+  if (!attacker || how.old == OldEnemy::Forgotten) attacker = enemy;
   hasBeenAttacked = true;
+  const bool atOnce = how.flight == Fright::Flight::AtOnce;
+  if (atOnce && !IsStunned()) Run();
   StartRoutine(&CivilianAI::RunRegimeCancel);
-  if (!IsPlayer(enemy)) return;
-  DetectPlayer();
-  JoinCombatCount();
-}
-
-void CivilianAI::Bolt() {
-  if (!IsLiving()) return;
-  hasBeenAttacked = true;
-  if (!IsStunned()) Run();
-  StartRoutine(&CivilianAI::RunRegimeCancel);
-  FindGuard();
+  if (LearnsOfPlayer(how.player, attacker)) DetectPlayer();
+  if (how.counted == Fright::Counted::IfEnemy && IsPlayer(attacker)) JoinCombatCount();
+  if (atOnce) FindGuard();
 }
 
 // In such an uproar the player is noticed, whoever the attacker is.
 void CivilianAI::CallNear() {
   const Tag protectors = IsTraitor(Object()) ? tag::kBandit : tag::kVillageGuard;
   GetScene().ForEach<GuardAI>([&](GuardAI& guard) {
-    if (!guard.Object().HasTag(protectors) || !IsInEarshot(guard)) return;
-    guard.DetectPlayer();
-    guard.Alert(attacker);
+    if (guard.Object().HasTag(protectors) && IsInEarshot(guard))
+      guard.Alert(attacker, {.player = Noticed::Always});
   });
   if (IsTraitor(Object())) return;
   GetScene().ForEach<CivilianAI>([&](CivilianAI& villager) {
-    if (!IsInEarshot(villager)) return;
-    villager.DetectPlayer();
-    villager.Frighten(attacker);
+    if (IsInEarshot(villager)) villager.Frighten(attacker, {.player = Noticed::Always});
   });
 }
 
@@ -95,9 +81,9 @@ ObjectHandle CivilianAI::NearestFreeGuard() const {
   return nearest;
 }
 
+// The call that follows raises the guard with the rest.
 void CivilianAI::TellGuard(GuardAI& guard) {
-  guard.isAlerted = true;
-  guard.objectToAttack = attacker;
+  guard.Alert(attacker, {.player = Noticed::Never, .checks = WarriorAlarm::Checks::FromChase});
   guardFound = true;
   guardToRun = nullptr;
   CallNear();
@@ -112,7 +98,7 @@ void CivilianAI::RunAwayFromPlayer() {
 }
 
 void CivilianAI::ChooseFlightPoint() {
-  const FlightArea area = IsTraitor(Object()) ? kBanditCountry : kVillage;
+  const FlightArea area = IsTraitor(Object()) ? kBanditCountryFlight : kVillageFlight;
   for (int tried = 0; tried < kCandidatesAFrame && !foundWay; ++tried) {
     const Vec3 point{GetRandom().Int(area.west, area.east), Position().y,
                      GetRandom().Int(area.south, area.north)};

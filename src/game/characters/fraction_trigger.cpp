@@ -104,10 +104,10 @@ void FractionTrigger::React(GuardAI& warrior, SceneObject& newcomer) {
 void FractionTrigger::Target(GuardAI& warrior, SceneObject& enemy) {
   const ObjectHandle current = warrior.objectToAttack;
   if (current && !IsMorePressing(enemy, *current) && IsAlive(*current)) return;
-  warrior.objectToAttack = enemy;
-  if (!current && !warrior.isAlerted) warrior.CallNear();
+  const bool callsNear = !current && !warrior.isAlerted;
+  warrior.Alert(enemy, {.player = Noticed::Never, .checks = WarriorAlarm::Checks::FromChase});
+  if (callsNear) warrior.CallNear();
   if (!current && IsPlayerSide(enemy.GetTag())) warrior.detection = Inhabitant::kFullDetection;
-  warrior.isAlerted = true;
   warrior.Get<NavAgent>()->SetDestination(enemy.Position());
 }
 
@@ -124,12 +124,11 @@ void FractionTrigger::Alarm(CivilianAI& villager, SceneObject& enemy) {
   const ObjectHandle current = villager.attacker;
   // One who has fallen stays the attacker: the next enemy frightens the villager again, but the guards still
   // hear of the one it saw strike, and see to any newcomer with their own eyes.
-  if (!current || (IsMorePressing(enemy, *current) && IsAlive(*current))) {
-    villager.attacker = enemy;
-  } else if (!villager.hasBeenAttacked) {
-    villager.CallNear();
-  }
-  villager.Bolt();
+  const bool takesNewcomer = !current || (IsMorePressing(enemy, *current) && IsAlive(*current));
+  if (!takesNewcomer && !villager.hasBeenAttacked) villager.CallNear();
+  villager.Frighten(
+      takesNewcomer ? ObjectHandle(enemy) : current,
+      {.player = Noticed::Never, .counted = Fright::Counted::OnSight, .flight = Fright::Flight::AtOnce});
 }
 
 }  // namespace valley

@@ -11,6 +11,16 @@ class SummonedAI;
 class Victim;
 struct GuardData;
 
+// How an alarm raises a warrior. The defaults are those of an ally's call.
+struct WarriorAlarm {
+  // Whether it starts CancelAlert now, or leaves that to the chase.
+  enum class Checks { FromNow, FromChase };
+
+  OldEnemy old = OldEnemy::Forgotten;
+  Noticed player = Noticed::IfEnemy;
+  Checks checks = Checks::FromNow;
+};
+
 // A warrior of any side, which is the tag of its object.
 class GuardAI final : public Inhabitant {
  public:
@@ -43,8 +53,8 @@ class GuardAI final : public Inhabitant {
   void MarchTo(Vec3 post);
 
   // Alerts (guard_alerts.cpp). None of them reaches a body.
-  // Fights `target` from now on, detecting it if it is the player, and starts CancelAlert.
-  void Alert(ObjectHandle target);
+  // Fights `enemy` from now on, or the one it has, as `how` says.
+  void Alert(ObjectHandle enemy, WarriorAlarm how = {});
   // Sets the allies around it on its own target.
   void CallNear();
   // Stands down once no enemy is near, looking every half minute.

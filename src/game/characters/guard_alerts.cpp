@@ -13,12 +13,12 @@ namespace valley {
 
 using namespace clip;
 
-void GuardAI::Alert(ObjectHandle target) {
+void GuardAI::Alert(ObjectHandle enemy, WarriorAlarm how) {
   if (!IsLiving()) return;
-  if (IsPlayer(target)) DetectPlayer();
-  objectToAttack = target;
+  if (!objectToAttack || how.old == OldEnemy::Forgotten) objectToAttack = enemy;
+  if (LearnsOfPlayer(how.player, objectToAttack)) DetectPlayer();
   isAlerted = true;
-  StartRoutine(&GuardAI::CancelAlert);
+  if (how.checks == WarriorAlarm::Checks::FromNow) StartRoutine(&GuardAI::CancelAlert);
 }
 
 // Royalists call nobody.

@@ -1,5 +1,6 @@
 // What a warrior's blow does at the moment its clip strikes.
 #include "game/characters/guard_ai.h"
+#include "game/combat/armor_practice.h"
 #include "game/combat/fighting.h"
 #include "game/combat/victim.h"
 #include "game/core/audio_manager.h"
@@ -10,7 +11,6 @@ namespace {
 using enum Victim::Kind;
 
 constexpr float kReach = 4, kPlainReachForVillagers = 3;
-constexpr int kPowerFactor = 2;
 
 // A mage's summon passes for a warrior.
 bool IsOfKind(SceneObject& character, Victim::Kind kind) {
@@ -32,14 +32,14 @@ std::optional<Victim> GuardAI::VictimAhead() const {
 }
 
 bool GuardAI::Reaches(const Victim& victim, float reach) const {
-  return victim.IsAlive() && Distance(Position(), victim.Object().Position()) <= reach;
+  return victim.IsAlive() && victim.IsWithin(reach, Position());
 }
 
 void GuardAI::Damage() {
   const std::optional<Victim> victim = VictimAhead();
   if (!victim) return;
   const auto& sounds = The<AudioManager>();
-  if (victim->Is(Player) ? PayForBlock(GetScene()) : victim->IsBlocking()) {
+  if (victim->Stops(Blow::Plain)) {
     selfAudio->PlayOnce(sounds.blockSound);
   } else if (Reaches(*victim, victim->Is(Villager) ? kPlainReachForVillagers : kReach)) {
     victim->Hurt(damage);
@@ -57,7 +57,7 @@ void GuardAI::HugeDamage() {
   selfAudio->PlayOnce(sound);  // a second power blow in a row is heard again
   if (victim->Is(Player)) PractiseArmor(GetScene());
   victim->Stagger();
-  victim->Hurt(damage, kPowerFactor);
+  victim->Hurt(damage, victim->Times(Blow::Power));
   victim->Stun();
 }
 

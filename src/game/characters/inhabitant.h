@@ -12,6 +12,13 @@ class AudioSource;
 class CitizenAIPatrol;
 class NavAgent;
 
+// How an alarm reaches a warrior or a villager (GuardAI::Alert, CivilianAI::Frighten).
+// Whether one who already fights or flees someone goes on so, or takes the enemy that the alarm names.
+enum class OldEnemy { Forgotten, Kept };
+// Whom the alarm gives the player away to: everyone it raises, those whom it sets on the player, or nobody,
+// who must then see him for themselves.
+enum class Noticed { Always, IfEnemy, Never };
+
 // What warriors and villagers have in common: health, a home post, perhaps a patrol, and an eye on the
 // player.
 class Inhabitant : public Script {
@@ -45,6 +52,9 @@ class Inhabitant : public Script {
 
   void FindOwnParts();
   bool IsPlayer(ObjectHandle object) const;
+  bool LearnsOfPlayer(Noticed noticed, ObjectHandle enemy) const {
+    return noticed == Noticed::Always || (noticed == Noticed::IfEnemy && IsPlayer(enemy));
+  }
   bool IsStunned() const;
   bool IsPatrolling() const;
   bool IsNear(const Component& other) const { return Distance(Position(), other.Position()) < kAlarmRadius; }

@@ -67,7 +67,8 @@ struct Deed {
   void RaiseWarriors() const {
     for (const Handle<GuardAI>& warrior : LivingNear<GuardAI>(victim)) {
       if (!Defends(*warrior, side) || !IsKnownTo(warrior->Object(), false)) continue;
-      Alert(*warrior, player, means == Means::Blow ? OldEnemy::Forgotten : OldEnemy::Kept);
+      const OldEnemy old = means == Means::Blow ? OldEnemy::Forgotten : OldEnemy::Kept;
+      warrior->Alert(player, {.old = old, .player = Noticed::Always});
       warrior->CallNear();
     }
   }
@@ -81,10 +82,6 @@ struct Deed {
     }
   }
 };
-
-ObjectHandle Choose(ObjectHandle oldEnemy, SceneObject& newEnemy, OldEnemy old) {
-  return oldEnemy && old == OldEnemy::Kept ? oldEnemy : newEnemy;
-}
 
 }  // namespace
 
@@ -110,30 +107,10 @@ void RaiseWitnesses(const Collider& struck, Means means) {
 void RaiseSide(const Collider& struck, Means means, const SceneObject& missile, SceneObject& shooter) {
   const Tag side = SideOf(struck, means);
   for (const Handle<GuardAI>& warrior : LivingNear<GuardAI>(missile)) {
-    if (Defends(*warrior, side)) AlertAgainst(*warrior, shooter);
+    if (Defends(*warrior, side)) warrior->Alert(shooter, {.old = OldEnemy::Kept, .player = Noticed::Never});
   }
   if (!IsVillageSide(side)) return;
   for (const Handle<CivilianAI>& villager : LivingNear<CivilianAI>(missile)) villager->Frighten(shooter);
-}
-
-void AlertAgainst(GuardAI& warrior, SceneObject& shooter) {
-  if (!warrior.IsLiving()) return;
-  warrior.objectToAttack = Choose(warrior.objectToAttack, shooter, OldEnemy::Kept);
-  warrior.isAlerted = true;
-  warrior.StartRoutine(&GuardAI::CancelAlert);
-}
-
-void Alert(GuardAI& warrior, SceneObject& enemy, OldEnemy old) {
-  warrior.DetectPlayer();
-  warrior.Alert(Choose(warrior.objectToAttack, enemy, old));
-}
-
-void Alert(CivilianAI& villager, SceneObject& enemy, OldEnemy old) {
-  if (!villager.IsLiving()) return;
-  villager.DetectPlayer();
-  villager.attacker = Choose(villager.attacker, enemy, old);
-  villager.hasBeenAttacked = true;
-  villager.StartRoutine(&CivilianAI::RunRegimeCancel);
 }
 
 void Provoke(Scene& scene, Tag side) {

@@ -5,9 +5,6 @@
 // Who takes notice when someone is hurt. None of this ever reaches the dead.
 namespace valley {
 
-class CivilianAI;
-class GuardAI;
-
 // What the hurt was done with. A failed theft counts as a blow.
 enum class Means { Blow, Arrow, Fireball };
 
@@ -22,14 +19,6 @@ bool Witnesses(const SceneObject& witness, const SceneObject& victim);
 void RaiseWitnesses(const Collider& struck, Means means);
 // Someone else's missile has struck: the victim's side around it turns on the shooter.
 void RaiseSide(const Collider& struck, Means means, const SceneObject& missile, SceneObject& shooter);
-
-// These two notice the player, and take `enemy` for theirs until their next check finds all quiet.
-enum class OldEnemy { Forgotten, Kept };
-void Alert(GuardAI& warrior, SceneObject& enemy, OldEnemy old);
-void Alert(CivilianAI& villager, SceneObject& enemy, OldEnemy old);
-// Another side's shooter: the warrior turns on him, or keeps the enemy he had, and learns nothing of the
-// player.
-void AlertAgainst(GuardAI& warrior, SceneObject& shooter);
 
 // Makes the side with this tag hostile to the player, if it was not so from the start.
 void Provoke(Scene& scene, Tag side);

@@ -91,7 +91,9 @@ void Arrow::StrikeShield(const Contact& contact) {
   canDamage = true;
   Stick(contact.other.Object(), contact.point);
   GuardAI& guard = *bearer.Get<GuardAI>();
-  missile.IsPlayers() ? Alert(guard, *shooter, OldEnemy::Kept) : AlertAgainst(guard, *shooter);
+  // Another side's archer gives nothing away of the player.
+  guard.Alert(*shooter,
+              {.old = OldEnemy::Kept, .player = missile.IsPlayers() ? Noticed::Always : Noticed::Never});
   const bool isExcused = bearer.HasTag(tag::kRoyalist) && IsQuestRoyalist(bearer);
   if (missile.IsPlayers() && !isExcused) Provoke(GetScene(), bearer.GetTag());
   if (!IsFairGame(bearer)) missile.CallNear(contact.other);

@@ -4,6 +4,7 @@
 #include "game/characters/civilian_ai.h"
 #include "game/characters/guard_ai.h"
 #include "game/characters/sides.h"
+#include "game/combat/armor_practice.h"
 #include "game/combat/summoned_ai.h"
 #include "game/combat/victim.h"
 #include "game/player/player_controller.h"
@@ -14,18 +15,22 @@ namespace {
 
 using enum Victim::Kind;
 
+// The player is known at once, but counts the villager among his enemies only once it sees him.
 void AlertVillager(const Missile& missile, CivilianAI& villager) {
-  if (missile.means == Means::Fireball) return Alert(villager, missile.shooter, OldEnemy::Kept);
+  const bool isFireball = missile.means == Means::Fireball;
   // An arrow always names the attacker, but starts a flight only where there was none to name.
-  const bool flees = villager.hasBeenAttacked || !villager.attacker;
-  Alert(villager, missile.shooter, OldEnemy::Forgotten);
+  const bool flees = isFireball || villager.hasBeenAttacked || !villager.attacker;
+  villager.Frighten(missile.shooter, {.old = isFireball ? OldEnemy::Kept : OldEnemy::Forgotten,
+                                      .player = Noticed::Always,
+                                      .counted = Fright::Counted::OnSight});
   villager.hasBeenAttacked = flees;
 }
 
 void AlertSurvivor(const Missile& missile, const Victim& victim) {
   SceneObject& root = victim.Object();
   if (victim.Is(Villager) && !IsTraitor(root)) AlertVillager(missile, *root.Get<CivilianAI>());
-  if (victim.Is(Warrior)) Alert(*root.Get<GuardAI>(), missile.shooter, OldEnemy::Kept);
+  if (victim.Is(Warrior))
+    root.Get<GuardAI>()->Alert(missile.shooter, {.old = OldEnemy::Kept, .player = Noticed::Always});
   if (victim.Is(SideSummon)) {
     SummonedAI& summon = *root.Get<SummonedAI>();
     missile.shooter.Get<PlayerController>()->isDetected = true;

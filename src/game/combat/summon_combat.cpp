@@ -1,5 +1,6 @@
 // A summon's blows and shots. They provoke no side and raise no alarm.
 #include "engine/animation/animator.h"
+#include "game/combat/armor_practice.h"
 #include "game/combat/arrow.h"
 #include "game/combat/fighting.h"
 #include "game/combat/summoned_ai.h"
@@ -30,7 +31,8 @@ void SummonedAI::DamageControl() {
   const MeleeMove move = RollMeleeMove(GetRandom());
   const std::optional<RayHit> hit = isAttacking ? std::nullopt : CastBlow(Object(), kSizingUpRays);
   const auto isInTheWay = [&](const Victim& victim) {
-    return victim.IsAlive() && Reaches(victim, kAttackRange) && Resembles(victim, *objectToAttack);
+    return victim.IsAlive() && victim.IsWithin(kAttackRange, Position()) &&
+           Resembles(victim, *objectToAttack);
   };
   if (!hit || std::ranges::none_of(Victim::AllOf(hit->collider->Root()), isInTheWay)) return;
   PlayMeleeMove(GetAnimator(), move, clip::kSummonedBlock);
@@ -75,28 +77,24 @@ void SummonedAI::Strike(void (SummonedAI::*blow)(const Victim& struck, const Vic
 
 void SummonedAI::Damage(const Victim& struck, const Victim& target) {
   const auto& sounds = The<AudioManager>();
-  const bool reaches = Reaches(struck, kMeleeRange);
+  const bool reaches = struck.IsWithin(kMeleeRange, Position());
+  // The player's raised block holds it off even when he cannot pay for it, and he pays at any distance.
   if (reaches && struck.IsAlive() && !struck.IsBlocking()) {
     target.Hurt(damage);
     SelfAudio().PlayOnce(sounds.attackSound);
     if (ServesPlayer()) struck.CreditIfKilled();
   }
-  const bool isBlocked = struck.Is(Player) ? PayForBlock(GetScene()) : reaches && struck.IsBlocking();
-  if (isBlocked) SelfAudio().PlayOnce(sounds.blockSound);
+  if ((reaches || struck.Is(Player)) && struck.Stops(Blow::Plain)) SelfAudio().PlayOnce(sounds.blockSound);
 }
 
 void SummonedAI::HugeDamage(const Victim& struck, const Victim& target) {
-  if (!struck.IsAlive() || !Reaches(struck, kMeleeRange)) return;
+  if (!struck.IsAlive() || !struck.IsWithin(kMeleeRange, Position())) return;
   SelfAudio().PlayOnce(The<AudioManager>().hugeAttackSound);  // a second power blow in a row is heard again
   struck.Stagger();
-  target.Hurt(damage, target.IsSummon() ? 1 : 2);
+  target.Hurt(damage, target.Times(Blow::Power, Victim::Striker::Summon));
   target.DropBlock();
   struck.Stun();
   if (ServesPlayer()) struck.CreditIfKilled();
-}
-
-bool SummonedAI::Reaches(const Victim& victim, float range) const {
-  return Distance(Position(), victim.Object().Position()) <= range;
 }
 
 void SummonedAI::BowSimpleDamage() {

@@ -79,7 +79,6 @@ class SummonedAI final : public Script {
   void Strike(void (SummonedAI::*blow)(const Victim& struck, const Victim& target));
   void Damage(const Victim& struck, const Victim& target);
   void HugeDamage(const Victim& struck, const Victim& target);
-  bool Reaches(const Victim& victim, float range) const;
   void BowSimpleDamage();
 };
 

@@ -8,9 +8,7 @@
 #include "game/characters/sides.h"
 #include "game/combat/armor.h"
 #include "game/combat/summoned_ai.h"
-#include "game/items/inventory.h"
 #include "game/player/player_controller.h"
-#include "game/skills/skill_manager.h"
 #include "game/wildlife/animal_ai.h"
 #include "names/clips.h"
 
@@ -18,9 +16,17 @@ namespace valley {
 namespace {
 
 using enum Victim::Kind;
+using namespace clip;
 
 constexpr Victim::Kind kKinds[] = {Villager, Warrior, SideSummon, OwnSummon, Animal, Player};
 constexpr int kBlockedBlowCost = 10;
+
+// False if he is not blocking, or has too little left.
+bool PayForBlock(PlayerController& player) {
+  const bool pays = player.block && player.currentStamina >= kBlockedBlowCost;
+  if (pays) player.currentStamina -= kBlockedBlowCost;
+  return pays;
+}
 
 }  // namespace
 
@@ -77,8 +83,21 @@ void Victim::CreditIfKilled() const {
   if (!IsAlive() && experience_) root_->GetScene().The<PlayerController>().CreditKill(*experience_);
 }
 
+bool Victim::Stops(Blow blow) const {
+  if (blow == Blow::Power) return false;
+  return Is(Player) ? PayForBlock(*root_->Get<PlayerController>()) : IsBlocking();
+}
+
+int Victim::Times(Blow blow, Striker striker) const {
+  if (blow == Blow::Plain || (striker == Striker::Summon && IsSummon())) return 1;
+  return kPowerFactor;
+}
+
+bool Victim::IsWithin(float reach, Vec3 striker) const {
+  return Distance(striker, root_->Position()) <= reach;
+}
+
 void Victim::Stagger() const {
-  using namespace clip;
   if (Is(Animal)) return;
   Animator& animator = *root_->Get<Animator>();
   for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking, kIsDrawingArrow, kIsRunning}) {
@@ -87,6 +106,24 @@ void Victim::Stagger() const {
   animator.speed = 1;  // a warrior holds his block by stopping his clip
   root_->Get<AudioSource>()->SetClip(nullptr);
   DropBlock();
+}
+
+void Victim::Interrupt() const {
+  if (!Is(Warrior) && !IsSummon()) return;
+  for (const ClipBool name : {kIsAttacking, kIsHugeAttacking, kIsBlocking})
+    root_->Get<Animator>()->SetBool(name, false);
+}
+
+void Victim::Overpower() const {
+  Stun();
+  DropBlock();
+  if (Is(Villager)) root_->Get<AudioSource>()->SetClip(nullptr);
+  if (Is(Warrior)) root_->Get<GuardAI>()->StopRoutines(&GuardAI::TimeForBlock);
+  if (Is(SideSummon)) root_->Get<SummonedAI>()->StopRoutines(&SummonedAI::CancelBlock);
+  if (Is(Warrior) || Is(SideSummon)) {
+    root_->Get<Animator>()->SetBool(kIsBlocking, false);
+    root_->Get<Animator>()->speed = 1;
+  }
 }
 
 void Victim::DropBlock() const {
@@ -102,20 +139,6 @@ bool HasFallen(SceneObject& root) {
     const std::optional<Victim> victim = Victim::Of(root, kind);
     return victim && !victim->IsAlive();
   });
-}
-
-void PractiseArmor(Scene& scene) {
-  const Handle<Item> worn = scene.The<Inventory>().armorImage->item;
-  auto& skills = scene.The<SkillManager>();
-  if (!worn || worn->weaponType == WeaponType::LightArmor) skills.Practise(Stat::LightArmor);
-  if (worn && worn->weaponType == WeaponType::HardArmor) skills.Practise(Stat::HardArmor);
-}
-
-bool PayForBlock(Scene& scene) {
-  auto& player = scene.The<PlayerController>();
-  const bool pays = player.block && player.currentStamina >= kBlockedBlowCost;
-  if (pays) player.currentStamina -= kBlockedBlowCost;
-  return pays;
 }
 
 }  // namespace valley

@@ -7,6 +7,9 @@
 
 namespace valley {
 
+// No block stops a power blow, and it does the damage of several plain ones.
+enum class Blow { Plain, Power };
+
 // Someone who can be hurt, as blows, arrows and fireballs see him. Good until the end of the frame.
 class Victim {
  public:
@@ -18,6 +21,9 @@ class Victim {
     Animal,
     Player,
   };
+  // Whose blow it is, where that makes a difference.
+  enum class Striker { Fighter, Summon };
+  static constexpr int kPowerFactor = 2;
 
   // None unless the root has both the tag and the script of that kind.
   static std::optional<Victim> Of(SceneObject& root, Kind kind);
@@ -37,9 +43,20 @@ class Victim {
   // If he is dead and was worth any, the player gets his experience.
   void CreditIfKilled() const;
 
+  // Whether his block stops the blow. The player's costs him stamina, and gives way when he has too little.
+  bool Stops(Blow blow) const;
+  // How many times its damage the blow does him. A summon's power blow is no stronger on another summon.
+  int Times(Blow blow, Striker striker = Striker::Fighter) const;
+  // Whether he stands within `reach` of the striker's feet.
+  bool IsWithin(float reach, Vec3 striker) const;
+
   // What a fighter's power hit does besides hurting: he drops what he was doing, his block too, and falls
   // silent.
   void Stagger() const;
+  // What the player's do: a plain blow spoils whatever a fighter had begun, and a power blow stuns and
+  // breaks a block.
+  void Interrupt() const;
+  void Overpower() const;
   void DropBlock() const;
   // Not the dead, and not animals.
   void Stun() const;
@@ -57,10 +74,5 @@ class Victim {
 
 // Whether any of a character's kinds is dead.
 bool HasFallen(SceneObject& root);
-
-// A hit on the player trains the kind of body armor that he wears; light, when he wears none.
-void PractiseArmor(Scene& scene);
-// A blow on the player's block costs him stamina. False if he is not blocking, or has too little left.
-bool PayForBlock(Scene& scene);
 
 }  // namespace valley

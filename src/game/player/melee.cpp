@@ -35,28 +35,6 @@ const Armament* ArmamentOf(const Handle<Item>& weapon) {
   return weapon->weaponType == WeaponType::TwoHand ? &kTwoHanded : nullptr;
 }
 
-// A plain blow spoils whatever a fighter had begun.
-void Interrupt(const Victim& victim) {
-  if (!victim.Is(Warrior) && !victim.IsSummon()) return;
-  for (const ClipBool name : {clip::kIsAttacking, clip::kIsHugeAttacking, clip::kIsBlocking}) {
-    victim.Object().Get<Animator>()->SetBool(name, false);
-  }
-}
-
-// A power blow stuns, and breaks a block.
-void Overpower(const Victim& victim) {
-  SceneObject& root = victim.Object();
-  victim.Stun();
-  victim.DropBlock();
-  if (victim.Is(Villager)) root.Get<AudioSource>()->SetClip(nullptr);
-  if (victim.Is(Warrior)) root.Get<GuardAI>()->StopRoutines(&GuardAI::TimeForBlock);
-  if (victim.Is(SideSummon)) root.Get<SummonedAI>()->StopRoutines(&SummonedAI::CancelBlock);
-  if (victim.Is(Warrior) || victim.Is(SideSummon)) {
-    root.Get<Animator>()->SetBool(clip::kIsBlocking, false);
-    root.Get<Animator>()->speed = 1;
-  }
-}
-
 }  // namespace
 
 void PlayerController::Damage() {
@@ -78,7 +56,7 @@ void PlayerController::Strike(Blow blow) {
 
   for (const Victim& victim : Victim::AllOf(struck.Root())) {
     if (!victim.IsAlive()) continue;
-    const bool isBlocked = blow == Blow::Plain && victim.IsBlocking();
+    const bool isBlocked = victim.Stops(blow);
     SoundAndPractise(blow, isBlocked);
     if (!isBlocked) Land(blow, victim);
     if (!IsFairGame(victim.Object())) RaiseWitnesses(struck, Means::Blow);
@@ -100,8 +78,8 @@ void PlayerController::Land(Blow blow, const Victim& victim) {
   // There is no sneaking up on one's own summon: a plain blow is held back, and a power blow is no stronger.
   if (victim.Is(OwnSummon) && blow == Blow::Plain && IsSneaking()) return;
   const int sneakFactor = victim.Is(OwnSummon) ? 1 : SneakFactor();
-  victim.Hurt(The<HandWeaponScript>().weaponDamage, sneakFactor * (blow == Blow::Power ? 2 : 1));
-  blow == Blow::Power ? Overpower(victim) : Interrupt(victim);
+  victim.Hurt(The<HandWeaponScript>().weaponDamage, sneakFactor * victim.Times(blow));
+  blow == Blow::Power ? victim.Overpower() : victim.Interrupt();
   if (victim.IsAlive()) AlertSurvivor(blow, victim);
   victim.CreditIfKilled();
   ProvokeSideOf(victim.Object());
@@ -109,8 +87,11 @@ void PlayerController::Land(Blow blow, const Victim& victim) {
 
 void PlayerController::AlertSurvivor(Blow blow, const Victim& victim) {
   SceneObject& root = victim.Object();
-  if (victim.Is(Villager) && !IsTraitor(root)) Alert(*root.Get<CivilianAI>(), Object(), OldEnemy::Forgotten);
-  if (victim.Is(Warrior)) Alert(*root.Get<GuardAI>(), Object(), OldEnemy::Forgotten);
+  // He is known at once, but counts the villager among his enemies only once it sees him.
+  if (victim.Is(Villager) && !IsTraitor(root))
+    root.Get<CivilianAI>()->Frighten(Object(),
+                                     {.player = Noticed::Always, .counted = Fright::Counted::OnSight});
+  if (victim.Is(Warrior)) root.Get<GuardAI>()->Alert(Object(), {.player = Noticed::Always});
   if (victim.Is(SideSummon)) {
     SummonedAI& summon = *root.Get<SummonedAI>();
     isDetected = true;

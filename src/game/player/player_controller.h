@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/script.h"
+#include "game/combat/victim.h"
 #include "game/player/hands.h"
 
 namespace valley {
@@ -15,7 +16,6 @@ class Camera;
 class Item;
 class PlayerNotices;
 class SummonedAI;
-class Victim;
 struct PlayerData;
 
 // The player's numbers, which all the game reads and writes.
@@ -161,7 +161,6 @@ class PlayerController final : public Script, public PlayerStats {
   Routine NullCollisionCount();
   Routine SetAddToCollisionCount();
 
-  enum class Blow { Plain, Power };
   void Strike(Blow blow);
   void SoundAndPractise(Blow blow, bool isBlocked);
   void Land(Blow blow, const Victim& victim);

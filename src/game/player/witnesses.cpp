@@ -7,6 +7,15 @@
 #include "names/tags.h"
 
 namespace valley {
+namespace {
+
+// A thief is known at once to the one who catches him.
+void TurnOnThief(GuardAI& warrior, SceneObject& thief) { warrior.Alert(thief, {.player = Noticed::Always}); }
+void TurnOnThief(CivilianAI& villager, SceneObject& thief) {
+  villager.Frighten(thief, {.player = Noticed::Always, .counted = Fright::Counted::OnSight});
+}
+
+}  // namespace
 
 void PlayerController::CallNear() {
   if (const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Panel))
@@ -16,7 +25,7 @@ void PlayerController::CallNear() {
 void PlayerController::CheckIfSee() {
   const auto catchInTheAct = [&](auto& watcher, Tag side) {
     if (!watcher.IsLiving()) return;
-    Alert(watcher, Object(), OldEnemy::Forgotten);
+    TurnOnThief(watcher, Object());
     Provoke(GetScene(), side);
     CallNear();
   };

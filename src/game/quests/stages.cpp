@@ -3,6 +3,7 @@
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
 #include "game/quests/quest_manager.h"
+#include "game/quests/story_posts.h"
 #include "names/items.h"
 #include "names/objects.h"
 
@@ -10,12 +11,6 @@ namespace valley {
 namespace {
 
 using namespace object_name;
-
-constexpr Vec3 kAltar{-94.6f, 23.6f, -38.8f};
-// These read like angles in degrees, but they have always been the sword's quaternion: made unit length, a
-// half turn that lays the blade flat on the altar, point to the south. Saves hold the sword as it lies, so it
-// stays.
-const Quat kSwordOnAltar = glm::normalize(Quat(0, 11.3f, 87.87f, -89.8f));
 
 }  // namespace
 
@@ -37,7 +32,8 @@ void QuestManager::SpecialQuestStageOne() {
 
 void QuestManager::SpecialQuestStageTwo() {
   Hide({artelitStone});
-  GetScene().Instantiate(The<Inventory>().Template(item_key::kArtelitSword).Object(), kAltar, kSwordOnAltar);
+  GetScene().Instantiate(The<Inventory>().Template(item_key::kArtelitSword).Object(), post::kAltar,
+                         post::kSwordOnAltar);
   AdvanceQuestStage(paladinSpecialQuest, shrine_stage::kStoneHeard);
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/labels.h"
 #include "game/items/loot.h"
 #include "game/quests/quest_manager.h"
+#include "game/quests/story_posts.h"
 #include "names/clips.h"
 #include "names/objects.h"
 #include "names/tags.h"
@@ -20,17 +21,7 @@ namespace valley {
 namespace {
 
 using namespace traitor_stage;
-
-struct Stand {
-  Vec3 position;
-  float yaw;
-};
-constexpr Stand kBobsPost{{63.73f, 21.718f, 26.188f}, 0};
-constexpr Stand kInCage{{44.054f, 22.269f, 65.673f}, -243};
-// In the bandits' camp: where Solovey turns up, where he runs to, and where his bandit does.
-constexpr Stand kHideout{{73.6f, 22.3f, -101}, -59};
-constexpr Stand kRefuge{{73.6f, 21.7f, -101}, -59};
-constexpr Stand kBanditsRefuge{{71, 22, -100}, 126};
+using namespace post;
 
 constexpr float kMeetingRadius = 10, kEscapeRadius = 30;
 constexpr float kHurrying = 4;

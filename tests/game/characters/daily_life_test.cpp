@@ -1,12 +1,25 @@
 #include "cast_test.h"
 #include "game/characters/citizen_ai_patrol.h"
+#include "game/characters/flight_areas.h"
 #include "game/characters/trades.h"
 #include "game/dialogue/dialogue_manager.h"
 
 namespace valley {
 namespace {
 
-using DailyLife = CastTest;
+class DailyLife : public CastTest {
+ protected:
+  // The player frightens a villager who has a guard some way off.
+  CivilianAI& FrightenAwayFromTheGuard() {
+    Begin("paladin");
+    MakePlayerTough();
+    Put("Villager1", Stage(-6, 0));
+    Put("Guard", Stage(8, 4));
+    PutPlayer(Stage(-7.5f, 0));
+    Villager("Villager1").Frighten(Player().Object());
+    return Villager("Villager1");
+  }
+};
 
 TEST_F(DailyLife, PatrolsTurnAtTheirEndsAndWorkersGoRoundWhileNobodyIsAlarmed) {
   Begin("paladin");
@@ -68,12 +81,7 @@ TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
 }
 
 TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
-  Begin("paladin");
-  MakePlayerTough();
-  Put("Villager1", Stage(-6, 0));
-  Put("Guard", Stage(8, 4));
-  PutPlayer(Stage(-7.5f, 0));
-  Villager("Villager1").Frighten(Player().Object());
+  FrightenAwayFromTheGuard();
   EXPECT_EQ(Player().combatEnemies, 1);
   driver.Wait(1);
   EXPECT_FALSE(Warrior("Guard").isAlerted);
@@ -90,6 +98,25 @@ TEST_F(DailyLife, AStruckVillagerFetchesAGuardAndCalmsDownOnceLeftAlone) {
   EXPECT_LE(Distance(Object("Villager1").Position(), Stage(-6, 0)), 1);
 }
 
+// It runs to the guard first, wherever its enemy is.
+TEST_F(DailyLife, AFrightenedVillagerTakesFlightOnlyOnceItHasToldAGuard) {
+  const CivilianAI& villager = FrightenAwayFromTheGuard();
+  const GuardAI& guard = Warrior("Guard");
+  const auto isTold = [&] { return guard.isAlerted; };
+  for (int frame = 0; frame < 5 * kFramesPerSecond && !isTold(); ++frame) {
+    ASSERT_FALSE(villager.foundWay) << frame;
+    driver.RunFrame();
+    if (!isTold()) {
+      ASSERT_LE(Distance(Get<NavAgent>("Villager1").Destination(), guard.Position()), 0.5f) << frame;
+    }
+  }
+  ASSERT_TRUE(isTold()) << "it has not reached the guard";
+  EXPECT_EQ(guard.objectToAttack, ObjectHandle(Player().Object()));
+  ASSERT_TRUE(Within(1, [&] { return villager.foundWay; })) << "it has found no point to flee to";
+  // The guard stands south of the village, where no flight goes.
+  EXPECT_GE(Get<NavAgent>("Villager1").Destination().z, kVillageFlight.south);
+}
+
 // Once it has told a guard, or has none to tell, it runs to points of its own country that no enemy about it
 // is nearer to than it is.
 TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
@@ -98,10 +125,10 @@ TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
   const struct {
     const char *name, *guard;
     Vec2 place;
-    float west, east, south, north;
-  } cases[] = {{"Villager1", "Guard", {-6, 6}, 20, 100, 0, 90},
-               {"Solovey", nullptr, {30, 6}, 50, 99, -99, -50}};
-  for (const auto& [name, guard, place, west, east, south, north] : cases) {
+    FlightArea country;
+  } cases[] = {{"Villager1", "Guard", {-6, 6}, kVillageFlight},
+               {"Solovey", nullptr, {30, 6}, kBanditCountryFlight}};
+  for (const auto& [name, guard, place, country] : cases) {
     SCOPED_TRACE(name);
     Put(name, Ground(place));
     if (guard) Put(guard, Ground(place + Vec2(-2, 0)));
@@ -114,10 +141,10 @@ TEST_F(DailyLife, AFrightenedVillagerFleesWithinItsCountryAndAwayFromItsEnemy) {
       EXPECT_EQ(Warrior(guard).objectToAttack, ObjectHandle(Player().Object()));
     }
     const Vec3 point = Get<NavAgent>(name).Destination();
-    EXPECT_GE(point.x, west);
-    EXPECT_LE(point.x, east);
-    EXPECT_GE(point.z, south);
-    EXPECT_LE(point.z, north);
+    EXPECT_GE(point.x, country.west);
+    EXPECT_LE(point.x, country.east);
+    EXPECT_GE(point.z, country.south);
+    EXPECT_LE(point.z, country.north);
     // The player stands east of it, so only the points west of halfway between them will do.
     EXPECT_LT(point.x, Ground(place).x + 3);
   }

@@ -1,6 +1,7 @@
 #include "cast_test.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/quests/quest_manager.h"
+#include "game/quests/story_posts.h"
 #include "names/tags.h"
 
 namespace valley {
@@ -68,7 +69,7 @@ TEST_F(StoryHooks, BobWalksOnAfterALoad) {
   SaveAndLoad();
   EXPECT_EQ(Animation("Bob"), "Walk");
   EXPECT_TRUE(Within(60, [&] { return Animation("Bob") == "Idle"; }));
-  EXPECT_LE(Distance(Object("Bob").Position(), {63.73f, 21.718f, 26.188f}), 1);
+  EXPECT_LE(Distance(Object("Bob").Position(), post::kBobsPost.position), 1);
 }
 
 TEST_F(StoryHooks, ALoadSendsTheArmysPatrolsToTheirPosts) {

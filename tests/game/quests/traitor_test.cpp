@@ -1,5 +1,6 @@
 #include "game/characters/civilian_ai.h"
 #include "game/player/player_notices.h"
+#include "game/quests/story_posts.h"
 #include "game/quests/story_test.h"
 
 namespace valley {
@@ -40,9 +41,7 @@ class TraitorQuest : public StoryTest {
     ExpectStage(kQuest, kSentence, "Village prison guard");
     Talk("Village prison guard");
   }
-  bool IsInCage() {
-    return Distance(GetScene().Find("Solovey")->Position(), {44.054f, 22.269f, 65.673f}) < 0.01f;
-  }
+  bool IsInCage() { return Distance(GetScene().Find("Solovey")->Position(), post::kInCage.position) < 0.01f; }
 };
 
 TEST_F(TraitorQuest, TheTraitorEscapesFromOneWhoWalksAway) {
@@ -51,7 +50,7 @@ TEST_F(TraitorQuest, TheTraitorEscapesFromOneWhoWalksAway) {
   Do("place 10 22.5 -58");
   driver.Wait(0.1f);
   ExpectStage(kQuest, kReport, "Faye");
-  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Vec2(73.6f, -101)), 1);
+  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Flat(post::kHideout.position)), 1);
   Do("set gold 50");
   EXPECT_EQ(HandIn(kQuest, "Faye", {"I lost him", "Yes"}), Gain(-50, 0));
 }
@@ -124,7 +123,7 @@ TEST_F(TraitorQuest, TheTraitorFleesWhenItFails) {
   EXPECT_FALSE(Quests().soloveyArrested);
   Reload();
   driver.Wait(5);
-  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Vec2(73.6f, -101)), 1);
+  EXPECT_LT(glm::distance(Flat(Object("Solovey").Position()), Flat(post::kHideout.position)), 1);
 }
 
 }  // namespace

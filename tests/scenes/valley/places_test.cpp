@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "game/characters/trades.h"
 #include "scenes/valley/valley.h"
 #include "support/engine_test.h"
 
@@ -42,17 +43,18 @@ TEST_F(PlacesTest, EveryPostAndRouteCanBeWalkedTo) {
 
 TEST_F(PlacesTest, WorkersCanReachTheirWorkAndFaceIt) {
   const struct {
-    Vec3 foot;
-    float yaw;
+    std::string_view worker;
+    size_t spot;
     const char* work;
-  } cases[] = {{{63.35f, 21.7f, 52.77f}, -3.7f, "masons_stone"},
-               {{78, 21.7f, 44}, 72, "masons_stone"},
-               {{76.6f, 21.7f, 53.64f}, 173, "anvil"},
-               {{71.1f, 21.7f, 58}, -3, "workbench"}};
+  } cases[] = {{"VillageWorker1", 0, "masons_stone"},
+               {"VillageWorker1", 1, "masons_stone"},
+               {"VillageWorker2", 0, "anvil"},
+               {"VillageWorker2", 1, "workbench"}};
   Navigation& navigation = GetScene().GetNavigation();
   navigation.Bake();
-  for (const auto& [foot, yaw, work] : cases) {
-    SCOPED_TRACE(yaw);
+  for (const auto& [worker, spot, work] : cases) {
+    SCOPED_TRACE(work);
+    const auto& [foot, yaw] = TradeOf(worker)->spots[spot];
     const Path path = navigation.FindPath(kCryptExit, foot);
     ASSERT_EQ(path.status, Path::Status::Complete);
     EXPECT_THAT(path.corners.back(), IsNear(foot, 0.4f));

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_agent.h"
+#include "game/characters/trades.h"
 #include "game/quests/squads.h"
+#include "game/quests/story_posts.h"
 #include "support/game_test.h"
 
 namespace valley {
@@ -15,15 +17,9 @@ constexpr float kVillagersTolerance = 1;
 
 const Post kSinglePosts[] = {
     {"HeadOfBandit", {11.91f, 22.345f, -53.4f}},
-    {"SoloveyBandit", {71, 22, -100}},
-    {"VillageWorker1", {63.35f, 21.69795f, 52.77f}, kVillagersTolerance},
-    {"VillageWorker1", {78, 21.5f, 44}, kVillagersTolerance},
-    {"VillageWorker1", {90, 21.7f, 54.5f}, kVillagersTolerance},
-    {"VillageWorker2", {76.6f, 21.7f, 53.64f}, kVillagersTolerance},
-    {"VillageWorker2", {71.1f, 21.6f, 58}, kVillagersTolerance},
-    {"VillageWorker2", {89.7f, 21.7f, 56}, kVillagersTolerance},
-    {"Bob", {63.73f, 21.718f, 26.188f}, kVillagersTolerance},
-    {"Solovey", {73.6f, 21.7f, -101}, kVillagersTolerance},
+    {"SoloveyBandit", post::kBanditsRefuge.position},
+    {"Bob", post::kBobsPost.position, kVillagersTolerance},
+    {"Solovey", post::kRefuge.position, kVillagersTolerance},
     // Where the pads of the crypt put the player and the summons.
     {"UndeadMage (1)", {290, 27.5f, -3}},
     {"UndeadMage (1)", {288, 27.5f, -5}},
@@ -35,6 +31,10 @@ const Post kSinglePosts[] = {
 
 std::vector<Post> AllPosts() {
   std::vector<Post> posts(std::begin(kSinglePosts), std::end(kSinglePosts));
+  for (const std::string_view worker : {"VillageWorker1", "VillageWorker2"}) {
+    for (const Trade::Spot& spot : TradeOf(worker)->spots)
+      posts.push_back({worker, spot.position, kVillagersTolerance});
+  }
   for (int regroup = 0; regroup < static_cast<int>(Regroup::Count); ++regroup) {
     for (const SquadPost& post : PostsOf(static_cast<Regroup>(regroup)))
       posts.push_back({post.member, post.position});
