@@ -104,6 +104,7 @@ void FractionTrigger::React(GuardAI& warrior, SceneObject& newcomer) {
 void FractionTrigger::Target(GuardAI& warrior, SceneObject& enemy) {
   const ObjectHandle current = warrior.objectToAttack;
   if (current && !IsMorePressing(enemy, *current) && IsAlive(*current)) return;
+  // Read before the alarm marks him alerted: only a warrior who was at peace calls the others.
   const bool callsNear = !current && !warrior.isAlerted;
   warrior.Alert(enemy, {.player = Noticed::Never, .checks = WarriorAlarm::Checks::FromChase});
   if (callsNear) warrior.CallNear();

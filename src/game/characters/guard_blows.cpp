@@ -39,7 +39,7 @@ void GuardAI::Damage() {
   const std::optional<Victim> victim = VictimAhead();
   if (!victim) return;
   const auto& sounds = The<AudioManager>();
-  if (victim->Stops(Blow::Plain)) {
+  if (victim->TakesOnBlock(Blow::Plain)) {
     selfAudio->PlayOnce(sounds.blockSound);
   } else if (Reaches(*victim, victim->Is(Villager) ? kPlainReachForVillagers : kReach)) {
     victim->Hurt(damage);
@@ -57,7 +57,7 @@ void GuardAI::HugeDamage() {
   selfAudio->PlayOnce(sound);  // a second power blow in a row is heard again
   if (victim->Is(Player)) PractiseArmor(GetScene());
   victim->Stagger();
-  victim->Hurt(damage, victim->Times(Blow::Power));
+  victim->Hurt(damage, victim->PowerFactor(Blow::Power));
   victim->Stun();
 }
 

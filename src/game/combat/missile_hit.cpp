@@ -17,12 +17,14 @@ using enum Victim::Kind;
 
 // The player is known at once, but counts the villager among his enemies only once it sees him.
 void AlertVillager(const Missile& missile, CivilianAI& villager) {
-  const bool isFireball = missile.means == Means::Fireball;
+  using enum Fright::Counted;
+  if (missile.means == Means::Fireball)
+    return villager.Frighten(missile.shooter,
+                             {.old = OldEnemy::Kept, .player = Noticed::Always, .counted = OnSight});
   // An arrow always names the attacker, but starts a flight only where there was none to name.
-  const bool flees = isFireball || villager.hasBeenAttacked || !villager.attacker;
-  villager.Frighten(missile.shooter, {.old = isFireball ? OldEnemy::Kept : OldEnemy::Forgotten,
-                                      .player = Noticed::Always,
-                                      .counted = Fright::Counted::OnSight});
+  const bool flees = villager.hasBeenAttacked || !villager.attacker;
+  villager.Frighten(missile.shooter,
+                    {.old = OldEnemy::Forgotten, .player = Noticed::Always, .counted = OnSight});
   villager.hasBeenAttacked = flees;
 }
 

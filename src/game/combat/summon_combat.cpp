@@ -84,14 +84,15 @@ void SummonedAI::Damage(const Victim& struck, const Victim& target) {
     SelfAudio().PlayOnce(sounds.attackSound);
     if (ServesPlayer()) struck.CreditIfKilled();
   }
-  if ((reaches || struck.Is(Player)) && struck.Stops(Blow::Plain)) SelfAudio().PlayOnce(sounds.blockSound);
+  if ((reaches || struck.Is(Player)) && struck.TakesOnBlock(Blow::Plain))
+    SelfAudio().PlayOnce(sounds.blockSound);
 }
 
 void SummonedAI::HugeDamage(const Victim& struck, const Victim& target) {
   if (!struck.IsAlive() || !struck.IsWithin(kMeleeRange, Position())) return;
   SelfAudio().PlayOnce(The<AudioManager>().hugeAttackSound);  // a second power blow in a row is heard again
   struck.Stagger();
-  target.Hurt(damage, target.Times(Blow::Power, Victim::Striker::Summon));
+  target.Hurt(damage, target.PowerFactor(Blow::Power, Victim::Striker::Summon));
   target.DropBlock();
   struck.Stun();
   if (ServesPlayer()) struck.CreditIfKilled();

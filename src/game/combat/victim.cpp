@@ -83,12 +83,12 @@ void Victim::CreditIfKilled() const {
   if (!IsAlive() && experience_) root_->GetScene().The<PlayerController>().CreditKill(*experience_);
 }
 
-bool Victim::Stops(Blow blow) const {
+bool Victim::TakesOnBlock(Blow blow) const {
   if (blow == Blow::Power) return false;
   return Is(Player) ? PayForBlock(*root_->Get<PlayerController>()) : IsBlocking();
 }
 
-int Victim::Times(Blow blow, Striker striker) const {
+int Victim::PowerFactor(Blow blow, Striker striker) const {
   if (blow == Blow::Plain || (striker == Striker::Summon && IsSummon())) return 1;
   return kPowerFactor;
 }

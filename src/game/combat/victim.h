@@ -43,10 +43,12 @@ class Victim {
   // If he is dead and was worth any, the player gets his experience.
   void CreditIfKilled() const;
 
-  // Whether his block stops the blow. The player's costs him stamina, and gives way when he has too little.
-  bool Stops(Blow blow) const;
-  // How many times its damage the blow does him. A summon's power blow is no stronger on another summon.
-  int Times(Blow blow, Striker striker = Striker::Fighter) const;
+  // Whether he takes the blow on his block, which no power blow lets him do. The player pays stamina for it,
+  // so ask once a blow; his block gives way when he has too little.
+  bool TakesOnBlock(Blow blow) const;
+  // How many times its damage the blow does him: a power blow's factor, which a summon's power blow has not
+  // on another summon.
+  int PowerFactor(Blow blow, Striker striker = Striker::Fighter) const;
   // Whether he stands within `reach` of the striker's feet.
   bool IsWithin(float reach, Vec3 striker) const;
 

@@ -15,7 +15,9 @@ class GUIController final : public Script {
   ObjectHandle paladinList, thiefList, mageList;
   ObjectHandle needIngridient, needToBeRobber, enoughMana;
 
-  bool gameIsPaused = false;  // the pause menu sets it
+  // The pause menu sets it; it lives here so that the journal, the player and the driver can ask without the
+  // menus.
+  bool gameIsPaused = false;
 
   // The journal
   bool GUIopened = false;

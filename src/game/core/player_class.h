@@ -5,7 +5,8 @@ namespace valley {
 // The hero's calling: chosen in the menu for a new game, read back from a save, and the same all game long.
 enum class PlayerClass { Robber, Paladin, Mage };
 
-// Of what has one alternative for each class, the hero's. Paladin, robber, mage is the order of them all.
+// Of what has one alternative for each class, the hero's. The alternatives come paladin, robber, mage, the
+// order in which the dialogue has always listed the classes.
 template <class T>
 T ByClass(PlayerClass heroClass, T paladin, T robber, T mage) {
   switch (heroClass) {

@@ -32,8 +32,8 @@ class Inventory final : public Script {
   Handle<SlotInfo> weaponImage, helmetImage, armorImage, shieldImage;
   Handle<SlotInfo> selectedItem;  // a slot that holds something, or none
   ObjectHandle inventoryIsFull, needMoreSpace, needMoreMoney, amountOfGold;
-  // Where the notice of a full bag rests, and where it shows when one more unit was to be taken; the
-  // interface lays them out.
+  // Where the notice of a full bag rests, and where it shows when one more unit was to be taken. The
+  // interface lays them out when it builds the bag; until then they are zero.
   Vec3 bagFullAtRest{0}, bagFullOnTaking{0};
 
   // Both follow from what the bag holds.

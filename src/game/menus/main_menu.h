@@ -31,12 +31,11 @@ class MainMenu final : public SlotChooser {
   void SetIsMage() { Choose(PlayerClass::Mage); }
   void WithQuestMarkersChange(bool isOn);
   void NewGameButtonActions();
-
-  void LoadSaves(const SaveAndLoadData& saveData);
-  void LoadSettings(const SettingsData& settingsData);
   void FillLoadList() { FillList(loadSlotList); }
 
  private:
+  void LoadSaves(const SaveAndLoadData& saveData);
+  void LoadSettings(const SettingsData& settingsData);
   MenuVariables& Choices() const;
   void Choose(PlayerClass heroClass);
 };

@@ -56,7 +56,7 @@ void PlayerController::Strike(Blow blow) {
 
   for (const Victim& victim : Victim::AllOf(struck.Root())) {
     if (!victim.IsAlive()) continue;
-    const bool isBlocked = victim.Stops(blow);
+    const bool isBlocked = victim.TakesOnBlock(blow);
     SoundAndPractise(blow, isBlocked);
     if (!isBlocked) Land(blow, victim);
     if (!IsFairGame(victim.Object())) RaiseWitnesses(struck, Means::Blow);
@@ -78,7 +78,7 @@ void PlayerController::Land(Blow blow, const Victim& victim) {
   // There is no sneaking up on one's own summon: a plain blow is held back, and a power blow is no stronger.
   if (victim.Is(OwnSummon) && blow == Blow::Plain && IsSneaking()) return;
   const int sneakFactor = victim.Is(OwnSummon) ? 1 : SneakFactor();
-  victim.Hurt(The<HandWeaponScript>().weaponDamage, sneakFactor * victim.Times(blow));
+  victim.Hurt(The<HandWeaponScript>().weaponDamage, sneakFactor * victim.PowerFactor(blow));
   blow == Blow::Power ? victim.Overpower() : victim.Interrupt();
   if (victim.IsAlive()) AlertSurvivor(blow, victim);
   victim.CreditIfKilled();

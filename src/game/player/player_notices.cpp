@@ -1,3 +1,4 @@
+// The notices of the player's deeds and mishaps, each shown for a while.
 #include "game/player/player_notices.h"
 
 #include "game/core/gui_controller.h"
@@ -7,6 +8,7 @@
 #include "names/widgets.h"
 
 namespace valley {
+
 Routine PlayerNotices::NewLevel() { return PopUp(newLevel); }
 Routine PlayerNotices::KillExperienceShow() { return PopUp(killExperience); }
 Routine PlayerNotices::EnoughMana() { return PopUp(The<GUIController>().enoughMana); }

@@ -14,8 +14,8 @@ class PlayerNotices final : public Script {
   ObjectHandle newLevel, killExperience, goldWindow, grabWindow, pickpocketingWindow, needPicklock,
       unlockFailed;
   ObjectHandle newQuest, newStage, questCompleted, questFailed;
-  // How high the quest notices stand at rest and while a conversation's panel is open; the interface lays
-  // them out.
+  // How high the quest notices stand at rest and while a conversation's panel is open. The interface lays
+  // them out when it builds them; until then they are zero.
   float questNoticesAtRest = 0, questNoticesOverPanel = 0;
 
   Routine NewLevel();
