@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/combat/blow.h"
 
 namespace valley {
-
-// No block stops a power blow, and it does the damage of several plain ones.
-enum class Blow { Plain, Power };
 
 // Someone who can be hurt, as blows, arrows and fireballs see him. Good until the end of the frame.
 class Victim {

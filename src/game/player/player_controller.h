@@ -5,7 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/script.h"
-#include "game/combat/victim.h"
+#include "game/combat/blow.h"
 #include "game/player/hands.h"
 
 namespace valley {
@@ -16,6 +16,7 @@ class Camera;
 class Item;
 class PlayerNotices;
 class SummonedAI;
+class Victim;
 struct PlayerData;
 
 // The player's numbers, which all the game reads and writes.
