@@ -5,6 +5,7 @@
 #include "game/dialogue/line_slots.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/squads.h"
+#include "game/quests/story_posts.h"
 #include "names/objects.h"
 #include "names/tags.h"
 
@@ -15,8 +16,6 @@ using namespace object_name;
 
 constexpr std::string_view kTwoHandGuard = "TwoHand Guard", kHeadOfBandit = "HeadOfBandit";
 
-const Vec3 kStrangersSpot{11.91f, 22.345f, -53.4f};
-constexpr float kStrangersSpotYaw = 212.798f;
 constexpr int kPrestigeForHeadOfBandit = 100;
 
 constexpr std::string_view kCryptDead[] = {"UndeadArcher (1)", "UndeadArcher (2)", "UndeadArcher (3)",
@@ -29,8 +28,8 @@ void OnHeadOfGuardKilled(Scene& scene) {
   scene.The<DialogueManager>().headOfGuardKilled = true;
   const auto bandit = scene.Find<GuardAI>(kHeadOfBandit);
   if (!bandit || !bandit->IsLiving()) return;
-  bandit->startRotation = {0, kStrangersSpotYaw, 0};
-  bandit->RunToPost(kStrangersSpot);
+  bandit->startRotation = {0, post::kStrangersSpot.yaw, 0};
+  bandit->RunToPost(post::kStrangersSpot.position);
 }
 
 void OnHeadOfBanditKilled(Scene& scene) {

@@ -22,7 +22,7 @@ const Trade kTrades[] = {
 
 size_t Trade::SpotNearest(Vec3 post) const {
   return std::ranges::min_element(spots, {},
-                                  [&](const Spot& spot) { return Distance(spot.position, post); }) -
+                                  [&](const Stand& spot) { return Distance(spot.position, post); }) -
          spots.begin();
 }
 

@@ -4,21 +4,18 @@
 #include <string_view>
 
 #include "engine/animation/rig.h"
+#include "game/core/stand.h"
 
 namespace valley {
 
 // The round of one of the village's workers: two spots to work at, and then one to rest at.
 struct Trade {
-  struct Spot {
-    Vec3 position;
-    float yaw;
-  };
   static constexpr size_t kSpots = 3, kRestingSpot = 2;
 
   std::string_view worker;
   ClipState work;
   ClipBool isWorking;
-  std::array<Spot, kSpots> spots;
+  std::array<Stand, kSpots> spots;
 
   size_t SpotNearest(Vec3 post) const;
 };

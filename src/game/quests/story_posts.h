@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "game/core/stand.h"
 
 // Where the quests put people and things.
 namespace valley {
-
-struct Stand {
-  Vec3 position;
-  float yaw;  // degrees
-};
 
 namespace post {
 
@@ -19,6 +15,9 @@ inline constexpr Stand kInCage{{44.054f, 22.269f, 65.673f}, -243};
 inline constexpr Stand kHideout{{73.6f, 22.3f, -101}, -59};
 inline constexpr Stand kRefuge{{73.6f, 21.7f, -101}, -59};
 inline constexpr Stand kBanditsRefuge{{71, 22, -100}, 126};
+
+// Where the head of the bandits comes to meet a robber who has killed the head of the guard.
+inline constexpr Stand kStrangersSpot{{11.91f, 22.345f, -53.4f}, 212.798f};
 
 // The shrine's.
 inline constexpr Vec3 kAltar{-94.6f, 23.6f, -38.8f};

@@ -30,7 +30,7 @@ TEST_F(StoryHooks, TheHeadOfTheBanditsComesToMeetARobberWhoKilledTheHeadOfTheGua
   Do("kill HeadOfGuard");
   driver.Wait(30);
   EXPECT_TRUE(The<DialogueManager>().headOfGuardKilled);
-  EXPECT_LT(Distance(Object("HeadOfBandit").Position(), {11.91f, 22.345f, -53.4f}), 0.5f);
+  EXPECT_LT(Distance(Object("HeadOfBandit").Position(), post::kStrangersSpot.position), 0.5f);
   EXPECT_EQ(Animation("HeadOfBandit"), "Idle");
 }
 

@@ -16,7 +16,7 @@ struct Post {
 constexpr float kVillagersTolerance = 1;
 
 const Post kSinglePosts[] = {
-    {"HeadOfBandit", {11.91f, 22.345f, -53.4f}},
+    {"HeadOfBandit", post::kStrangersSpot.position},
     {"SoloveyBandit", post::kBanditsRefuge.position},
     {"Bob", post::kBobsPost.position, kVillagersTolerance},
     {"Solovey", post::kRefuge.position, kVillagersTolerance},
@@ -32,7 +32,7 @@ const Post kSinglePosts[] = {
 std::vector<Post> AllPosts() {
   std::vector<Post> posts(std::begin(kSinglePosts), std::end(kSinglePosts));
   for (const std::string_view worker : {"VillageWorker1", "VillageWorker2"}) {
-    for (const Trade::Spot& spot : TradeOf(worker)->spots)
+    for (const Stand& spot : TradeOf(worker)->spots)
       posts.push_back({worker, spot.position, kVillagersTolerance});
   }
   for (int regroup = 0; regroup < static_cast<int>(Regroup::Count); ++regroup) {
