@@ -16,7 +16,9 @@ int main(int count, char** arguments) {
                    .audioOutput = AudioOutput::Device,
                    .backgroundLoads = SceneLoad::Pace::Background});
     StartGame(engine);
-    PlayInWindow(engine, {.title = "The Valley", .size = common.size, .fullScreen = fullScreen});
+    WindowOptions window{.title = "The Valley", .fitsScreen = !common.size, .fullScreen = fullScreen};
+    if (common.size) window.size = *common.size;
+    PlayInWindow(engine, window);
     return 0;
   });
 }

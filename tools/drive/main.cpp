@@ -46,7 +46,7 @@ int main(int count, char** arguments) {
   return RunProgram(count, arguments, "Plays The Valley without a window", own,
                     [&](const CommonArguments& common) {
                       options.dataFolder = common.dataFolder;
-                      options.size = common.size;
+                      if (common.size) options.size = *common.size;
                       return script.empty() ? RunStandardInput(options) : RunScript(options, script);
                     });
 }

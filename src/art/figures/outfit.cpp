@@ -272,13 +272,18 @@ void DressRobber(Outfit& o) {
   o.frown = 0.8f;
 }
 
+// He comes in the Order's colors but in no armor, which he has yet to buy or win.
 void DressPaladin(Outfit& o) {
-  DressSoldier(o, {kMarble, kGold, Hat::Winged, Emblem::Sun, kFlame});
+  Gown(o, kMarble, kGold, kCoatHem);
+  o.emblem = Emblem::Sun;
+  o.sleeves = o.side = kTeal;
+  o.cape = kTeal;
+  o.forearms = o.gloves = kLeather;
+  o.trousers = kStoneDark.Shaded(0.8f);
+  o.belt = kLeather.Shaded(0.8f);
   o.build = 0.55f;
   o.beard = Beard::Stubble;
-  o.hem = kCoatHem;
-  o.pauldrons = o.forearms = o.gloves = o.boots = kSteel;
-  o.cape = o.side = kTeal;
+  o.frown = 0.45f;
 }
 
 void DressMage(Outfit& o) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,7 +14,7 @@ namespace valley {
 // The arguments that the game and its tools have in common.
 struct CommonArguments {
   std::filesystem::path dataFolder;  // empty unless given
-  PixelSize size{1280, 720};
+  std::optional<PixelSize> size;     // none unless given
 };
 
 // A flag, an option with a value, or under a name without dashes a plain argument.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace valley {
 namespace {
 
 constexpr int kSmoothingSamples = 4;
+constexpr Uint64 kFrameWaitMilliseconds = 300;
 
 class Video {
  public:
@@ -45,6 +47,7 @@ struct GlWindow::Native {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   std::optional<bool> verticalSync;
+  bool fitsScreen = false;
 
   explicit Native(bool withoutDisplay) : video(withoutDisplay) {}
 
@@ -67,6 +70,32 @@ struct GlWindow::Native {
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     return context != nullptr;
   }
+
+  // The window manager tells the size of its frame a moment after the window shows; without one, or with
+  // one that draws no frame, it is nothing.
+  void FitScreen() {
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const auto framed = [&] {
+      SDL_PumpEvents();
+      SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+      return top + left + bottom + right > 0;
+    };
+    for (const Uint64 start = SDL_GetTicks64();
+         !framed() && SDL_GetTicks64() - start < kFrameWaitMilliseconds;)
+      SDL_Delay(5);
+    const Vec2 room(usable.w - left - right, usable.h - top - bottom);
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    const float scale = std::min({1.f, room.x / size.x, room.y / size.y});
+    if (scale == 1) return;
+    const PixelSize fitted = glm::max(PixelSize(Vec2(size) * scale), PixelSize(1));
+    SDL_SetWindowSize(window.get(), fitted.x, fitted.y);
+    SDL_SetWindowPosition(window.get(), usable.x + left + (static_cast<int>(room.x) - fitted.x) / 2,
+                          usable.y + top + (static_cast<int>(room.y) - fitted.y) / 2);
+  }
 };
 
 GlWindow::GlWindow(const WindowOptions& options) : native_(std::make_unique<Native>(options.withoutDisplay)) {
@@ -77,8 +106,11 @@ GlWindow::GlWindow(const WindowOptions& options) : native_(std::make_unique<Nati
   }
   if (!opened)
     throw Error("cannot start OpenGL ES 3.0; is a graphics driver installed? ({})", SDL_GetError());
+  native_->fitsScreen = options.fitsScreen && !options.hidden;
   if (options.fullScreen) SetFullScreen(true);
-  if (!options.hidden) SDL_ShowWindow(native_->window.get());
+  if (options.hidden) return;
+  SDL_ShowWindow(native_->window.get());
+  if (native_->fitsScreen && !options.fullScreen) native_->FitScreen();
 }
 
 GlWindow::~GlWindow() = default;
@@ -101,6 +133,7 @@ bool GlWindow::IsFullScreen() const {
 
 void GlWindow::SetFullScreen(bool on) {
   SDL_SetWindowFullscreen(native_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && native_->fitsScreen) native_->FitScreen();
 }
 
 void GlWindow::SetVerticalSync(bool on) {

@@ -10,6 +10,8 @@ namespace valley {
 struct WindowOptions {
   std::string title;
   PixelSize size{1280, 720};
+  // Shrinks, keeping its shape, until it fits the screen with its frame, clear of panels and docks.
+  bool fitsScreen = false;
   bool fullScreen = false;
   bool hidden = false;
   bool withoutDisplay = false;  // needs no display server, and is never seen

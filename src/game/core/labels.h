@@ -26,6 +26,12 @@ inline void Hide(std::initializer_list<ObjectHandle> objects) {
   for (const ObjectHandle& object : objects) object->SetActive(false);
 }
 
+class Button;
+
+// A button that cannot be pressed just now is faded as well as dimmed, so that nobody takes it for one that
+// works.
+void MakeAvailable(Button& button, bool available);
+
 // Into the first text on or under the object.
 inline void Write(ObjectHandle object, std::string text) {
   object->FindDownward<Text>()->text = std::move(text);

@@ -13,6 +13,7 @@
 namespace valley {
 
 void Inventory::OnReady() {
+  OfferSelectionActions();
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) LoadInventory(*saves.globalInventoryData);
 }
 

@@ -10,6 +10,7 @@
 
 namespace valley {
 
+class Button;
 class LootContainer;
 struct InventoryData;
 
@@ -30,7 +31,8 @@ class Inventory final : public Script {
   std::array<Handle<SlotInfo>, kBagSlots> images;
   std::array<Handle<SlotInfo>, kLootEntries> lootSlots;
   Handle<SlotInfo> weaponImage, helmetImage, armorImage, shieldImage;
-  Handle<SlotInfo> selectedItem;  // a slot that holds something, or none
+  Handle<SlotInfo> selectedItem;                 // a slot that holds something, or none
+  std::vector<Handle<Button>> selectionActions;  // they act on the selected slot, so they wait for one
   ObjectHandle inventoryIsFull, needMoreSpace, needMoreMoney, amountOfGold;
   // Where the notice of a full bag rests, and where it shows when one more unit was to be taken. The
   // interface lays them out when it builds the bag; until then they are zero.
@@ -98,6 +100,7 @@ class Inventory final : public Script {
   Routine NeedMoreMoneyClose();
   Routine NeedIngridient();
 
+  void OfferSelectionActions();
   bool InventoryMove(SlotInfo& target);
   Vec3 DropPoint() const;
   void Equip(SlotInfo& source);

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
@@ -14,13 +15,20 @@ void Inventory::SetSelectedItemName() {
   Deselect();
   selectedItem = clicked;
   clicked.ShowSelected(true);
+  OfferSelectionActions();
   ShowItemInfo();
 }
 
 void Inventory::Deselect() {
   if (selectedItem) selectedItem->ShowSelected(false);
   selectedItem = nullptr;
+  OfferSelectionActions();
   Hide({The<GUIController>().itemInfoInventory});
+}
+
+void Inventory::OfferSelectionActions() {
+  for (const Handle<Button>& action : selectionActions)
+    MakeAvailable(*action, static_cast<bool>(selectedItem));
 }
 
 // All of the selected slot goes into an empty one of the bag.

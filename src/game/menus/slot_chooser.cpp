@@ -13,19 +13,6 @@ namespace valley {
 namespace {
 
 constexpr Color kSelectedTint{0, 1, 0, 1};
-constexpr float kUnavailableAlpha = 0.4f;
-
-// Its images and words are opaque while it works, and faded as well as dimmed while it does not, so that
-// nobody takes it for one that works.
-void MakeAvailable(Button& button, bool available) {
-  button.interactable = available;
-  const float alpha = available ? 1 : kUnavailableAlpha;
-  button.Object().VisitTree([&](SceneObject& object) {
-    for (const Handle<Image>& image : object.GetAll<Image>()) image->color = image->color.WithAlpha(alpha);
-    for (const Handle<Text>& text : object.GetAll<Text>())
-      text->style.color = text->style.color.WithAlpha(alpha);
-  });
-}
 
 }  // namespace
 

@@ -11,6 +11,9 @@ using namespace theme;
 
 constexpr Vec2 kBoard{820, 272}, kAnswer{416, 56};
 constexpr float kGap = 8, kSmallestText = 18;
+// Whatever its length, an answer keeps this much of its card clear above and below. A long one shrinks onto
+// one line, or else onto two, which still fit between the margins at the smallest size.
+constexpr float kCaptionMargin = 5, kSmallestAnswer = 15;
 
 struct AnswerButton {
   Slot slot;
@@ -30,9 +33,9 @@ constexpr AnswerButton kAnswers[] = {
     {Slot::Leave, "DialogAnswer1"},
 };
 
-TextStyle Readable(float size, Align align) {
+TextStyle Readable(float size, Align align, float smallest = kSmallestText) {
   TextStyle style = OnParchment(size, align);
-  style.minSize = kSmallestText;
+  style.minSize = smallest;
   return style;
 }
 
@@ -52,7 +55,8 @@ Button& AddAnswer(SceneObject& answers, std::string name, std::string label, Key
   SceneObject& button = Hidden(Panel(answers, std::move(name), {}, Surfaces().card));
   SceneObject& card = Panel(
       button, "Card", {{(kTab - kRim) / 2, 0}, {-kTab - kRim, -2 * kRim}, Anchor::kFill}, Surfaces().card);
-  Label(card, "Caption", Inset(12, 1), std::move(label), Readable(21, Align::Left));
+  Label(card, "Caption", Inset(12, kCaptionMargin), std::move(label),
+        Readable(21, Align::Left, kSmallestAnswer));
   const Patch stud{.color = art::palette::kAccent, .cornerRadius = kInfinity, .rim = art::palette::kInk};
   Panel(button, "Stud", {{kTab / 2 - 5, 0}, {12, 12}, Anchor::kLeft}, stud);
   button.Add<KeyBinding>(key).hintAt = Anchor::At(kTab / 2 / kAnswer.x, 0.5f);

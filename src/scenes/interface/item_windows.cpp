@@ -56,13 +56,15 @@ void AddBag(SceneObject& journal) {
   const auto button = [&](const std::string& caption, int row, Glyph glyph) -> Button& {
     return TextButton(window, caption, {{-26, 36 + 64.f * row}, {128, 56}, Anchor::kBottomRight}, glyph);
   };
-  button(std::string(kUse), 1, Glyph::Hand).OnClick(bag, &Inventory::EquipUnequip);
-  button(std::string(kDrop), 0, Glyph::Down).OnClick(bag, &Inventory::Drop);
+  bag.selectionActions.emplace_back(
+      button(std::string(kUse), 1, Glyph::Hand).OnClick(bag, &Inventory::EquipUnequip));
+  bag.selectionActions.emplace_back(
+      button(std::string(kDrop), 0, Glyph::Down).OnClick(bag, &Inventory::Drop));
   // The coin says that this trades, whether the rules have it read "Buy" or "Sold".
-  Hidden(button(std::string(kBuy), 1, Glyph::Coin)
-             .OnClick(bag, &Inventory::Buy)
-             .OnClick(bag, &Inventory::Sold)
-             .Object());
+  Button& trade =
+      button(std::string(kBuy), 1, Glyph::Coin).OnClick(bag, &Inventory::Buy).OnClick(bag, &Inventory::Sold);
+  bag.selectionActions.emplace_back(trade);
+  Hidden(trade.Object());
   Hidden(WithQuietKeys(button(std::string(kBack), 0, Glyph::Back), {Key::Escape})
              .OnClick(scene.The<DialogueManager>(), &DialogueManager::CloseMarket)
              .Object());

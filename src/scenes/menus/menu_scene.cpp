@@ -40,34 +40,43 @@ class DriftingView final : public Script {
 struct Hero {
   PlayerClass hero;
   const char* name;
-  const char* words;
+  const char* words;  // what he can do on the day he comes
+  const char* later;  // and what he has yet to buy or find for the rest
   art::Look look;
   void (MainMenu::*choose)();
   ObjectHandle MainMenu::*frame;
 };
 
 const Hero kHeroes[] = {
-    {PlayerClass::Robber, "Robber", "Creeps past sentries, picks locks and pockets, and strikes from behind.",
-     art::kRobberHero, &MainMenu::SetIsRobber, &MainMenu::robberChosen},
-    {PlayerClass::Paladin, "Paladin", "Meets the enemy face to face, with heavy blows and heavier armor.",
-     art::kPaladinHero, &MainMenu::SetIsPaladin, &MainMenu::paladinChosen},
-    {PlayerClass::Mage, "Mage", "Throws fire, mends wounds, and summons spirits to do the fighting.",
-     art::kMageHero, &MainMenu::SetIsMage, &MainMenu::mageChosen},
+    {PlayerClass::Robber, "Robber",
+     "Creeps past sentries, picks pockets, and strikes from behind with his dagger.",
+     "Later: picks locks, once he has a lock pick.", art::kRobberHero, &MainMenu::SetIsRobber,
+     &MainMenu::robberChosen},
+    {PlayerClass::Paladin, "Paladin",
+     "Meets the enemy face to face with his waraxe, in the Order's colors but no armor.",
+     "Later: wears heavy armor, once he has bought or won it.", art::kPaladinHero, &MainMenu::SetIsPaladin,
+     &MainMenu::paladinChosen},
+    {PlayerClass::Mage, "Mage", "Knows one spell, the fireball, and throws it from afar.",
+     "Later: buys spells that mend wounds and summon spirits.", art::kMageHero, &MainMenu::SetIsMage,
+     &MainMenu::mageChosen},
 };
 
 void AddHeroCard(SceneObject& row, const Hero& hero) {
   auto& menu = row.GetScene().The<MainMenu>();
   SceneObject& card = Panel(row, hero.name, {}, Surfaces().parchment);
   card.Add<Button>().OnClick(menu, hero.choose);
-  Label(card, "Name", Row(286, 42), hero.name, Bold(OnParchment(31)));
-  Label(card, "Words", Row(330, 92, 18), hero.words, OnParchment(20, Align::Top));
+  Label(card, "Name", Row(250, 42), hero.name, Bold(OnParchment(31)));
+  Label(card, "Words", Row(292, 76, 18), hero.words, OnParchment(20, Align::Top));
+  TextStyle later = OnParchment(18, Align::Top);
+  later.color = palette::kLeather;
+  Label(card, "Later", Row(370, 52, 18), hero.later, later);
   // He holds what he will find in his bag: a weapon ready, a book or a page shown.
   const std::string key(PlayerController::StartingItem(hero.hero));
   const art::ItemArt& item = GetAssets().items.at(key);
   const art::Holding holding =
       item.material == art::ImpactMaterial::Paper ? art::Holding::Shown : art::Holding::Wielded;
   const IconView view{.turn = FromEuler({-5, 0, 0}) * Yaw(160), .size = {420, 420}, .margin = 0.02f};
-  Picture(card, "Holding " + key, Row(14, 272),
+  Picture(card, "Holding " + key, Row(14, 236),
           std::make_shared<const Bitmap>(RenderIcon(*art::MakeStatue(hero.look, *item.mesh, holding), view)));
   menu.*hero.frame = Highlight(card, "Chosen");
 }

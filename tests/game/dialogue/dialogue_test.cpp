@@ -1,3 +1,4 @@
+#include "engine/ui/survey.h"
 #include "game/characters/civilian_ai.h"
 #include "game/core/gui_controller.h"
 #include "game/dialogue/quiz.h"
@@ -102,6 +103,32 @@ TEST_F(DialogueTest, NumberKeysCountTheShownAnswersAndEscapeLeaves) {
   PressKey(Key::Escape);
   EXPECT_TRUE(Player().IsEnabled());
   EXPECT_EQ(driver.GetEngine().GetTime().scale, 1);
+}
+
+// However long an answer is, its words fit on its card and keep clear of the card's edges.
+TEST_F(DialogueTest, AnAnswerKeepsAMarginWhateverItsLength) {
+  constexpr float kMargin = 4;
+  Begin("robber");
+  Open("VillageHead");
+  Text& caption = *Panel().buttons[static_cast<size_t>(Slot::Quest)]->FindDownward<Text>();
+  EXPECT_EQ(caption.text, "Do you know something about Dragon scroll?");
+  const auto area = [&](const SceneObject& object) {
+    for (const ShownWidget& widget : ListShownWidgets(GetScene(), InputMode::Touch)) {
+      if (widget.object.Get() == &object) return widget.rect;
+    }
+    throw std::runtime_error(object.Name() + " is not shown");
+  };
+  for (const char* words : {"Bye", "Do you know something about Dragon scroll?",
+                            "Tell me again what became of the Dragon scroll after the bandits took it"}) {
+    SCOPED_TRACE(words);
+    caption.text = words;
+    EXPECT_TRUE(caption.Fits());
+    const Rect text = area(caption.Object()), card = area(*caption.Object().Parent());
+    EXPECT_GE(text.min.y - card.min.y, kMargin);
+    EXPECT_GE(card.max.y - text.max.y, kMargin);
+    EXPECT_GE(text.min.x - card.min.x, kMargin);
+    EXPECT_GE(card.max.x - text.max.x, kMargin);
+  }
 }
 
 TEST_F(DialogueTest, AnAttackedSpeakerEndsOnlyAConversationThatIsOpen) {

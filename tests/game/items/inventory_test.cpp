@@ -62,6 +62,40 @@ TEST_F(Bags, ThingsArePickedUpStackedMovedAndDroppedAndLieThereAfterALoad) {
   EXPECT_EQ(GetScene().FindAll<Item>().size(), lying);
 }
 
+// What acts on the chosen slot waits, plainly, until one is chosen, in the bag as at the merchant's; and it
+// waits again once the slot is used up.
+TEST_F(Bags, UseDropAndTradeWaitForAChosenSlot) {
+  const auto expect = [&](const std::string& action, bool available) {
+    SCOPED_TRACE(action);
+    if (!available) {
+      EXPECT_EQ(FailureOf("click " + action),
+                fmt::format("\"{}\" is covered, disabled or no control", action));
+    }
+    EXPECT_EQ(Widget(action)["clickable"], available);
+    EXPECT_EQ(Widget(action)["color"][3].get<float>() == 1, available);
+  };
+  Give("Bread", 2);
+  Click({"JournalButton"});
+  const struct {
+    std::string click;
+    bool available;
+  } steps[] = {{"", false},    {"Bread", true},  {"Use", true},
+               {"Use", false}, {"Dagger", true}, {"Drop", false}};
+  for (const auto& [click, available] : steps) {
+    SCOPED_TRACE(click);
+    if (!click.empty()) Click({click});
+    for (const char* action : {"Use", "Drop"}) expect(action, available);
+  }
+  EXPECT_EQ(Bag().filledSlots, 0);
+
+  Click({"Close"});
+  ActOn("Village Merchant");
+  Click({"Show your goods"});
+  expect("Sold", false);
+  Click({"Bow"});
+  expect("Buy", true);
+}
+
 TEST_F(Bags, AShieldAndATwoHandedWeaponDisplaceEachOtherButAreNeverLost) {
   EXPECT_EQ(Damage(), 1);
   Use("Cheap shield");
