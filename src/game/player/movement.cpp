@@ -40,7 +40,7 @@ void PlayerController::AnimatorPlayer() {
     // silent until standing still clears that sound, even once it has ended.
     const SoundRef& steps = isCrouched ? sounds.crouchingSound : sounds.runningSound;
     const SoundRef& otherSteps = isCrouched ? sounds.runningSound : sounds.crouchingSound;
-    if (!audio.Clip() || audio.Clip() == steps || audio.Clip() == otherSteps) audio.PlayLooping(steps);
+    if (!audio.Clip() || audio.Clip() == otherSteps) audio.PlayLooping(steps);
   }
 }
 
