@@ -10,6 +10,20 @@ inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kExtraPlayerSounds = "ExtraPlayerSounds";
 inline constexpr std::string_view kCanvas = "Canvas";
 inline constexpr std::string_view kDeathCanvas = "Canvas2";
+inline constexpr std::string_view kPlayerHelmet = "PlayerHelmet";  // under the camera, showing what he wears
+
+// What a figure carries under its root, by its way of fighting.
+inline constexpr std::string_view kWeapon = "Weapon";
+inline constexpr std::string_view kArrow = "Arrow";    // nocked, and shown only while the bow is drawn
+inline constexpr std::string_view kShield = "Shield";  // the collider that takes arrows on the shield
+inline constexpr std::string_view kSpawnFinger = "SpawnFinger";  // where a mage's fireball appears
+inline constexpr std::string_view kRayStart = "RayStart";        // whence a shooter looks for a clear line
+inline constexpr std::string_view kExtraSoundsMage = "ExtraSoundsMage";
+
+// The crosshair names crates and rabbits as they are named.
+inline constexpr std::string_view kCrate = "Crate";
+inline constexpr std::string_view kRabbit = "Rabbit";
+inline constexpr std::string_view kSky = "Sky";  // which holds the clouds
 
 inline constexpr std::string_view kGuardDialogs = "GuardDialogs";
 inline constexpr std::string_view kSimplePeopleDialogs = "SimplePeopleDialogs";

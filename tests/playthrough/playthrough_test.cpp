@@ -5,7 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "game/core/achievement_ids.h"
@@ -81,6 +83,32 @@ void Differences(const Json& before, const Json& after, const std::string& path,
   }
 }
 
+// The quests open in these records, by row, with their names. The main quest is always open.
+using Quests = std::map<size_t, std::string>;
+Quests OpenQuests(const Json& records) {
+  Quests open;
+  if (!records.contains("questsData")) return open;
+  const Json& quests = records["questsData"];
+  for (size_t row = 0; row < quests["isActive"].size(); ++row)
+    if (quests["isActive"][row])
+      open[row] = quests["questName"][row].is_string() ? quests["questName"][row] : "";
+  return open;
+}
+
+// A quest that was taken has failed when it is neither open nor done.
+Quests FailedQuests(const Json& records, const Quests& taken) {
+  Quests failed;
+  if (!records.contains("questsData")) return failed;
+  const Quests open = OpenQuests(records);
+  for (const auto& [row, name] : taken)
+    if (!open.contains(row) && !records["questsData"]["questCompleted"][row]) failed[row] = name;
+  return failed;
+}
+
+bool IsDead(const Json& records) {
+  return records.contains("playerData") && records["playerData"]["currentHealth"] <= 0;
+}
+
 bool Alike(const Json& before, const Json& after) {
   std::vector<std::string> differences;
   Differences(before, after, "", differences);
@@ -112,14 +140,51 @@ class Playthrough : public testing::TestWithParam<Game> {
     return Json::parse(first);
   }
 
-  // Saving, loading and saving again gives the same records.
-  void Reload(int slot) {
+  // Saving, loading and saving again gives the same records; answers with those records.
+  Json Reload(int slot) {
     const Json before = Ask("state")["records"];
     Ask(fmt::format("load {}", slot));
     const Json after = Ask("state")["records"];
     std::vector<std::string> differences;
     Differences(before, SetOutFromWhereTheyStand(before, after), "", differences);
     EXPECT_THAT(differences, testing::IsEmpty()) << "a reload at line " << number_;
+    return before;
+  }
+
+  // Quests are taken only by answers in a conversation, so a look after each click sees every quest taken.
+  void NoteTakenQuests() {
+    const Json state = Ask("state");
+    if (state.contains("records")) taken_.merge(OpenQuests(state["records"]));
+  }
+
+  struct Checkpoint {
+    int slot = -1;
+    size_t line = 0;       // of the save, from 0
+    Quests taken, failed;  // as they were at the save
+    int retries = 0;
+  };
+
+  // How a fight since the save was lost, or nothing when none was: the player lies dead, or a quest has
+  // failed since.
+  std::optional<std::string> LossSince(const Checkpoint& save, const Json& records) const {
+    if (IsDead(records)) return "the player is dead";
+    for (const auto& [row, name] : FailedQuests(records, taken_))
+      if (!save.failed.contains(row)) return fmt::format("the quest \"{}\" has failed", name);
+    return std::nullopt;
+  }
+
+  // A lost fight is played again from the last save, twice at most, and then from the save before it, since
+  // the last may have been made when the fight could no longer be won; one made after the fight's quest had
+  // failed is no use at all.
+  void DropSpentSaves(const Json& records) {
+    const auto dropSpent = [&] {
+      while (!saves_.empty() && saves_.back().retries == 2) saves_.pop_back();
+    };
+    dropSpent();
+    if (saves_.size() > 1 && !LossSince(saves_.back(), records) && LossSince(saves_.end()[-2], records)) {
+      saves_.pop_back();
+      dropSpent();
+    }
   }
 
   // From wherever the loss left the player: he closes what is open before he pauses.
@@ -142,18 +207,13 @@ class Playthrough : public testing::TestWithParam<Game> {
 
   std::array<DriveProcess, 2> games_{DriveProcess(Seed()), DriveProcess(Seed())};
   size_t number_ = 0;  // of the line being played, from 1
+  Quests taken_;       // the quests seen open, as far as the game has come
+  std::vector<Checkpoint> saves_;
 };
 
 TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
   static const std::set<std::string> kShortCuts = {"place", "give", "set", "kill"};
   const std::vector<std::string> script = Script();
-  struct Checkpoint {
-    int slot = -1;
-    size_t line = 0;
-    int retries = 0;
-  };
-  std::vector<Checkpoint> saves;
-
   for (size_t index = 0; index < script.size(); ++index) {
     number_ = index + 1;
     const std::string& line = script[index];
@@ -165,22 +225,28 @@ TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
 
     const Json answer = Ask(line);
     if (!answer["ok"]) {
-      // A fight that was lost, by the player or by the side he fights with, is played again from the last
-      // save as a player would, twice at most, and then from the save before it, since the last may have been
-      // made after the loss; a game that can't go on is a fault.
-      while (!saves.empty() && saves.back().retries == 2) saves.pop_back();
-      ASSERT_FALSE(saves.empty()) << "line " << number_ << ": " << line << ": " << answer["error"];
-      Checkpoint& from = saves.back();
+      // A fight that was lost, by the player or by the side he fights with, is played again from a save as a
+      // player would. Any other refusal is a fault, as is a game that can't go on.
+      const Json records = Ask("state").value("records", Json::object());
+      DropSpentSaves(records);
+      ASSERT_FALSE(saves_.empty()) << "line " << number_ << ": " << line << ": " << answer["error"];
+      Checkpoint& from = saves_.back();
+      const std::optional<std::string> loss = LossSince(from, records);
+      ASSERT_TRUE(loss) << "line " << number_ << ": " << line << ": " << answer["error"]
+                        << ", and no fight was lost: the player lives and no quest has failed since save "
+                        << from.slot;
       ++from.retries;
-      std::cout << fmt::format("line {}: {}: {}; played again from save {}\n", number_, line,
-                               answer["error"].dump(), from.slot);
+      std::cout << fmt::format("line {}: {}: {}; {}; played again from save {}\n", number_, line,
+                               answer["error"].dump(), *loss, from.slot);
       LoadAgain(from.slot);
+      taken_ = from.taken;
       index = from.line;
       continue;
     }
+    if (verb == "click") NoteTakenQuests();
     if (verb == "save") {
-      saves.push_back({answer["slot"], index, 0});
-      Reload(saves.back().slot);
+      const Json records = Reload(answer["slot"]);
+      saves_.push_back({answer["slot"], index, taken_, FailedQuests(records, taken_)});
     }
   }
 

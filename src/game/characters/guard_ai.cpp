@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_load.h"
 #include "names/clips.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -32,8 +33,8 @@ Handle<MeshRenderer> FindModel(const SceneObject& root, std::string_view name) {
 
 void GuardAI::OnCreate() {
   FindOwnParts();
-  weapon_ = FindModel(Object(), "Weapon");
-  arrow_ = FindModel(Object(), "Arrow");
+  weapon_ = FindModel(Object(), object_name::kWeapon);
+  arrow_ = FindModel(Object(), object_name::kArrow);
   ID = SaveId(Object());
   currentHP = guardHP;
   startPosition = Position();

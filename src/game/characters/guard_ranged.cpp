@@ -10,6 +10,7 @@
 #include "game/core/audio_manager.h"
 #include "game/player/player_controller.h"
 #include "names/clips.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kSummoningReach = 3;
 constexpr int kSummoningTries = 8;
 
 void PlaySpellSound(const SceneObject& mage, const SoundRef& sound) {
-  mage.FindChild("ExtraSoundsMage")->Get<AudioSource>()->PlayOnce(sound);
+  mage.FindChild(object_name::kExtraSoundsMage)->Get<AudioSource>()->PlayOnce(sound);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ SummonedAI& GuardAI::Summon(bool archer, Vec3 position) {
 }
 
 void GuardAI::CastFireball() {
-  const ObjectHandle finger = Object().FindDescendant("SpawnFinger");
+  const ObjectHandle finger = Object().FindDescendant(object_name::kSpawnFinger);
   Fireball::Cast(*The<PlayerController>().fireball, Object(), finger ? finger->Position() : Position(),
                  damage)
       .Object()

@@ -9,6 +9,7 @@
 #include "game/items/inventory.h"
 #include "game/player/player_controller.h"
 #include "names/items.h"
+#include "names/objects.h"
 #include "names/tags.h"
 
 namespace valley {
@@ -74,7 +75,7 @@ void Arrow::OnContactBegin(const Contact& contact) {
   Get<RigidBody>()->SetUsesGravity(true);
   const Collider& touched = contact.other;
   const Tag side = touched.Root().GetTag();
-  if (touched.Object().Name() == "Shield" && touched.Root().Get<GuardAI>()) StrikeShield(contact);
+  if (touched.Object().Name() == object_name::kShield && touched.Root().Get<GuardAI>()) StrikeShield(contact);
   if (IsStoppedByPlayersShield(touched)) canDamage = true;
   if (!canDamage) {
     Get<RigidBody>()->SetVelocity(velocityBefore);

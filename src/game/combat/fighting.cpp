@@ -4,6 +4,7 @@
 #include "game/core/audio_manager.h"
 #include "game/player/player_controller.h"
 #include "names/clips.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -36,7 +37,7 @@ std::optional<RayHit> CastApproach(const SceneObject& fighter, const SceneObject
 std::optional<RayHit> CastLineOfFire(const SceneObject& shooter, const SceneObject& target,
                                      const RayFilter& filter) {
   const Scene& scene = shooter.GetScene();
-  const Vec3 from = shooter.FindChild("RayStart")->Position();
+  const Vec3 from = shooter.FindChild(object_name::kRayStart)->Position();
   const Vec3 to = target.Position() + target.Up() * (PlayerCrouches(scene) ? 0 : kAimHeight);
   return scene.GetPhysics().Raycast({from, to - from}, filter);
 }

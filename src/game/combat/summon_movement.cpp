@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/player/player_controller.h"
 #include "names/clips.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -146,7 +147,7 @@ void SummonedAI::LowerBow() {
 
 // The one on the string, and not one that is stuck in the archer.
 void SummonedAI::ShowArrow(bool shown) {
-  if (isArcher) Object().FindChild("Arrow")->Get<MeshRenderer>()->SetEnabled(shown);
+  if (isArcher) Object().FindChild(object_name::kArrow)->Get<MeshRenderer>()->SetEnabled(shown);
 }
 
 }  // namespace valley

@@ -6,6 +6,7 @@
 #include "game/items/inventory.h"
 #include "game/items/item_lines.h"
 #include "game/player/player_controller.h"
+#include "names/objects.h"
 
 namespace valley {
 
@@ -61,7 +62,8 @@ void Inventory::OnEquipmentChanged(SlotInfo& slot) {
   RecomputeArmor();
   if (&slot == armorImage) player.speed = player.StandingSpeed();
   if (&slot == helmetImage)
-    Find<MeshRenderer>("PlayerHelmet")->model = slot.item ? slot.item->Get<MeshRenderer>()->model : Model();
+    Find<MeshRenderer>(object_name::kPlayerHelmet)->model =
+        slot.item ? slot.item->Get<MeshRenderer>()->model : Model();
   The<HandWeaponScript>().ChangeWeaponInHand();
   The<GUIController>().ShowCharacter();
 }

@@ -110,13 +110,14 @@ void PlayerController::DescribeTarget(const Collider& target) {
   }
   // There is nothing to do with these two but to loot their bodies.
   if (const auto animal = target.FindUpward<AnimalAI>()) {
-    ShowPlates("Rabbit", HealthOf(target, &AnimalAI::hpCivilian), animal->currentHP <= 0);
+    ShowPlates(std::string(object_name::kRabbit), HealthOf(target, &AnimalAI::hpCivilian),
+               animal->currentHP <= 0);
   }
   if (side == tag::kSummoned)
     ShowPlates("Summoned", HealthOf(target, &SummonedAI::guardHP), !IsAlive(target.Root()));
   if (const auto item = target.Get<Item>(); item && target.Object().HasTag(tag::kItem)) DescribeItem(*item);
   if (side == tag::kCrate) {
-    ShowPlates("Crate", "", true);
+    ShowPlates(std::string(object_name::kCrate), "", true);
     const auto crate = target.FindUpward<LootCrate>();
     locked->SetActive(crate && crate->isClose);
   }

@@ -36,9 +36,11 @@ void PlayerController::AnimatorPlayer() {
     animator.SetBool(isCrouched ? kIsCrouchRunning : kIsRunning, true);
     animator.Play(isCrouched ? kCrouchingRun : animator.GetBool(kTwoHand) ? kTwoHandRun : kRun);
     CancelAttack();
-    // Steps wait for any other sound to end.
-    if (!audio.IsPlaying() || audio.loop)
-      audio.PlayLooping(isCrouched ? sounds.crouchingSound : sounds.runningSound);
+    // Steps take over only from silence or from the other stride's steps: after a blow or a shot they stay
+    // silent until standing still clears that sound, even once it has ended.
+    const SoundRef& steps = isCrouched ? sounds.crouchingSound : sounds.runningSound;
+    const SoundRef& otherSteps = isCrouched ? sounds.runningSound : sounds.crouchingSound;
+    if (!audio.Clip() || audio.Clip() == otherSteps) audio.PlayLooping(steps);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/cloud_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_load.h"
+#include "names/objects.h"
 
 namespace valley {
 namespace {
@@ -72,7 +73,7 @@ Routine GameManager::CreateClouds() {
     for (int i = 0; i < count; ++i) {
       const Vec3 position{random.Int(345, 399), random.Int(150, 199), random.Int(-333, 269)};
       const Vec3 angles{random.Int(0, 359), random.Int(0, 359), random.Int(0, 359)};
-      GetScene().Instantiate(*cloudPrefab, position, FromEuler(angles), Find("Sky"));
+      GetScene().Instantiate(*cloudPrefab, position, FromEuler(angles), Find(object_name::kSky));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/script.h"
 #include "names/layers.h"
+#include "names/objects.h"
 #include "names/tags.h"
 
 namespace valley {
@@ -37,14 +38,14 @@ SceneObject& AddSocket(SceneObject& root, std::string name, int joint) {
 }
 
 void AddShield(SceneObject& root, const Model& model) {
-  SceneObject& shield = AddSocket(root, "Shield", kLeftGrip);
+  SceneObject& shield = AddSocket(root, std::string(object_name::kShield), kLeftGrip);
   shield.SetLayer(layer::kSelfIgnore);
   shield.Add<MeshRenderer>(model);
   shield.Add<BoxCollider>(kShieldSize, kShieldCenter);
 }
 
 void AddRayStart(SceneObject& root) {
-  SceneObject& start = root.CreateChild("RayStart");
+  SceneObject& start = root.CreateChild(std::string(object_name::kRayStart));
   start.SetTag(tag::kRayStart);
   start.SetLocalPosition(kUp * kRayStartHeight);
 }
@@ -64,16 +65,18 @@ void FigureMaker::AddPerson(SceneObject& root, const art::Look& look) {
   AddCreature(root, {figure.body, rig}, {.groundShadow = kPersonShadow});
 
   if (figure.weapon.Finest()) {
-    SceneObject& weapon = AddSocket(root, "Weapon", WeaponJoint(bearing.carry));
+    SceneObject& weapon = AddSocket(root, std::string(object_name::kWeapon), WeaponJoint(bearing.carry));
     weapon.Add<MeshRenderer>(figure.weapon).SetEnabled(!bearing.sheathes);
   }
   if (figure.arrow.Finest())
-    AddSocket(root, "Arrow", kArrow).Add<MeshRenderer>(figure.arrow).SetEnabled(false);
+    AddSocket(root, std::string(object_name::kArrow), kArrow)
+        .Add<MeshRenderer>(figure.arrow)
+        .SetEnabled(false);
   if (figure.shield.Finest()) AddShield(root, figure.shield);
   if (bearing.Ranged() || look.role == art::Role::Spirit) AddRayStart(root);
   if (bearing.carry == Carry::Staff) {
-    AddSocket(root, "SpawnFinger", kLeftGrip);
-    root.CreateChild("ExtraSoundsMage").Add<AudioSource>();
+    AddSocket(root, std::string(object_name::kSpawnFinger), kLeftGrip);
+    root.CreateChild(std::string(object_name::kExtraSoundsMage)).Add<AudioSource>();
   }
 }
 

@@ -14,8 +14,8 @@ class SceneObject;
 class FigureMaker {
  public:
   // Adds an Animator, a FigureRenderer and, by the look's way of fighting, the children that the rules look
-  // for: "Weapon", "Arrow", "Shield", "SpawnFinger", "RayStart" and "ExtraSoundsMage". They take the layer
-  // that `root` has now, but for the shield, which its bearer's own rays must pass.
+  // for by name (names/objects.h). They take the layer that `root` has now, but for the shield, which its
+  // bearer's own rays must pass.
   void AddPerson(SceneObject& root, const art::Look& look);
   void AddRabbit(SceneObject& root);
   void AddBird(SceneObject& root);

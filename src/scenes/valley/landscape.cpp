@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/content.h"
+#include "names/objects.h"
 #include "names/tags.h"
 
 namespace valley {
@@ -58,7 +59,7 @@ void AddSky(Scene& scene) {
   air.skyLight = kSkyLight;
   air.groundLight = kGroundLight;
   air.hazeHalfway = kHazeHalfway;
-  scene.Create("Sky");
+  scene.Create(std::string(object_name::kSky));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace valley {
 namespace {
 
 SceneObject& AddRabbitTemplate(Scene& scene, FigureMaker& figures) {
-  SceneObject& rabbit = scene.CreateTemplate("Rabbit");
+  SceneObject& rabbit = scene.CreateTemplate(std::string(object_name::kRabbit));
   rabbit.SetLayer(layer::kAnimal);
   figures.AddRabbit(rabbit);
   rabbit.Add<BoxCollider>(Vec3(0.45f, 0.5f, 0.65f), kUp * 0.25f);

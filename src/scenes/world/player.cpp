@@ -52,7 +52,7 @@ void AddPlayer(Scene& scene) {
   const Hands& hands = AddHands(object, camera);
   object.FindDescendant("PlayerWeapon")->Add<HandWeaponScript>().leftHand = hands.leftHand;
   // It is worn where the eye is, so it is never drawn.
-  camera.CreateChild("PlayerHelmet").Add<MeshRenderer>().SetEnabled(false);
+  camera.CreateChild(std::string(object_name::kPlayerHelmet)).Add<MeshRenderer>().SetEnabled(false);
 
   object.CreateChild(std::string(object_name::kExtraPlayerSounds)).Add<AudioSource>().positional = false;
   AudioSource& music = object.CreateChild(std::string(object_name::kMusic)).Add<AudioSource>();

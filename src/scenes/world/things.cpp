@@ -1,6 +1,7 @@
 #include "art/props/everyday.h"
 #include "game/core/scene_effects.h"
 #include "game/items/loot.h"
+#include "names/objects.h"
 #include "names/tags.h"
 #include "scenes/world/world.h"
 
@@ -10,7 +11,7 @@ namespace {
 void AddCrate(Scene& scene, const Assets& assets, const Content& entry) {
   static const art::Prop chests[] = {art::Chest(false), art::Chest(true)};
   const Transform place = ReadPlace(entry, scene, assets);
-  SceneObject& object = scene.Create("Crate", place.position, place.rotation);
+  SceneObject& object = scene.Create(std::string(object_name::kCrate), place.position, place.rotation);
   object.SetTag(tag::kCrate);
   LootCrate& crate = object.Add<LootCrate>();
   crate.isClose = entry.Or("locked", false);

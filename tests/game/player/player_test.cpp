@@ -1,7 +1,9 @@
 #include "game/player/player_controller.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/combat/summoned_ai.h"
+#include "game/core/audio_manager.h"
 #include "game/player/player_notices.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
@@ -147,6 +149,29 @@ TEST_F(Player, KeepsHisEyeOutOfWallsAndPeople) {
       }
     }
     if (Hero().isCrouched) Do("press crouch");
+  }
+}
+
+// The steps never cut off another sound of his, nor come back once it has ended: only standing still clears
+// it.
+TEST_F(Player, WalksOnSilentlyAfterABlowUntilHeStandsStill) {
+  const AudioManager& sounds = The<AudioManager>();
+  const AudioSource& audio = *Hero().Object().Get<AudioSource>();
+  Play({"press journal", "click Dagger", "click Use", "click Close"});
+  for (const bool crouched : {false, true}) {
+    SCOPED_TRACE(crouched);
+    if (crouched) Do("press crouch");
+    Play({"place Crate", "wait 0.1", "press attack"});
+    for (int frame = 0; frame < 2 * kFramesPerSecond && audio.Clip() != sounds.missSound; ++frame)
+      driver.RunFrame();
+    ASSERT_EQ(audio.Clip(), sounds.missSound) << "the blow lands on the crate";
+    Play({"stick move 0 -1", "wait 2"});
+    EXPECT_FALSE(audio.IsPlaying());
+    EXPECT_EQ(audio.Clip(), sounds.missSound);
+    Play({"stick move 0 0", "wait 0.1", "stick move 0 -1", "wait 0.1"});
+    EXPECT_EQ(audio.Clip(), crouched ? sounds.crouchingSound : sounds.runningSound);
+    EXPECT_TRUE(audio.IsPlaying());
+    Do("stick move 0 0");
   }
 }
 
