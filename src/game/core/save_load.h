@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "game/core/folder_records.h"
+#include "game/core/saved.h"
 
 namespace valley {
 
@@ -67,9 +68,19 @@ class SaveLoad : public LoadedRecords {
   // Hands a save to the game scene that is about to be created.
   void Load(const std::shared_ptr<const AllDatasType>& save);
 
+  // The last row of `id` among `ids`, the IDs of one of the loaded records. Each record's rows are looked
+  // through once for all the objects that restore themselves from it.
+  std::optional<size_t> LastRowOf(const std::vector<NullableText>& ids, std::string_view id) const;
+  // Rows looked through by LastRowOf since the game started.
+  size_t RowsLookedThrough() const { return rowsLookedThrough_; }
+
   std::vector<int> ListedSlots() const;
   // The game manager does this at the end of every frame.
-  void DropRecords() { static_cast<LoadedRecords&>(*this) = {}; }
+  void DropRecords();
+
+ private:
+  mutable std::unordered_map<const std::vector<NullableText>*, RowsById> rowsById_;
+  mutable size_t rowsLookedThrough_ = 0;
 };
 
 // What matches an object to its row of a record: made from where it stands, its name and its place among its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
 
@@ -12,11 +14,17 @@ class Scene;
 inline constexpr size_t kBagSlots = 60;
 inline constexpr size_t kLootEntries = 6;
 
-// Calls `apply(row)` for each row with this ID, so that the last one wins.
-void ForRowsOf(const std::vector<NullableText>& ids, const std::string& id, auto apply) {
-  for (size_t row = 0; row < ids.size(); ++row) {
-    if (ids[row] == id) apply(row);
-  }
-}
+// The last row of each ID among a record's rows, found in one pass, so that each of many objects finds its
+// own row without reading them all. Where rows share an ID, the last one wins. It refers to the IDs, which
+// must outlive it.
+class RowsById {
+ public:
+  explicit RowsById(const std::vector<NullableText>& ids);
+
+  std::optional<size_t> Find(std::string_view id) const;
+
+ private:
+  std::unordered_map<std::string_view, size_t> last_;
+};
 
 }  // namespace valley
