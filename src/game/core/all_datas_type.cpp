@@ -23,7 +23,8 @@ struct Bounds {
   size_t clouds;   // rows of the clouds, each a cloud that the load makes
 };
 // A game never has more clouds than kMostClouds. One loaded with that many has twice as many at most, until
-// the loaded ones have drifted away, and a file whose wait for clouds is over brings one more set at once.
+// the loaded ones have drifted away, and a file whose wait for clouds is over brings one more set at once:
+// the writer's bound leaves room for all of it.
 constexpr Bounds kWritable{.count = 10'000'000,
                            .gain = 10'000'000,
                            .bonus = 10'000'000,

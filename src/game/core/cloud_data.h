@@ -10,15 +10,13 @@ namespace sky {
 inline constexpr int kMostCloudsAtATime = 4, kLeastSecondsBetween = 10, kMostSecondsBetween = 60;
 inline constexpr int kNearestStart = 345, kFarthestStart = 399;
 inline constexpr float kCloudSpeed = 3, kCloudsEnd = -666;
+inline constexpr size_t kLongestCrossing = (kFarthestStart - kCloudsEnd) / kCloudSpeed;  // seconds
 }  // namespace sky
 
-// The most clouds there can be: all that set out while one crosses the sky, with one more set for the frame
-// in which it goes. A load starts the wait for the next set anew, so loads never bring them closer.
+// The most clouds there can be: all the sets that leave while one crosses the sky, with one more for the
+// frame in which it goes. A load starts the wait for the next set anew, so loads never bring them closer.
 inline constexpr size_t kMostClouds =
-    (static_cast<size_t>((sky::kFarthestStart - sky::kCloudsEnd) / sky::kCloudSpeed) /
-         sky::kLeastSecondsBetween +
-     2) *
-    sky::kMostCloudsAtATime;
+    (sky::kLongestCrossing / sky::kLeastSecondsBetween + 2) * sky::kMostCloudsAtATime;
 
 // A row for each cloud.
 struct CloudData {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "game/core/folder_records.h"
-#include "game/core/saved.h"
 
 namespace valley {
 
@@ -43,6 +43,19 @@ struct LoadedRecords {
   std::shared_ptr<const AnimalData> globalAnimalData;
   std::shared_ptr<const BirdsData> globalBirdsData;
   std::shared_ptr<const CloudData> globalCloudData;
+};
+
+// The last row of each ID among a record's rows, found in one pass, so that each of many objects finds its
+// own row without reading them all. Where rows share an ID, the last one wins. It refers to the IDs, which
+// must outlive it.
+class RowsById {
+ public:
+  explicit RowsById(const std::vector<NullableText>& ids);
+
+  std::optional<size_t> Find(std::string_view id) const;
+
+ private:
+  std::unordered_map<std::string_view, size_t> last_;
 };
 
 // On a slot's persistent object and on each button that is copied from it.

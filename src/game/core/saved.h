@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
 
@@ -13,18 +11,5 @@ class Scene;
 
 inline constexpr size_t kBagSlots = 60;
 inline constexpr size_t kLootEntries = 6;
-
-// The last row of each ID among a record's rows, found in one pass, so that each of many objects finds its
-// own row without reading them all. Where rows share an ID, the last one wins. It refers to the IDs, which
-// must outlive it.
-class RowsById {
- public:
-  explicit RowsById(const std::vector<NullableText>& ids);
-
-  std::optional<size_t> Find(std::string_view id) const;
-
- private:
-  std::unordered_map<std::string_view, size_t> last_;
-};
 
 }  // namespace valley
