@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "drive/game_commands.h"
 #include "drive/steering.h"
@@ -107,14 +110,22 @@ double PeakMegabytes(pid_t process) {
   return 0;
 }
 
-// Plays the commands in a game process of its own on the data folder, and gives the most memory it used; zero
-// when it did not play them through.
-double PeakOfGameProcess(const std::filesystem::path& data, const std::string& commands) {
+// What a game process did with its commands: the most memory it used, zero when it did not answer them all,
+// when each was answered, in milliseconds from its start, and how many it could not do.
+struct GameRun {
+  double peakMegabytes = 0;
+  std::vector<double> answeredAt;
+  int failed = 0;
+};
+
+// Plays the commands in a game process of its own on the data folder.
+GameRun PlayGameProcess(const std::filesystem::path& data, const std::string& commands) {
+  const auto start = std::chrono::steady_clock::now();
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "valley-drive";
   const std::string folder = data.string();
   const char* arguments[] = {program.c_str(), "--data-dir", folder.c_str(), nullptr};
   std::array<int, 2> in{}, out{};
-  if (pipe(in.data()) != 0 || pipe(out.data()) != 0) return 0;
+  if (pipe(in.data()) != 0 || pipe(out.data()) != 0) return {};
   posix_spawn_file_actions_t pipes;
   posix_spawn_file_actions_init(&pipes);
   posix_spawn_file_actions_adddup2(&pipes, in[0], STDIN_FILENO);
@@ -126,21 +137,25 @@ double PeakOfGameProcess(const std::filesystem::path& data, const std::string& c
   posix_spawn_file_actions_destroy(&pipes);
   close(in[0]);
   close(out[1]);
-  if (failed) return 0;
+  if (failed) return {};
 
   const int expected = static_cast<int>(std::ranges::count(commands, '\n'));
   const bool written = write(in[1], commands.data(), commands.size()) == ssize_t(commands.size());
   FILE* answers = fdopen(out[0], "r");
-  int answered = 0;
-  for (char line[4096]; written && answered < expected && std::fgets(line, sizeof line, answers);
-       ++answered) {
-    if (!std::string_view(line).starts_with(R"({"ok":true)")) break;
+  GameRun run;
+  for (char line[4096];
+       written && run.answeredAt.size() < size_t(expected) && std::fgets(line, sizeof line, answers);) {
+    if (!std::string_view(line).starts_with(R"({"ok":)")) break;
+    run.failed += !std::string_view(line).starts_with(R"({"ok":true)");
+    run.answeredAt.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   const double peak = PeakMegabytes(child);
   close(in[1]);
   fclose(answers);
   waitpid(child, nullptr, 0);
-  return answered == expected ? peak : 0;
+  if (run.answeredAt.size() == size_t(expected)) run.peakMegabytes = peak;
+  return run;
 }
 
 // A game in a process of its own at each quality, as a player has it: a minute in the village and a picture.
@@ -150,8 +165,9 @@ void GameProcess(benchmark::State& state) {
   const std::string commands = fmt::format("new-game paladin\nclick DialogAnswer1\nwait 60\nshot {}\n",
                                            (folder.Path() / "picture.png").string());
   for (auto _ : state) {
-    state.counters["peak_MB"] = PeakOfGameProcess(folder.Path(), commands);
-    if (state.counters["peak_MB"] == 0) return state.SkipWithError("the game did not play through");
+    const GameRun run = PlayGameProcess(folder.Path(), commands);
+    if (run.peakMegabytes == 0 || run.failed) return state.SkipWithError("the game did not play through");
+    state.counters["peak_MB"] = run.peakMegabytes;
   }
 }
 BENCHMARK(GameProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -163,8 +179,41 @@ std::string WriteUnread(const AllDatasType& save) {
   return nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley");
 }
 
+// Empty texts that nothing refers to, the smallest objects there are, put before the end record until the
+// file is 8 MiB.
+std::string WithStrays(std::string bytes) {
+  bytes.pop_back();  // the end record
+  for (int32_t id = 1'000'000; bytes.size() < (8 << 20) - 7; ++id) {
+    bytes += '\x06';
+    bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
+    bytes += '\0';
+  }
+  return bytes + '\x0b';
+}
+
 // The files that a load may meet, each as slot 0 beside an empty settings file.
-enum class SaveFile { Real, ZerosAfterTheEnd, StraysAfterTheRoot, AsMuchAsMayBeRead };
+enum class SaveFile {
+  Real,
+  ZerosAfterTheEnd,
+  StraysAfterTheRoot,
+  AsMuchAsMayBeRead,
+  // The worst of each record that loads, in a file of at most 8 MiB: as many rows as may be read, every row
+  // an ID of its own; the most clouds the sky holds; the longest names and texts.
+  MostGuardRows,
+  MostVillagerRows,
+  MostCrateRows,
+  MostRabbitRows,
+  MostBirdRows,
+  MostClouds,
+  LongestBagNames,
+  LongestQuestTexts,
+  // A real save beside the worst settings file and achievements file.
+  BiggestSettings,
+  BiggestAchievements,
+};
+constexpr size_t kEightMiB = 8 << 20;
+
+std::string MakeRecordFile(SaveFile kind, AllDatasType& save);
 
 std::string MakeSaveFile(SaveFile kind) {
   Driver driver;
@@ -179,40 +228,142 @@ std::string MakeSaveFile(SaveFile kind) {
       const std::string bytes = WriteUnread(save);
       return bytes + std::string((8 << 20) - bytes.size(), '\0');
     }
-    case SaveFile::StraysAfterTheRoot: {
-      // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
-      std::string bytes = WriteRecord(save, "TheValley");
-      bytes.pop_back();  // the end record
-      for (int32_t id = 1'000'000; bytes.size() < (8 << 20) - 7; ++id) {
-        bytes += '\x06';
-        bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
-        bytes += '\0';
-      }
-      return bytes + '\x0b';
-    }
+    case SaveFile::StraysAfterTheRoot: return WithStrays(WriteRecord(save, "TheValley"));
     case SaveFile::AsMuchAsMayBeRead:
       // Empty texts, each its own object, as many as the reader takes out before it refuses the rows.
       save.guardData.ID.assign(nrbf::kMostUnpacked / 88 - 1000, "");
       return WriteUnread(save);
+    default: return MakeRecordFile(kind, save);
   }
-  return {};
 }
 
-// The peak of a game process that loads the file from its menu; one that it cannot read leads into a new
-// game.
+bool Loads(const std::string& bytes) {
+  if (bytes.size() > kEightMiB) return false;
+  try {
+    ReadRecord<AllDatasType>(bytes).CheckLoadable();
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+// The file of the largest size, up to `most`, that still loads.
+std::string Largest(const std::function<std::string(size_t)>& make, size_t most = 1 << 20) {
+  size_t loads = 0, refused = most + 1;
+  while (refused - loads > 1) {
+    const size_t size = (loads + refused) / 2;
+    (Loads(make(size)) ? loads : refused) = size;
+  }
+  return make(loads);
+}
+
+// Gives every member of a record with rows `rows` of them, each with an ID of its own.
+template <class Data>
+void Stretch(Data& data, size_t rows) {
+  const auto stretch = [&](std::string_view, auto& member) {
+    if constexpr (requires { member.resize(rows); } && !std::is_same_v<decltype(member), std::string&>)
+      member.resize(rows);
+  };
+  data.Members(stretch);
+  for (size_t row = 0; row < rows; ++row) data.ID[row] = std::to_string(row);
+}
+
+// The first ID is long: what a file may unpack grows with its bytes, and a text of its own buys more than it
+// costs.
+template <class Data>
+std::string MostRows(AllDatasType& save, Data& data) {
+  return Largest([&](size_t rows) {
+    Stretch(data, rows);
+    if (rows > 0) data.ID[0] = std::string(1 << 20, 'a');
+    return WriteUnread(save);
+  });
+}
+
+std::string MakeRecordFile(SaveFile kind, AllDatasType& save) {
+  switch (kind) {
+    case SaveFile::MostGuardRows: return MostRows(save, save.guardData);
+    case SaveFile::MostVillagerRows: return MostRows(save, save.civilianData);
+    case SaveFile::MostCrateRows: return MostRows(save, save.lootCrateData);
+    case SaveFile::MostRabbitRows: return MostRows(save, save.animalData);
+    case SaveFile::MostBirdRows: return MostRows(save, save.birdsData);
+    case SaveFile::MostClouds: Stretch(save.cloudData, kMostClouds); return WriteUnread(save);
+    case SaveFile::LongestBagNames:
+      return Largest([&](size_t length) {
+        save.inventoryData.itemName.fill(std::string(length, 'a'));
+        save.inventoryData.amountOfItems.fill(1);
+        return WriteUnread(save);
+      });
+    case SaveFile::LongestQuestTexts:
+      // Every quest in the journal and followed, each of its texts of its own.
+      return Largest([&](size_t length) {
+        QuestsData& quests = save.questsData;
+        for (size_t quest = 0; quest < QuestsData::kQuests; ++quest) {
+          const auto text = [&](size_t which) {
+            return std::string(length, char('a' + (quest + which) % 26));
+          };
+          quests.description[quest] = text(0);
+          quests.questName[quest] = text(1);
+          quests.objectRewardName[quest] = text(2);
+          for (size_t goal = 0; goal < QuestsData::kMostGoals; ++goal)
+            quests.goal[quest][goal] = text(3 + goal);
+          quests.isActive[quest] = quests.questActivated[quest] = true;
+        }
+        return WriteUnread(save);
+      });
+    default: return WriteRecord(save, "TheValley");
+  }
+}
+
+// The rows of a save that loads, in the records that restore objects row by row.
+double RowsOf(const std::string& bytes) {
+  if (!Loads(bytes)) return 0;
+  const AllDatasType save = ReadRecord<AllDatasType>(bytes);
+  return double(save.guardData.ID.size() + save.civilianData.ID.size() + save.lootCrateData.ID.size() +
+                save.animalData.ID.size() + save.birdsData.ID.size() + save.cloudData.ID.size());
+}
+
+// Beside the save, the file of the cases that are not saves: settings followed by the smallest objects, which
+// nothing refers to, until the file is 8 MiB; and as many achievements as 8 MiB holds, one to a short line.
+std::optional<std::pair<std::filesystem::path, std::string>> FileBeside(SaveFile kind) {
+  if (kind == SaveFile::BiggestSettings) {
+    return std::pair{"saves/-2.txt", WithStrays(WriteRecord(SettingsData{}, "TheValley"))};
+  }
+  if (kind == SaveFile::BiggestAchievements) {
+    std::string lines;
+    for (int line = 0; lines.size() < kEightMiB - 16; ++line) lines += fmt::format("{:x}\n", line);
+    return std::pair{"achievements.txt", lines};
+  }
+  return std::nullopt;
+}
+
+// The peak of a game process that loads the file from its menu, and the time from the menu to the game's
+// first frame; one that it cannot read leads into a new game.
 void LoadProcess(benchmark::State& state) {
   const TemporaryFolder folder;
   SaveFolder(folder.Path()).WriteSettings({});
-  const std::string bytes = MakeSaveFile(static_cast<SaveFile>(state.range(0)));
+  const auto kind = static_cast<SaveFile>(state.range(0));
+  std::string bytes = MakeSaveFile(kind);
   std::filesystem::create_directories(folder.Path() / "saves");
   std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary) << bytes;
+  state.counters["rows"] = RowsOf(bytes);
+  if (const auto beside = FileBeside(kind)) {
+    bytes = beside->second;
+    std::ofstream(folder.Path() / beside->first, std::ios::binary) << bytes;
+  }
   state.counters["file_kB"] = bytes.size() / 1024.0;
   for (auto _ : state) {
-    state.counters["peak_MB"] = PeakOfGameProcess(folder.Path(), "load 0\nwait 1\n");
-    if (state.counters["peak_MB"] == 0) return state.SkipWithError("the game did not load");
+    // The menu is up once the logo is over. A file that is refused leaves the menu as it was.
+    const GameRun run = PlayGameProcess(folder.Path(), "wait 3\nload 0\nwait 1\n");
+    state.counters["peak_MB"] = run.peakMegabytes;
+    if (run.peakMegabytes == 0) return state.SkipWithError("the game did not answer");
+    state.counters["load_ms"] = run.answeredAt[1] - run.answeredAt[0];
   }
 }
-BENCHMARK(LoadProcess)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(LoadProcess)
+    ->DenseRange(0, static_cast<int>(SaveFile::BiggestAchievements))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
@@ -232,8 +383,31 @@ const bool kGoals = AddGoals({
     {{"GameProcess/2", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/0", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/1", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/1", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
     {{"LoadProcess/2", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/2", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
     {{"LoadProcess/3", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/3", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/4", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/4", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/5", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/5", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/6", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/6", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/7", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/7", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/8", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/8", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/9", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/9", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/10", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/10", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/11", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/11", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/12", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/12", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/13", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/13", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
 });
 
 }  // namespace

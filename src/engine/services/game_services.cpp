@@ -7,15 +7,26 @@
 #include "engine/storage/files.h"
 
 namespace valley {
+namespace {
+
+// Far more than a game has, and than the identifiers are long: a file beyond them is no list of achievements.
+constexpr size_t kMostAchievements = 1000, kLongestIdentifier = 200;
+
+}  // namespace
 
 void LocalGameServices::SignIn() {
   std::error_code ignored;
   if (std::exchange(signedIn_, true) || !std::filesystem::exists(file_, ignored)) return;
   try {
     std::istringstream lines(ReadFile(file_));
-    for (std::string line; std::getline(lines, line);) unlocked_.insert(line);
+    for (std::string line; std::getline(lines, line);) {
+      if (unlocked_.size() == kMostAchievements || line.size() > kLongestIdentifier)
+        throw Error("{}: holds more than achievements", file_.string());
+      unlocked_.insert(line);
+    }
   } catch (const Error& error) {
     Complain(error.what());
+    unlocked_.clear();
     mayWrite_ = false;
   }
 }

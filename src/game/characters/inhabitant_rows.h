@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/citizen_ai_patrol.h"
 #include "game/characters/inhabitant.h"
+#include "game/core/save_load.h"
 #include "game/items/loot.h"
 
 // What a warrior's row of a save has in common with a villager's.
@@ -36,23 +37,22 @@ void Inhabitant::CaptureRow(Record& data) const {
 
 template <class Record>
 std::optional<size_t> Inhabitant::RestoreBody(const Record& data) {
-  std::optional<size_t> found;
-  ForRowsOf(data.ID, ID, [&](size_t row) {
-    found = row;
+  const std::optional<size_t> found = SaveLoad::Of(*this).LastRowOf(data.ID, ID);
+  if (found) {
+    const size_t row = *found;
     Loot& loot = *Get<Loot>();
     loot.Restore(data.itemName[row], data.amountOfItems[row]);
     loot.amountOfGold = data.amountOfGold[row];
     currentHP = data.currentHP[row];
     Object().Place(data.position[row], FromEuler(data.rotation[row]));
-  });
+  }
   if (currentHP <= 0) LieAsFallen();
   return found;
 }
 
 template <class Record>
 std::optional<size_t> Inhabitant::RestoreMind(const Record& data) {
-  std::optional<size_t> found;
-  ForRowsOf(data.ID, ID, [&](size_t row) { found = row; });
+  const std::optional<size_t> found = SaveLoad::Of(*this).LastRowOf(data.ID, ID);
   if (!found) return found;
   const size_t row = *found;
   startPosition = data.startPosition[row];

@@ -20,14 +20,23 @@ struct Bounds {
   int bonus;       // a percentage that is added to a rule's numbers, or a chance
   int multiplier;  // the sneak attack's
   float real;      // any real, a distance in metres or an angle in degrees
+  size_t clouds;   // rows of the clouds, each a cloud that the load makes
 };
+// A game never has more clouds than kMostClouds. One loaded with that many has twice as many at most, until
+// the loaded ones have drifted away, and a file whose wait for clouds is over brings one more set at once:
+// the writer's bound leaves room for all of it.
 constexpr Bounds kWritable{.count = 10'000'000,
                            .gain = 10'000'000,
                            .bonus = 10'000'000,
                            .multiplier = 10'000'000,
-                           .real = 1'000'000};
-constexpr Bounds kLoadable{
-    .count = 1'000'000, .gain = 10'000, .bonus = 1'000, .multiplier = 10, .real = 100'000};
+                           .real = 1'000'000,
+                           .clouds = 10 * kMostClouds};
+constexpr Bounds kLoadable{.count = 1'000'000,
+                           .gain = 10'000,
+                           .bonus = 1'000,
+                           .multiplier = 10,
+                           .real = 100'000,
+                           .clouds = kMostClouds};
 
 int MostFor(std::string_view member, const Bounds& bounds) {
   constexpr std::string_view kGains[] = {"goldReward", "experienceReward", "prestigeReward", "skillPoints",
@@ -61,6 +70,10 @@ class Checker {
   // `member` is the innermost record member that holds the value.
   template <class T>
   void Check(const Place& place, std::string_view member, const T& value) const {
+    if constexpr (std::is_same_v<T, CloudData>) {
+      if (value.ID.size() > bounds_.clouds)
+        throw Error("{}: {} clouds are more than the sky holds", place.Text(), value.ID.size());
+    }
     if constexpr (Record<T>) {
       ForEachMember(value, [&](std::string_view name, const auto& inner) {
         Check(Place{.outer = &place, .member = name}, name, inner);

@@ -29,6 +29,9 @@ int SaveLoad::Save(Scene& scene) {
 }
 
 void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
+  // The loading bar hands the same save over in every frame; only another one makes the rows be looked up
+  // anew.
+  if (globalGuardData.get() != &save->guardData) rowsById_.clear();
   globalPlayerData = {save, &save->playerData};
   globalGuardData = {save, &save->guardData};
   globalCivilianData = {save, &save->civilianData};
@@ -46,10 +49,35 @@ void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
   isLoading = true;
 }
 
+std::optional<size_t> SaveLoad::LastRowOf(const std::vector<NullableText>& ids, std::string_view id) const {
+  auto rows = rowsById_.find(&ids);
+  if (rows == rowsById_.end()) {
+    rows = rowsById_.emplace(&ids, RowsById(ids)).first;
+    rowsLookedThrough_ += ids.size();
+  }
+  return rows->second.Find(id);
+}
+
+void SaveLoad::DropRecords() {
+  static_cast<LoadedRecords&>(*this) = {};
+  rowsById_.clear();
+}
+
 std::vector<int> SaveLoad::ListedSlots() const {
   std::vector<int> slots;
   for (const ObjectHandle& slot : listOfSave) slots.push_back(slot->Get<SaveSlot>()->index);
   return slots;
+}
+
+RowsById::RowsById(const std::vector<NullableText>& ids) {
+  for (size_t row = 0; row < ids.size(); ++row) {
+    if (ids[row]) last_.insert_or_assign(*ids[row], row);
+  }
+}
+
+std::optional<size_t> RowsById::Find(std::string_view id) const {
+  const auto found = last_.find(id);
+  return found == last_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::string SaveId(const SceneObject& object) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,6 +45,19 @@ struct LoadedRecords {
   std::shared_ptr<const CloudData> globalCloudData;
 };
 
+// The last row of each ID among a record's rows, found in one pass, so that each of many objects finds its
+// own row without reading them all. Where rows share an ID, the last one wins. It refers to the IDs, which
+// must outlive it.
+class RowsById {
+ public:
+  explicit RowsById(const std::vector<NullableText>& ids);
+
+  std::optional<size_t> Find(std::string_view id) const;
+
+ private:
+  std::unordered_map<std::string_view, size_t> last_;
+};
+
 // On a slot's persistent object and on each button that is copied from it.
 class SaveSlot final : public Component {
  public:
@@ -67,9 +81,19 @@ class SaveLoad : public LoadedRecords {
   // Hands a save to the game scene that is about to be created.
   void Load(const std::shared_ptr<const AllDatasType>& save);
 
+  // The last row of `id` among `ids`, the IDs of one of the loaded records. Each record's rows are looked
+  // through once for all the objects that restore themselves from it.
+  std::optional<size_t> LastRowOf(const std::vector<NullableText>& ids, std::string_view id) const;
+  // Rows looked through by LastRowOf since the game started.
+  size_t RowsLookedThrough() const { return rowsLookedThrough_; }
+
   std::vector<int> ListedSlots() const;
   // The game manager does this at the end of every frame.
-  void DropRecords() { static_cast<LoadedRecords&>(*this) = {}; }
+  void DropRecords();
+
+ private:
+  mutable std::unordered_map<const std::vector<NullableText>*, RowsById> rowsById_;
+  mutable size_t rowsLookedThrough_ = 0;
 };
 
 // What matches an object to its row of a record: made from where it stands, its name and its place among its

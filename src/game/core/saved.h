@@ -12,11 +12,4 @@ class Scene;
 inline constexpr size_t kBagSlots = 60;
 inline constexpr size_t kLootEntries = 6;
 
-// Calls `apply(row)` for each row with this ID, so that the last one wins.
-void ForRowsOf(const std::vector<NullableText>& ids, const std::string& id, auto apply) {
-  for (size_t row = 0; row < ids.size(); ++row) {
-    if (ids[row] == id) apply(row);
-  }
-}
-
 }  // namespace valley

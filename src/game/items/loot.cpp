@@ -30,11 +30,11 @@ void LootCrate::OnReady() {
   const SaveLoad& saves = SaveLoad::Of(*this);
   if (!saves.isLoading) return;
   const LootCrateData& data = *saves.globalLootCrateData;
-  ForRowsOf(data.ID, ID, [&](size_t row) {
-    Restore(data.itemName[row], data.amountOfItems[row]);
-    amountOfGold = data.amountOfGold[row];
-    isClose = data.isClose[row];
-  });
+  const std::optional<size_t> row = saves.LastRowOf(data.ID, ID);
+  if (!row) return;
+  Restore(data.itemName[*row], data.amountOfItems[*row]);
+  amountOfGold = data.amountOfGold[*row];
+  isClose = data.isClose[*row];
 }
 
 LootCrateData LootCrateData::Capture(Scene& scene) {

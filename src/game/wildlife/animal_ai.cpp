@@ -30,7 +30,8 @@ void AnimalAI::OnCreate() {
 
 void AnimalAI::OnReady() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) {
-    ForRowsOf(saves.globalAnimalData->ID, ID, [&](size_t row) { Restore(*saves.globalAnimalData, row); });
+    const AnimalData& data = *saves.globalAnimalData;
+    if (const std::optional<size_t> row = saves.LastRowOf(data.ID, ID)) Restore(data, *row);
   } else {
     currentHP = hpCivilian;
   }

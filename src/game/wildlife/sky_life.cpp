@@ -10,7 +10,6 @@ namespace valley {
 namespace {
 
 constexpr float kBirdSpeed = 5, kBirdArrives = 5;
-constexpr float kCloudSpeed = 3, kCloudsEnd = -666;
 
 }  // namespace
 
@@ -19,7 +18,8 @@ void BirdAI::OnCreate() {
   const SaveLoad& saves = SaveLoad::Of(*this);
   if (!saves.isLoading) return;
   const BirdsData& data = *saves.globalBirdsData;
-  ForRowsOf(data.ID, ID, [&](size_t row) { Object().SetPosition(data.position[row]); });
+  if (const std::optional<size_t> row = saves.LastRowOf(data.ID, ID))
+    Object().SetPosition(data.position[*row]);
 }
 
 void BirdAI::OnFrame() {
@@ -44,14 +44,14 @@ void CloudAI::OnReady() {
   const SaveLoad& saves = SaveLoad::Of(*this);
   if (!saves.isLoading) return;
   const CloudData& data = *saves.globalCloudData;
-  ForRowsOf(data.ID, ID,
-            [&](size_t row) { Object().Place(data.position[row], FromEuler(data.rotation[row])); });
+  if (const std::optional<size_t> row = saves.LastRowOf(data.ID, ID))
+    Object().Place(data.position[*row], FromEuler(data.rotation[*row]));
 }
 
 void CloudAI::OnFrame() {
   const Vec3 at = Position();
-  if (at.x <= kCloudsEnd) Object().Destroy();
-  Object().SetPosition(MoveTowards(at, {kCloudsEnd, at.y, at.z}, kCloudSpeed * GetTime().Delta()));
+  if (at.x <= sky::kCloudsEnd) Object().Destroy();
+  Object().SetPosition(MoveTowards(at, {sky::kCloudsEnd, at.y, at.z}, sky::kCloudSpeed * GetTime().Delta()));
 }
 
 CloudData CloudData::Capture(Scene& scene) {
@@ -68,10 +68,11 @@ Routine GameManager::CreateClouds() {
   Random& random = GetRandom();
   while (true) {
     co_await Seconds(timeToCreateCloud);
-    const int count = random.Int(1, 4);
-    timeToCreateCloud = random.Int(10, 60);
+    const int count = random.Int(1, sky::kMostCloudsAtATime);
+    timeToCreateCloud = random.Int(sky::kLeastSecondsBetween, sky::kMostSecondsBetween);
     for (int i = 0; i < count; ++i) {
-      const Vec3 position{random.Int(345, 399), random.Int(150, 199), random.Int(-333, 269)};
+      const Vec3 position{random.Int(sky::kNearestStart, sky::kFarthestStart), random.Int(150, 199),
+                          random.Int(-333, 269)};
       const Vec3 angles{random.Int(0, 359), random.Int(0, 359), random.Int(0, 359)};
       GetScene().Instantiate(*cloudPrefab, position, FromEuler(angles), Find(object_name::kSky));
     }

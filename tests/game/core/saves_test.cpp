@@ -241,6 +241,79 @@ TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
   EXPECT_LT(std::ranges::min(again.itemData.itemPosition, {}, [](Vec3 at) { return at.y; }).y, -9'000);
 }
 
+// Rows that nobody answers to, then each row of `data` again but a hundred metres off, and then its own.
+template <class Data>
+void Crowd(Data& data, size_t strangers) {
+  Data crowd, decoys = data;
+  const auto resize = [&](std::string_view, auto& member) {
+    if constexpr (requires { member.resize(0); } && !std::is_same_v<decltype(member), std::string&>)
+      member.resize(strangers);
+  };
+  crowd.Members(resize);
+  for (size_t row = 0; row < strangers; ++row) crowd.ID[row] = fmt::format("stranger-{}", row);
+  if constexpr (requires { decoys.position; }) {
+    for (Vec3& at : decoys.position) at.x += 100;
+  }
+  for (Data* more : {&decoys, &data}) {
+    const auto append = [&](std::string_view name, auto& member) {
+      const auto matching = [&](std::string_view other, auto& extra) {
+        if constexpr (std::is_same_v<decltype(member), decltype(extra)> &&
+                      requires { member.insert(member.end(), extra.begin(), extra.end()); })
+          if (name == other) member.insert(member.end(), extra.begin(), extra.end());
+      };
+      more->Members(matching);
+    };
+    crowd.Members(append);
+  }
+  data = crowd;
+}
+
+// A load looks through each record's rows once, however many objects restore themselves from it, and where
+// rows share an ID the last one wins. It makes no more clouds than the sky can hold.
+TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds) {
+  Begin("robber");
+  Play({"wait 30", "save"});
+  const Json before = Records();
+  AllDatasType save = ReadRecord<AllDatasType>(ReadFile(File(0)));
+  constexpr size_t kStrangers = 1000;
+  Crowd(save.guardData, kStrangers);
+  Crowd(save.civilianData, kStrangers);
+  Crowd(save.lootCrateData, kStrangers);
+  Crowd(save.animalData, kStrangers);
+  Crowd(save.birdsData, kStrangers);
+  save.cloudData.position.resize(kMostClouds, Vec3(300, 170, 0));
+  save.cloudData.rotation.resize(kMostClouds);
+  save.cloudData.ID.resize(kMostClouds, "cloud");
+  ReplaceFile(File(0), WriteRecord(save, "TheValley"));
+
+  const size_t looked = driver.GetEngine().Shared<SaveLoad>().RowsLookedThrough();
+  Do("load 0");
+  const size_t rows = save.guardData.ID.size() + save.civilianData.ID.size() + save.lootCrateData.ID.size() +
+                      save.animalData.ID.size() + save.birdsData.ID.size() + save.cloudData.ID.size();
+  EXPECT_EQ(driver.GetEngine().Shared<SaveLoad>().RowsLookedThrough() - looked, rows);
+  const Json after = Records();
+  for (const char* record : {"guardData", "civilianData", "birdsData"}) {
+    SCOPED_TRACE(record);
+    ASSERT_EQ(after[record]["ID"], before[record]["ID"]);
+    for (size_t row = 0; row < after[record]["ID"].size(); ++row) {
+      EXPECT_NEAR(after[record]["position"][row][0].get<float>(),
+                  before[record]["position"][row][0].get<float>(), 0.5f);
+    }
+  }
+  EXPECT_EQ(after["lootCrateData"], before["lootCrateData"]);
+  EXPECT_EQ(after["cloudData"]["ID"].size(), kMostClouds);
+
+  save.cloudData.ID.emplace_back("cloud");
+  save.cloudData.position.emplace_back(0);
+  save.cloudData.rotation.emplace_back(0);
+  ReplaceFile(File(0), WriteRecord(save, "TheValley"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(FailureOf("load 0"), "save 0 is not loaded: Save 0 cannot be read.");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(fmt::format("AllDatasType.cloudData: {} clouds are more than the sky holds",
+                                    kMostClouds + 1)));
+}
+
 // What lies after the end record is not read, and what a file may unpack is set by what lies before it.
 TEST_F(Saves, BytesAfterTheEndBuyNothing) {
   Begin("robber");

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/storage/files.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/widgets.h"
 #include "game/core/audio_manager.h"
@@ -12,6 +13,7 @@ namespace valley {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Menus : public GameTest {
  protected:
@@ -56,6 +58,34 @@ TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
   Driver again({.dataFolder = driver.GetEngine().DataFolder()});
   EXPECT_THAT((*again.Answer("achievements"))["unlocked"],
               ElementsAre("achievement_first_adventure", "achievement_mage"));
+}
+
+// A file of more lines, or longer ones, than any list of achievements is named and left as it is.
+TEST_F(Menus, AFileBeyondAnyListOfAchievementsIsNamedAndLeftAlone) {
+  const std::filesystem::path file = driver.GetEngine().DataFolder() / "achievements.txt";
+  std::string many = "valley.robber\n";
+  for (int line = 0; line < 1000; ++line) many += fmt::format("{}\n", line);
+  const std::pair<std::string, bool> cases[] = {
+      {"valley.robber\n" + std::string(500, 'a') + "\n", false},
+      {many, false},
+      {many.substr(0, many.rfind("999\n")), true},
+  };
+  for (const auto& [lines, read] : cases) {
+    SCOPED_TRACE(lines.size());
+    ReplaceFile(file, lines);
+    Driver game({.dataFolder = driver.GetEngine().DataFolder()});
+    testing::internal::CaptureStderr();
+    const Json unlocked = (*game.Answer("achievements"))["unlocked"];
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(unlocked.size(), read ? 1 : 0);
+    EXPECT_EQ(errors.find(file.string() + ": holds more than achievements") == std::string::npos, read);
+  }
+  // The game that holds the folder leaves it as it is too.
+  ReplaceFile(file, many);
+  testing::internal::CaptureStderr();
+  Play({"new-game paladin"});
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(file), many);
 }
 
 TEST_F(Menus, EachClassCardShowsTheItemThatClassBeginsWith) {
