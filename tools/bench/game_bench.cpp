@@ -14,6 +14,7 @@
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/save_folder.h"
+#include "names/items.h"
 #include "scenes/assets.h"
 #include "scenes/main_scene.h"
 
@@ -163,8 +164,57 @@ std::string WriteUnread(const AllDatasType& save) {
   return nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley");
 }
 
+// Adds empty texts that nothing refers to, the smallest objects there are, until the file is `size` long.
+std::string WithStrays(std::string bytes, size_t size) {
+  bytes.pop_back();  // the end record
+  for (int32_t id = 1'000'000; bytes.size() < size - 7; ++id) {
+    bytes += '\x06';
+    bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
+    bytes += '\0';
+  }
+  return bytes + '\x0b';
+}
+
 // The files that a load may meet, each as slot 0 beside an empty settings file.
-enum class SaveFile { Real, ZerosAfterTheEnd, StraysAfterTheRoot, AsMuchAsMayBeRead };
+enum class SaveFile {
+  Real,
+  ZerosAfterTheEnd,
+  StraysAfterTheRoot,
+  AsMuchAsMayBeRead,
+  ThreeThousandItemsPiled,
+  AsManyItemsPiledAsMayBeRead
+};
+
+// Copies of the first loaf of a real save, where it lies. When `count` is none, as many as the reader takes
+// from a file that is long enough to unpack the most a file may.
+std::string PileItems(AllDatasType save, std::optional<size_t> count) {
+  ItemData& items = save.itemData;
+  const size_t loaf =
+      std::ranges::find(items.itemName, NullableText(item_key::kBread)) - items.itemName.begin();
+  const auto pile = [&](size_t more) {
+    AllDatasType piled = save;
+    auto copy = [&](std::string_view, auto& member) {
+      const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
+      member.insert(member.end(), more, row);
+    };
+    piled.itemData.Members(copy);
+    return count ? WriteUnread(piled) : WithStrays(WriteUnread(piled), nrbf::kMostUnpacked / 16);
+  };
+  if (count) return pile(*count);
+  const auto readable = [](const std::string& bytes) {
+    try {
+      ReadRecord<AllDatasType>(bytes).CheckLoadable();
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  size_t most = 0;
+  for (size_t step = 1 << 16; step > 0; step /= 2) {
+    if (readable(pile(most + step))) most += step;
+  }
+  return pile(most);
+}
 
 std::string MakeSaveFile(SaveFile kind) {
   Driver driver;
@@ -179,21 +229,15 @@ std::string MakeSaveFile(SaveFile kind) {
       const std::string bytes = WriteUnread(save);
       return bytes + std::string((8 << 20) - bytes.size(), '\0');
     }
-    case SaveFile::StraysAfterTheRoot: {
+    case SaveFile::StraysAfterTheRoot:
       // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
-      std::string bytes = WriteRecord(save, "TheValley");
-      bytes.pop_back();  // the end record
-      for (int32_t id = 1'000'000; bytes.size() < (8 << 20) - 7; ++id) {
-        bytes += '\x06';
-        bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
-        bytes += '\0';
-      }
-      return bytes + '\x0b';
-    }
+      return WithStrays(WriteRecord(save, "TheValley"), 8 << 20);
     case SaveFile::AsMuchAsMayBeRead:
       // Empty texts, each its own object, as many as the reader takes out before it refuses the rows.
       save.guardData.ID.assign(nrbf::kMostUnpacked / 88 - 1000, "");
       return WriteUnread(save);
+    case SaveFile::ThreeThousandItemsPiled: return PileItems(save, 3000);
+    case SaveFile::AsManyItemsPiledAsMayBeRead: return PileItems(save, std::nullopt);
   }
   return {};
 }
@@ -212,7 +256,7 @@ void LoadProcess(benchmark::State& state) {
     if (state.counters["peak_MB"] == 0) return state.SkipWithError("the game did not load");
   }
 }
-BENCHMARK(LoadProcess)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(LoadProcess)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
@@ -234,6 +278,10 @@ const bool kGoals = AddGoals({
     {{"LoadProcess/1", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/2", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/3", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/4", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/5", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/4"}, Bound::AtMost, 0, {"LoadProcess/0"}, 10},
+    {{"LoadProcess/5"}, Bound::AtMost, 0, {"LoadProcess/0"}, 10},
 });
 
 }  // namespace
