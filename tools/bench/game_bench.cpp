@@ -17,6 +17,7 @@
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/save_folder.h"
+#include "names/items.h"
 #include "scenes/assets.h"
 #include "scenes/main_scene.h"
 
@@ -179,11 +180,10 @@ std::string WriteUnread(const AllDatasType& save) {
   return nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley");
 }
 
-// Empty texts that nothing refers to, the smallest objects there are, put before the end record until the
-// file is 8 MiB.
-std::string WithStrays(std::string bytes) {
+// Adds empty texts that nothing refers to, the smallest objects there are, until the file is `size` long.
+std::string WithStrays(std::string bytes, size_t size) {
   bytes.pop_back();  // the end record
-  for (int32_t id = 1'000'000; bytes.size() < (8 << 20) - 7; ++id) {
+  for (int32_t id = 1'000'000; bytes.size() < size - 7; ++id) {
     bytes += '\x06';
     bytes.append(reinterpret_cast<const char*>(&id), sizeof id);
     bytes += '\0';
@@ -210,10 +210,44 @@ enum class SaveFile {
   // A real save beside the worst settings file and achievements file.
   BiggestSettings,
   BiggestAchievements,
+  // A pile of loaves in one spot, as drops with the bag open leave one.
+  ThreeThousandItemsPiled,
+  AsManyItemsPiledAsMayBeRead,
 };
 constexpr size_t kEightMiB = 8 << 20;
 
 std::string MakeRecordFile(SaveFile kind, AllDatasType& save);
+
+// Copies of the first loaf of a real save, where it lies. When `count` is none, as many as the reader takes
+// from a file that is long enough to unpack the most a file may.
+std::string PileItems(AllDatasType save, std::optional<size_t> count) {
+  ItemData& items = save.itemData;
+  const size_t loaf =
+      std::ranges::find(items.itemName, NullableText(item_key::kBread)) - items.itemName.begin();
+  const auto pile = [&](size_t more) {
+    AllDatasType piled = save;
+    auto copy = [&](std::string_view, auto& member) {
+      const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
+      member.insert(member.end(), more, row);
+    };
+    piled.itemData.Members(copy);
+    return count ? WriteUnread(piled) : WithStrays(WriteUnread(piled), nrbf::kMostUnpacked / 16);
+  };
+  if (count) return pile(*count);
+  const auto readable = [](const std::string& bytes) {
+    try {
+      ReadRecord<AllDatasType>(bytes).CheckLoadable();
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  size_t most = 0;
+  for (size_t step = 1 << 16; step > 0; step /= 2) {
+    if (readable(pile(most + step))) most += step;
+  }
+  return pile(most);
+}
 
 std::string MakeSaveFile(SaveFile kind) {
   Driver driver;
@@ -228,11 +262,15 @@ std::string MakeSaveFile(SaveFile kind) {
       const std::string bytes = WriteUnread(save);
       return bytes + std::string((8 << 20) - bytes.size(), '\0');
     }
-    case SaveFile::StraysAfterTheRoot: return WithStrays(WriteRecord(save, "TheValley"));
+    case SaveFile::StraysAfterTheRoot:
+      // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
+      return WithStrays(WriteRecord(save, "TheValley"), kEightMiB);
     case SaveFile::AsMuchAsMayBeRead:
       // Empty texts, each its own object, as many as the reader takes out before it refuses the rows.
       save.guardData.ID.assign(nrbf::kMostUnpacked / 88 - 1000, "");
       return WriteUnread(save);
+    case SaveFile::ThreeThousandItemsPiled: return PileItems(save, 3000);
+    case SaveFile::AsManyItemsPiledAsMayBeRead: return PileItems(save, std::nullopt);
     default: return MakeRecordFile(kind, save);
   }
 }
@@ -326,7 +364,7 @@ double RowsOf(const std::string& bytes) {
 // nothing refers to, until the file is 8 MiB; and as many achievements as 8 MiB holds, one to a short line.
 std::optional<std::pair<std::filesystem::path, std::string>> FileBeside(SaveFile kind) {
   if (kind == SaveFile::BiggestSettings) {
-    return std::pair{"saves/-2.txt", WithStrays(WriteRecord(SettingsData{}, "TheValley"))};
+    return std::pair{"saves/-2.txt", WithStrays(WriteRecord(SettingsData{}, "TheValley"), kEightMiB)};
   }
   if (kind == SaveFile::BiggestAchievements) {
     std::string lines;
@@ -357,10 +395,11 @@ void LoadProcess(benchmark::State& state) {
     state.counters["peak_MB"] = run.peakMegabytes;
     if (run.peakMegabytes == 0) return state.SkipWithError("the game did not answer");
     state.counters["load_ms"] = run.answeredAt[1] - run.answeredAt[0];
+    state.counters["play_ms"] = run.answeredAt[2] - run.answeredAt[1];  // the first second in the game
   }
 }
 BENCHMARK(LoadProcess)
-    ->DenseRange(0, static_cast<int>(SaveFile::BiggestAchievements))
+    ->DenseRange(0, static_cast<int>(SaveFile::AsManyItemsPiledAsMayBeRead))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -408,6 +447,10 @@ const bool kGoals = AddGoals({
     {{"LoadProcess/12", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
     {{"LoadProcess/13", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/13", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/14", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/14", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"LoadProcess/15", "peak_MB"}, Bound::AtMost, 300},
+    {{"LoadProcess/15", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
 });
 
 }  // namespace

@@ -14,6 +14,11 @@ constexpr float kFriction = 0.8f;
 constexpr float kLongestSwing = 0.008f;
 constexpr int kMostSlices = 8;
 constexpr float kSmallestSize = 0.05f;
+// Around each of its parts, a body heeds this many of its loose neighbours at most. In a heap a thing touches
+// a few; where many more lie in one place, it is still held up, and the heap costs what its things do.
+constexpr size_t kMostLooseNeighbours = 12;
+// Two loose things that are this far in each other along every axis, as a share of the smaller, were made so.
+constexpr float kMadeInside = 0.9f;
 
 // A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
 constexpr float kSupportingNormalY = 0.5f;
@@ -23,6 +28,15 @@ constexpr float kStillSpeed = 0.04f;
 constexpr float kStillSecondsToSleep = 0.25f;
 
 const uint32_t kAllLayers = LayerMask::All().Bits();
+
+// Each of two loose bodies is immovable to the other, so neither could push the other out of it: they go
+// through each other, and a pile made in one place falls as one thing.
+bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
+  if (!other.IsLoose()) return false;
+  const Bounds &a = colliders.BoundsAsRoundBegan(own), &b = colliders.BoundsAsRoundBegan(other);
+  const Vec3 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * kMadeInside));
+}
 
 }  // namespace
 
@@ -122,7 +136,9 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   bool anyNew = false;
   for (const ColliderProxy* part : parts_) {
     colliders.VisitSolidsFor(
-        *part, Grown(part->bounds, kPartingGap), kAllLayers, [&](const ColliderProxy& other) {
+        *part, Grown(part->bounds, kPartingGap), kAllLayers,
+        [&](const ColliderProxy& other) {
+          if (MadeOneInTheOther(colliders, *part, other)) return;
           const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
             return touch.own.Get() == &part->collider && touch.other.Get() == &other.collider;
           });
@@ -138,7 +154,8 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
           if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
           touches_.push_back(touch);
           anyNew |= isNew;
-        });
+        },
+        kMostLooseNeighbours);
   }
   return anyNew;
 }
@@ -183,10 +200,13 @@ bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
   float reached = 1;
   if (glm::length(move) > kTouchingGap) {
     for (const ColliderProxy* part : parts_) {
-      colliders.VisitSolidsFor(*part, Swept(part->bounds, move), kAllLayers, [&](const ColliderProxy& other) {
-        if (other.bodyObject && !body_.continuous_) return;
-        reached = std::min(reached, Sweep(Probe::Of(*part->shape), move, *other.shape));
-      });
+      colliders.VisitSolidsFor(
+          *part, Swept(part->bounds, move), kAllLayers,
+          [&](const ColliderProxy& other) {
+            if (other.bodyObject && !body_.continuous_) return;
+            reached = std::min(reached, Sweep(Probe::Of(*part->shape), move, *other.shape));
+          },
+          body_.continuous_ ? kMostLooseNeighbours : 0);
     }
   }
   const btTransform from = mass_.pose;

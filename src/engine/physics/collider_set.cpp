@@ -10,7 +10,6 @@ namespace {
 
 // A collider that has moved gets this much room in its tree, so that most moves leave the tree alone.
 constexpr float kRoomToMove = 0.5f;
-// Trees grown leaf by leaf are lopsided; after this many new leaves at once they are built afresh.
 constexpr int kInsertionsToRebuild = 500;
 
 uint32_t BitOf(Layer layer) { return LayerMask{layer}.Bits(); }
@@ -84,6 +83,13 @@ void RegroupCollidersOf(SceneObject& object) {
   });
 }
 
+// A loose part that has moved out of its room goes back near its old place in the tree, a few branches up,
+// not from the top: many parts in one place would go down one branch, each to its end, and make it longer.
+ColliderSet::ColliderSet() {
+  constexpr int kBranchesUp = 2;
+  for (btDbvt& tree : looseTrees_) tree.m_lkhd = kBranchesUp;
+}
+
 void ColliderSet::Add(ColliderProxy& proxy) {
   proxy.set = this;
   proxy.queued = false;
@@ -104,19 +110,34 @@ void ColliderSet::NoteRegrouped(ColliderProxy& proxy) {
   NoteMoved(proxy);
 }
 
+// Trees grown leaf by leaf are lopsided, and many leaves in one place grow into one long branch that each new
+// leaf walks down to its end. So a batch of new leaves, as a load makes, is built afresh as it doubles.
 void ColliderSet::Refresh() {
+  int inserted = 0;
   for (const Handle<Collider>& collider : queue_) {
     if (collider && ColliderProxy::Of(*collider).set == this) Update(ColliderProxy::Of(*collider));
+    if (insertions_ >= std::max(kInsertionsToRebuild, inserted)) {
+      inserted += insertions_;
+      RebuildGrown();
+    }
   }
   queue_.clear();
-  if (std::exchange(insertions_, 0) < kInsertionsToRebuild) return;
+  if (insertions_ >= kInsertionsToRebuild) RebuildGrown();
+  insertions_ = 0;
+  grown_.clear();
+}
+
+void ColliderSet::RebuildGrown() {
   constexpr int kLeavesPairedBottomUp = 8;
-  for (btDbvt& tree : solidTrees_) tree.optimizeTopDown(kLeavesPairedBottomUp);
+  for (btDbvt* tree : grown_) tree->optimizeTopDown(kLeavesPairedBottomUp);
+  insertions_ = 0;
+  grown_.clear();
 }
 
 void ColliderSet::Update(ColliderProxy& proxy) {
   proxy.queued = false;
   if (std::exchange(proxy.regrouped, false)) Regroup(proxy);
+  if (!HasChanged(proxy)) proxy.boundsBefore = proxy.bounds;
   proxy.bounds = proxy.CurrentShape().WorldBounds();
   proxy.changedInRound = round_;
   if (!proxy.collider.IsTrigger()) changedLayers_ |= BitOf(proxy.layer);
@@ -129,6 +150,7 @@ void ColliderSet::Update(ColliderProxy& proxy) {
   } else {
     proxy.leaf = proxy.tree->insert(volume, &proxy);
     ++insertions_;
+    if (std::ranges::find(grown_, proxy.tree) == grown_.end()) grown_.push_back(proxy.tree);
   }
 }
 
@@ -138,7 +160,8 @@ void ColliderSet::Regroup(ColliderProxy& proxy) {
   proxy.layer = collider.Object().GetLayer();
   proxy.bodyObject = FindBodyObject(collider.Object());
   proxy.rigidBody = proxy.bodyObject ? LiveBodyOf<RigidBody>(*proxy.bodyObject) : nullptr;
-  proxy.tree = &(collider.IsTrigger() ? triggerTrees_ : solidTrees_)[static_cast<int>(proxy.layer)];
+  auto& trees = collider.IsTrigger() ? triggerTrees_ : proxy.IsLoose() ? looseTrees_ : solidTrees_;
+  proxy.tree = &trees[static_cast<int>(proxy.layer)];
   usedLayers_ |= BitOf(proxy.layer);
   if (!collider.IsTrigger()) return;
   const auto orderOf = [](const ColliderProxy* trigger) { return trigger->collider.CreationOrder(); };
@@ -181,6 +204,7 @@ std::optional<RayHit> ColliderSet::Raycast(const Ray& ray, const RayFilter& filt
   for (uint32_t layers = filter.layers.Bits() & usedLayers_; layers != 0; layers &= layers - 1) {
     const int layer = std::countr_zero(layers);
     search.Search(solidTrees_[layer]);
+    search.Search(looseTrees_[layer]);
     if (filter.hitTriggers && !(hiddenTriggers_ >> layer & 1)) search.Search(triggerTrees_[layer]);
   }
   return search.Nearest();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/physics/physics.h"
@@ -32,6 +33,7 @@ struct ColliderProxy {
   btDbvt* tree = nullptr;
   btDbvtNode* leaf = nullptr;
   Bounds bounds;
+  Bounds boundsBefore;  // as the round began, when it has changed in this one
   Layer layer = Layer::Default;
   ObjectHandle bodyObject;
   Handle<RigidBody> rigidBody;
@@ -41,9 +43,14 @@ struct ColliderProxy {
 };
 
 // The live colliders of a scene, found by place. Each layer has trees of its own, so that a search never
-// meets what it ignores and the scenery's tree is not disturbed by those who walk.
+// meets what it ignores and the scenery's tree is not disturbed by those who walk; and the loose parts of
+// bodies have theirs, which a search may pass by or cut short.
 class ColliderSet {
  public:
+  static constexpr size_t kEveryLoose = SIZE_MAX;
+
+  ColliderSet();
+
   void Add(ColliderProxy& proxy);
   void Remove(ColliderProxy& proxy);
   void NoteMoved(ColliderProxy& proxy);
@@ -59,22 +66,32 @@ class ColliderSet {
   void BeginRound();
   bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
   uint32_t ChangedLayers() const { return changedLayers_; }
+  // Bodies move one after another; so those that move as one are seen as one where each stood as it began.
+  const Bounds& BoundsAsRoundBegan(const ColliderProxy& proxy) const {
+    return HasChanged(proxy) && !proxy.boundsBefore.IsEmpty() ? proxy.boundsBefore : proxy.bounds;
+  }
   // In creation order.
   const std::vector<ColliderProxy*>& Triggers() const { return triggers_; }
 
-  // Visits the solids on `layers` whose bounds reach into `region`.
+  // Visits the solids on `layers` whose bounds reach into `region`, and of the loose ones at most
+  // `mostLoose`: what a body meets inside a heap is a few of its neighbours, however many things lie there.
   template <class Visitor>
-  void VisitSolids(const Bounds& region, uint32_t layers, Visitor&& visit) const {
-    for (layers &= usedLayers_; layers != 0; layers &= layers - 1)
-      VisitNode(solidTrees_[std::countr_zero(layers)].m_root, region, visit);
+  void VisitSolids(const Bounds& region, uint32_t layers, Visitor&& visit, size_t mostLoose = 0) const {
+    VisitSolidsWhere(region, layers, mostLoose, [&](ColliderProxy& solid) {
+      visit(solid);
+      return true;
+    });
   }
   // The same, leaving out those that `own` ignores and the other parts of its body.
   template <class Visitor>
-  void VisitSolidsFor(const ColliderProxy& own, const Bounds& region, uint32_t layers,
-                      Visitor&& visit) const {
-    VisitSolids(region, layers & ~ignoredLayers_[static_cast<int>(own.layer)], [&](ColliderProxy& other) {
-      if (CanMeet(own, other)) visit(other);
-    });
+  void VisitSolidsFor(const ColliderProxy& own, const Bounds& region, uint32_t layers, Visitor&& visit,
+                      size_t mostLoose = 0) const {
+    VisitSolidsWhere(region, layers & ~ignoredLayers_[static_cast<int>(own.layer)], mostLoose,
+                     [&](ColliderProxy& other) {
+                       if (!CanMeet(own, other)) return false;
+                       visit(other);
+                       return true;
+                     });
   }
   std::optional<RayHit> Raycast(const Ray& ray, const RayFilter& filter) const;
   // For a point that has ended up beneath a height field with no floor under it, the ground's height there.
@@ -84,22 +101,37 @@ class ColliderSet {
   static constexpr int kLayers = 32;
 
   static bool CanMeet(const ColliderProxy& a, const ColliderProxy& b);
+  // `visit` tells whether the solid counts against `mostLoose`, when it is loose.
   template <class Visitor>
-  static void VisitNode(const btDbvtNode* node, const Bounds& region, Visitor& visit) {
-    if (!node || !Intersect(region, {FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
-      return;
-    if (node->isinternal()) {
-      VisitNode(node->childs[0], region, visit);
-      VisitNode(node->childs[1], region, visit);
-    } else if (auto& proxy = *static_cast<ColliderProxy*>(node->data); Intersect(region, proxy.bounds)) {
-      visit(proxy);
+  void VisitSolidsWhere(const Bounds& region, uint32_t layers, size_t mostLoose, Visitor&& visit) const {
+    for (layers &= usedLayers_; layers != 0; layers &= layers - 1) {
+      const int layer = std::countr_zero(layers);
+      VisitNode(solidTrees_[layer].m_root, region, [&](ColliderProxy& solid) {
+        visit(solid);
+        return true;
+      });
+      if (mostLoose == 0) continue;
+      VisitNode(looseTrees_[layer].m_root, region,
+                [&](ColliderProxy& solid) { return !visit(solid) || --mostLoose > 0; });
     }
   }
+  // False from `visit` ends the search.
+  template <class Visitor>
+  static bool VisitNode(const btDbvtNode* node, const Bounds& region, Visitor&& visit) {
+    if (!node || !Intersect(region, {FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())}))
+      return true;
+    if (node->isinternal())
+      return VisitNode(node->childs[0], region, visit) && VisitNode(node->childs[1], region, visit);
+    auto& proxy = *static_cast<ColliderProxy*>(node->data);
+    return !Intersect(region, proxy.bounds) || visit(proxy);
+  }
   void Update(ColliderProxy& proxy);
+  void RebuildGrown();
   void Regroup(ColliderProxy& proxy);
   void Unlink(ColliderProxy& proxy);
 
-  std::array<btDbvt, kLayers> solidTrees_;
+  std::array<btDbvt, kLayers> solidTrees_;  // of what does not move by itself
+  std::array<btDbvt, kLayers> looseTrees_;
   std::array<btDbvt, kLayers> triggerTrees_;
   std::array<uint32_t, kLayers> ignoredLayers_{};
   std::vector<ColliderProxy*> triggers_;
@@ -108,7 +140,8 @@ class ColliderSet {
   uint32_t hiddenTriggers_ = 0;
   uint32_t changedLayers_ = 0;
   uint64_t round_ = 1;
-  int insertions_ = 0;
+  int insertions_ = 0;  // since the last rebuild, into the trees that have grown
+  std::vector<btDbvt*> grown_;
 };
 
 // The nearest object at or above `object` that has a live body.

@@ -105,10 +105,13 @@ void Overlaps::FindInside(const ColliderProxy& trigger, const ColliderSet& colli
     }
   }
   const uint32_t layers = standsStill ? colliders.ChangedLayers() : LayerMask::All().Bits();
-  colliders.VisitSolidsFor(trigger, trigger.bounds, layers, [&](const ColliderProxy& solid) {
-    if ((!standsStill || colliders.HasChanged(solid)) && Overlap(*trigger.shape, *solid.shape))
-      inside_.emplace_back(solid.collider.CreationOrder(), &solid.collider);
-  });
+  colliders.VisitSolidsFor(
+      trigger, trigger.bounds, layers,
+      [&](const ColliderProxy& solid) {
+        if ((!standsStill || colliders.HasChanged(solid)) && Overlap(*trigger.shape, *solid.shape))
+          inside_.emplace_back(solid.collider.CreationOrder(), &solid.collider);
+      },
+      ColliderSet::kEveryLoose);
 }
 
 void Overlaps::Tell() {

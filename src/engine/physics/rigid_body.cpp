@@ -30,6 +30,7 @@ void RigidBody::SetKinematic(bool kinematic) {
   if (std::exchange(kinematic_, kinematic) == kinematic) return;
   motion_->SetVelocity(Vec3(0));
   motion_->ForgetTouches();
+  RegroupCollidersOf(Object());
 }
 
 void RigidBody::SetUsesGravity(bool usesGravity) {

@@ -106,6 +106,47 @@ TEST_F(RigidBodies, DroppedThingsComeToRestOnHillsAndOnThinTables) {
   }
 }
 
+// Things made in one place, as a load or drops in a paused game make them, fall as one thing: each touches
+// the ground and none of the others, however many there are. Dropped one after another onto one spot, they
+// lie on each other.
+TEST_F(RigidBodies, APileMadeInOnePlaceFallsAsOneAndDropsOneByOneMakeAHeap) {
+  AddFlatGround();
+  const auto drop = [&](Vec3 at) -> Listener& {
+    SceneObject& loaf = GetScene().Create("Loaf", at, FromEuler({0, 30, 0}));
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    return loaf.Add<Listener>();
+  };
+  const auto lie = [](const Listener& loaf) { return loaf.Get<BoxCollider>()->WorldBounds().min.y; };
+
+  constexpr int kPiled = 400;
+  std::vector<Listener*> pile;
+  for (int i = 0; i < kPiled; ++i) pile.push_back(&drop({0, 1.5f, 0}));
+  RunSeconds(2);
+  int touches = 0, onTheGround = 0;
+  for (const Listener* loaf : pile) {
+    touches += static_cast<int>(loaf->heard.size());
+    onTheGround += loaf->Get<RigidBody>()->IsAsleep() && std::abs(lie(*loaf)) < 0.01f;
+  }
+  EXPECT_EQ(touches, kPiled);
+  EXPECT_EQ(onTheGround, kPiled);
+  EXPECT_THAT(pile.back()->heard, ElementsAre("begin Ground"));
+
+  std::vector<Listener*> heap;
+  for (int i = 0; i < 30; ++i) {
+    heap.push_back(&drop({5, 1.5f, 0}));
+    RunSeconds(0.5f);
+  }
+  RunSeconds(3);
+  int onOthers = 0;
+  for (const Listener* loaf : heap) {
+    EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+    EXPECT_GT(lie(*loaf), -0.01);
+    onOthers += lie(*loaf) > 0.1f;
+  }
+  EXPECT_GT(onOthers, 10);
+}
+
 TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   AddFlatGround();
   BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});

@@ -2,7 +2,9 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <ranges>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/storage/files.h"
 #include "engine/storage/nrbf/graph.h"
 #include "engine/storage/record_codec.h"
@@ -10,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/save_folder.h"
 #include "game/core/save_load.h"
+#include "game/items/item.h"
 #include "game/player/player_controller.h"
 #include "support/game_test.h"
 
@@ -312,6 +315,42 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr(fmt::format("AllDatasType.cloudData: {} clouds are more than the sky holds",
                                     kMostClouds + 1)));
+
+// Every item of a real save comes back where it lay. A pile of loaves in one spot, as drops in a paused game
+// leave one, comes back as a pile: one loaf for each row, falling as one and coming to rest.
+TEST_F(Saves, ItemsLieWhereTheyWereSavedAndAPileComesBackAsAPile) {
+  Begin("paladin");
+  Play({"wait 5", "save", "load 0", "wait 1"});
+  const ItemData saved = ReadRecord<AllDatasType>(ReadFile(File(0))).itemData;
+  const ItemData loaded = AllDatasType::Capture(GetScene()).itemData;
+  ASSERT_EQ(loaded.itemName.size(), saved.itemName.size());
+  for (size_t row = 0; row < saved.itemName.size(); ++row) {
+    SCOPED_TRACE(*saved.itemName[row]);
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(size_t(0), loaded.itemName.size()), [&](size_t again) {
+      return loaded.itemName[again] == saved.itemName[row] &&
+             Distance(loaded.itemPosition[again], saved.itemPosition[row]) < 0.01f;
+    }));
+  }
+
+  AllDatasType piled = ReadRecord<AllDatasType>(ReadFile(File(0)));
+  const size_t loaf = std::ranges::find(saved.itemName, NullableText("Bread")) - saved.itemName.begin();
+  constexpr size_t kPiled = 2000;
+  auto pile = [&](std::string_view, auto& member) {
+    const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
+    member.insert(member.end(), kPiled, row);
+  };
+  piled.itemData.Members(pile);
+  ReplaceFile(File(0), WriteRecord(piled, "TheValley"));
+  Play({"load 0", "wait 2"});
+  const Vec3 spot = saved.itemPosition[loaf];
+  size_t loaves = 0;
+  GetScene().ForEach<Item>([&](const Item& item) {
+    if (glm::distance(Flat(item.Object().Position()), Flat(spot)) > 0.01f) return;
+    ++loaves;
+    EXPECT_TRUE(item.Get<RigidBody>()->IsAsleep());
+  });
+  EXPECT_EQ(loaves, kPiled + 1);
+  EXPECT_EQ(GetScene().FindAll<Item>().size(), loaded.itemName.size() + kPiled);
 }
 
 // What lies after the end record is not read, and what a file may unpack is set by what lies before it.
