@@ -315,6 +315,7 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr(fmt::format("AllDatasType.cloudData: {} clouds are more than the sky holds",
                                     kMostClouds + 1)));
+}
 
 // Every item of a real save comes back where it lay. A pile of loaves in one spot, as drops in a paused game
 // leave one, comes back as a pile: one loaf for each row, falling as one and coming to rest.
