@@ -36,6 +36,14 @@ bool IsDimmed(const SceneObject& object) {
 
 void PlaceTree(const SceneObject& object, Placement place, std::vector<Placement>& placements);
 
+std::vector<Rect> Arranged(const SceneObject& object, std::span<SceneObject* const> children,
+                           const Rect& content) {
+  if (const auto* list = Enabled<ScrollList>(object); list && list->HoldsRows())
+    return list->ArrangeRows(children, content);
+  const Arrangement* arrangement = ArrangementOf(object);
+  return arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+}
+
 void PlaceChildren(const SceneObject& object, Placement place, std::vector<Placement>& placements) {
   Rect content = place.area;
   if (const auto* list = Enabled<ScrollList>(object)) {
@@ -43,12 +51,11 @@ void PlaceChildren(const SceneObject& object, Placement place, std::vector<Place
     content = Shifted(content, {0, -list->Offset()});
   }
   const std::vector<SceneObject*> children = SwitchedOnChildren(object);
-  const Arrangement* arrangement = ArrangementOf(object);
-  const std::vector<Rect> arranged =
-      arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+  const bool arrangedAll = ArrangementOf(object) != nullptr;
+  const std::vector<Rect> arranged = Arranged(object, children, content);
   for (size_t i = 0; i < children.size(); ++i) {
     if (children[i]->Get<Canvas>()) continue;  // it takes its own turn among the canvases
-    place.area = arrangement ? arranged[i] : AnchoredArea(*children[i], content);
+    place.area = arrangedAll ? arranged[i] : AnchoredArea(*children[i], content);
     PlaceTree(*children[i], place, placements);
   }
 }

@@ -96,4 +96,11 @@ void ScrollIntoView(const SceneObject& object) {
   }
 }
 
+void ScrollRowIntoView(const Scene& scene, std::string_view caption) {
+  for (const Handle<ScrollList>& list : scene.FindAll<ScrollList>()) {
+    if (!list->HoldsRows() || !IsShown(list->Object())) continue;
+    if (const std::optional<size_t> row = list->FindRow(caption)) list->RevealRow(*row);
+  }
+}
+
 }  // namespace valley

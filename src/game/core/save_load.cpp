@@ -13,7 +13,7 @@ SaveLoad& SaveLoad::Of(const Component& component) { return component.GetEngine(
 
 int SaveLoad::Save(Scene& scene) {
   const SaveFolder folder(scene.GetEngine());
-  std::vector<int> slots = ListedSlots();
+  std::vector<int> slots = listOfSave;
   const int number = folder.FreeNumber(numberOfSave, slots);
   folder.WriteSave(number, AllDatasType::Capture(scene));
   slots.push_back(number);
@@ -44,12 +44,6 @@ void SaveLoad::Load(const std::shared_ptr<const AllDatasType>& save) {
   globalBirdsData = {save, &save->birdsData};
   globalCloudData = {save, &save->cloudData};
   isLoading = true;
-}
-
-std::vector<int> SaveLoad::ListedSlots() const {
-  std::vector<int> slots;
-  for (const ObjectHandle& slot : listOfSave) slots.push_back(slot->Get<SaveSlot>()->index);
-  return slots;
 }
 
 std::string SaveId(const SceneObject& object) {

@@ -44,7 +44,7 @@ struct LoadedRecords {
   std::shared_ptr<const CloudData> globalCloudData;
 };
 
-// On a slot's persistent object and on each button that is copied from it.
+// On each button of a slot list, for the slot that it shows just now.
 class SaveSlot final : public Component {
  public:
   int index = 0;
@@ -56,7 +56,7 @@ class SaveLoad : public LoadedRecords {
  public:
   static SaveLoad& Of(const Component& component);
 
-  std::vector<ObjectHandle> listOfSave;            // the persistent slot objects
+  std::vector<int> listOfSave;                     // the listed slots, in the order shown
   int numberOfSave = 0;                            // of the next new file
   bool isLoading = false;                          // set by Load, cleared by the player's first frame
   std::optional<SettingsData> globalSettingsData;  // once read or written
@@ -67,7 +67,7 @@ class SaveLoad : public LoadedRecords {
   // Hands a save to the game scene that is about to be created.
   void Load(const std::shared_ptr<const AllDatasType>& save);
 
-  std::vector<int> ListedSlots() const;
+  const std::vector<int>& ListedSlots() const { return listOfSave; }
   // The game manager does this at the end of every frame.
   void DropRecords() { static_cast<LoadedRecords&>(*this) = {}; }
 };
