@@ -351,6 +351,21 @@ TEST_F(Saves, TensOfThousandsOfSlotsKeepTheirWindowsSmallAndWorking) {
   EXPECT_EQ(Do("state")["timeScale"], 1);
 }
 
+// A notice that reads as the one before still comes up anew, so that the player sees that it happened.
+TEST_F(Saves, EachSaveNoticeComesUpAfresh) {
+  Begin("mage");
+  Play({"press pause", "click \"Save game\""});
+  for (const char* line : {"click \"New save\"", "click \"Save 0\"", "click Overwrite", "click Overwrite"}) {
+    SCOPED_TRACE(line);
+    Do(line);
+    if (std::string_view(line).starts_with("click \"Save")) continue;
+    EXPECT_EQ(Widget("Message")["text"], "Game saved.");
+    EXPECT_LT(Widget("Message")["color"][3], 0.2f);
+    Do("wait 0.5");
+    EXPECT_EQ(Widget("Message")["color"][3], 1);
+  }
+}
+
 // A game killed after it wrote a save and before it listed it leaves the save whole: the next start lists it.
 // A deleted save keeps its file below the next number and stays unlisted; a damaged one is named and left.
 TEST_F(Saves, TheNextStartListsASaveThatAKillLeftUnlisted) {
