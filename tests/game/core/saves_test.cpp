@@ -305,11 +305,11 @@ TEST_F(Saves, ASaveThatCannotBeReadIsRefusedWhereItWasChosen) {
   EXPECT_FALSE(Shows("Save 1 cannot be read."));
 }
 
-// A list holds as many slots as the game can number, none of which needs a file. Each window has buttons only
-// for the rows in view, and they work as ever: the newest shows at the foot, a chosen one is green in its
-// frame.
+// A list holds nearly as many slots as the game writes from a folder such as this, none of which needs a
+// file. Each window has buttons only for the rows in view, and they work as ever: the newest shows at the
+// foot, a chosen one is green in its frame.
 TEST_F(Saves, TensOfThousandsOfSlotsKeepTheirWindowsSmallAndWorking) {
-  constexpr int kSlots = 40'000;
+  constexpr int kSlots = 79'000;
   Begin("paladin");
   Do("save");
   std::filesystem::copy_file(File(0), File(3));
@@ -324,7 +324,7 @@ TEST_F(Saves, TensOfThousandsOfSlotsKeepTheirWindowsSmallAndWorking) {
   Play({"press pause", "click \"Main menu\"", "wait 0.5", "click \"Load game\""});
   EXPECT_LE(buttonsOf("LoadMenu"), 10);
   EXPECT_TRUE(Widget(fmt::format("Save {}", kSlots - 1))["clickable"]);
-  Play({"click \"Save 20000\"", "load 3", "press pause"});
+  Play({"click \"Save 39500\"", "load 3", "press pause"});
   EXPECT_EQ(Listed(driver).size(), kSlots);
   for (const char* window : {"Save game", "Load game"}) {
     SCOPED_TRACE(window);
