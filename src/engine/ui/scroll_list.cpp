@@ -59,7 +59,7 @@ void ScrollList::HoldRows(Rows rows) {
 }
 
 float ScrollList::RowsBottom() const {
-  const float rows = static_cast<float>(rows_->count);
+  const float rows = rows_ ? static_cast<float>(rows_->count) : 0;
   return 2 * arrangement.padding + std::max(rows * RowPitch() - arrangement.spacing, 0.f);
 }
 

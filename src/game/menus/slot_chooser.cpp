@@ -30,8 +30,7 @@ void MakeAvailable(Button& button, bool available) {
   });
 }
 
-}  // namespace
-
+// The slot that a button's caption names, as "Save 12" names slot 12.
 std::optional<int> SlotNamedBy(std::string_view caption) {
   if (!caption.starts_with(kCaptionStart)) return std::nullopt;
   const std::string_view digits = caption.substr(kCaptionStart.size());
@@ -41,28 +40,32 @@ std::optional<int> SlotNamedBy(std::string_view caption) {
   return number;
 }
 
+}  // namespace
+
 void SlotChooser::FillList(ObjectHandle list) {
   SetSelectedSaveSlotNull();
   Write(MessageOf(list), "");
   ScrollList& scroll = *list->Get<ScrollList>();
   const std::vector<int>& slots = SaveLoad::Of(*this).listOfSave;
   const Handle<SlotChooser> self(*this);
-  scroll.HoldRows({.count = slots.size(),
-                   .shift = [self, list] { self ? self->ShowRows(list) : void(); },
-                   .find = [self](std::string_view caption) -> std::optional<size_t> {
-                     const std::optional<int> number = SlotNamedBy(caption);
-                     if (!self || !number) return std::nullopt;
-                     const std::vector<int>& listed = SaveLoad::Of(*self).listOfSave;
-                     const auto found = std::ranges::find(listed, *number);
-                     if (found == listed.end()) return std::nullopt;
-                     return found - listed.begin();
-                   }});
+  scroll.HoldRows(
+      {.count = slots.size(),
+       .shift = [self, list] { self ? self->ShowRows(list) : void(); },
+       .find = [self](std::string_view caption) { return self ? self->RowNamedBy(caption) : std::nullopt; }});
   for (size_t made = list->ChildCount(); made < scroll.ChildrenForRows(); ++made) {
     GetScene().Instantiate(*saveSlotPrefab, list).Get<Button>()->OnClick(*this, &SlotChooser::SelectSaveSlot);
   }
   list->Parent()->FindChild(widget_name::kNoSaves)->SetActive(slots.empty());
   if (!slots.empty()) scroll.RevealRow(slots.size() - 1);
   ShowRows(list);
+}
+
+std::optional<size_t> SlotChooser::RowNamedBy(std::string_view caption) const {
+  const std::optional<int> number = SlotNamedBy(caption);
+  const std::vector<int>& slots = SaveLoad::Of(*this).listOfSave;
+  const auto found = number ? std::ranges::find(slots, *number) : slots.end();
+  if (found == slots.end()) return std::nullopt;
+  return found - slots.begin();
 }
 
 // Each button takes the slot of its row, and the chosen one shows green in a bright frame.

@@ -35,13 +35,11 @@ class SlotChooser : public Script {
 
  private:
   void ShowRows(ObjectHandle list);
+  std::optional<size_t> RowNamedBy(std::string_view caption) const;
   void ShowSelection();
 
   std::optional<int> selectedSlot_;
   ObjectHandle selectedList_;  // where it was chosen
 };
-
-// The slot that a button's caption names, as "Save 12" names slot 12.
-std::optional<int> SlotNamedBy(std::string_view caption);
 
 }  // namespace valley
