@@ -38,6 +38,7 @@ void RemoveStaleDrafts(const Engine& engine) {
   if (!engine.HoldsDataFolder()) return;
   RemoveDrafts(engine.DataFolder(), kAchievementsFile);
   SaveFolder(engine).RemoveDrafts();
+  SaveFolder(engine).ListUnlistedSaves();
 }
 
 }  // namespace

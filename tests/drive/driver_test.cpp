@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "drive/steering.h"
 #include "drive/yard.h"
 #include "game/player/player_controller.h"
 #include "support/game_test.h"
@@ -71,6 +72,37 @@ TEST_F(Yard, WhatCannotBeDoneIsAnsweredAndTheGameGoesOn) {
   for (const auto& [line, error] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(error)) << line;
   EXPECT_FALSE(driver.Answer("  # nothing to do"));
   EXPECT_EQ(Do("state"), Json::parse(R"({"ok":true,"scene":"Yard","timeScale":1.0})"));
+}
+
+// A walk near its goal must keep closing in: one that goes round it at the same distance, or that sways in
+// and out without coming closer, has lost its way, however far it walks; one that goes round a wall far from
+// the goal has not.
+TEST(Approach, JudgesAWalkThatGoesRoundItsGoalWithoutClosingIn) {
+  constexpr int kFrames = 60 * 20;
+  const struct {
+    const char* walk;
+    float (*away)(int frame);
+    bool closesIn;
+  } walks[] = {
+      {"straight in", [](int frame) { return 6 - frame * 0.05f; }, true},
+      {"round a wall, far away", [](int frame) { return 4 + std::sin(frame / 100.f); }, true},
+      {"slowly in", [](int frame) { return 1.9f - frame * 0.005f; }, true},
+      {"round the goal", [](int) { return 0.6f; }, false},
+      {"in and out", [](int frame) { return 0.6f + 0.3f * std::sin(frame / 20.f); }, false},
+      {"in, then round", [](int frame) { return std::max(3 - frame * 0.05f, 0.9f); }, false},
+  };
+  for (const auto& [walk, away, closesIn] : walks) {
+    SCOPED_TRACE(walk);
+    Approach approach;
+    int longest = 0;
+    for (int frame = 0; frame < kFrames && away(frame) > 0; ++frame)
+      longest = std::max(longest, approach.FramesWithoutCloser(away(frame)));
+    if (closesIn) {
+      EXPECT_LT(longest, 60);
+    } else {
+      EXPECT_GT(longest, kFrames / 2);
+    }
+  }
 }
 
 class InTheValley : public GameTest {};

@@ -8,12 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <numeric>
 
 #include "drive/game_commands.h"
 #include "drive/steering.h"
 #include "drive/temporary_folder.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/offscreen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/record_codec.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/save_folder.h"
@@ -404,6 +406,98 @@ BENCHMARK(LoadProcess)
     ->UseRealTime()
     ->Iterations(1);
 
+// The slot lists that the menu may meet beside a real save in slot 0: a real list of a few saves, the longest
+// that the game writes, and the longest without paths that it reads. No slot but 0 has a file.
+enum class SlotList { Real, LongestWritten, LongestRead };
+
+// The most slots that `fits` takes, found by halving.
+int MostSlots(const std::function<bool(int)>& fits) {
+  int taken = 1, refused = 1 << 22;
+  while (refused - taken > 1) {
+    const int count = taken + (refused - taken) / 2;
+    (fits(count) ? taken : refused) = count;
+  }
+  return taken;
+}
+
+// Leaves the list in the folder, and gives the number of its slots.
+int MakeSlotList(SlotList kind, const std::filesystem::path& data) {
+  const SaveFolder folder(data);
+  const auto numbers = [](int count) {
+    std::vector<int> slots(count);
+    std::iota(slots.begin(), slots.end(), 0);
+    return slots;
+  };
+  const auto written = [&](int count) {
+    try {
+      folder.WriteSlotList(numbers(count), count);
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  switch (kind) {
+    case SlotList::Real: folder.WriteSlotList({0, 1, 2}, 3); return 3;
+    case SlotList::LongestWritten: {
+      const int count = MostSlots(written);
+      written(count);
+      return count;
+    }
+    case SlotList::LongestRead: {
+      const auto list = [&](int count) {
+        SaveAndLoadData record{.numberOfSave = count};
+        record.path.resize(count);
+        const std::vector<int> slots = numbers(count);
+        record.index.assign(slots.begin(), slots.end());
+        return record;
+      };
+      const int count = MostSlots([&](int count) {
+        try {
+          return !WriteRecord(list(count), "TheValley").empty();
+        } catch (const Error&) {
+          return false;
+        }
+      });
+      ReplaceFile(folder.PathOf(-1), WriteRecord(list(count), "TheValley"));
+      return count;
+    }
+  }
+  return 0;
+}
+
+// From the menu, which reads the list, through its load window and a load, to the game's load window.
+void SlotListInTheGame(benchmark::State& state) {
+  Driver driver;
+  Begin(driver);
+  SaveGame(driver);
+  const std::filesystem::path data = driver.GetEngine().DataFolder();
+  state.counters["slots"] = MakeSlotList(static_cast<SlotList>(state.range(0)), data);
+  state.counters["list_kB"] = std::filesystem::file_size(SaveFolder(data).PathOf(-1)) / 1024.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    driver.GetEngine().LoadScene("Menu");
+    state.ResumeTiming();
+    LoadGame(driver, 0);
+    for (const char* caption : {"PauseButton", "Load game"}) driver.Click(caption);
+  }
+}
+BENCHMARK(SlotListInTheGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The same in a game process of its own, for its peak.
+void SlotListProcess(benchmark::State& state) {
+  const TemporaryFolder folder;
+  SaveFolder(folder.Path()).WriteSettings({});
+  std::filesystem::create_directories(folder.Path() / "saves");
+  std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary) << MakeSaveFile(SaveFile::Real);
+  state.counters["slots"] = MakeSlotList(static_cast<SlotList>(state.range(0)), folder.Path());
+  for (auto _ : state) {
+    const GameRun run = PlayGameProcess(folder.Path(), "load 0\npress pause\nclick \"Load game\"\nwait 1\n");
+    if (run.peakMegabytes == 0 || run.failed) return state.SkipWithError("the game did not load");
+    state.counters["peak_MB"] = run.peakMegabytes;
+  }
+}
+BENCHMARK(SlotListProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
     {{"Picture/VillageSquare/0", "fps"}, Bound::AtLeast, 75},
@@ -451,6 +545,11 @@ const bool kGoals = AddGoals({
     {{"LoadProcess/14", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
     {{"LoadProcess/15", "peak_MB"}, Bound::AtMost, 300},
     {{"LoadProcess/15", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
+    {{"SlotListInTheGame/1"}, Bound::AtMost, 0, {"SlotListInTheGame/0"}, 10},
+    {{"SlotListInTheGame/2"}, Bound::AtMost, 0, {"SlotListInTheGame/0"}, 10},
+    {{"SlotListProcess/0", "peak_MB"}, Bound::AtMost, 300},
+    {{"SlotListProcess/1", "peak_MB"}, Bound::AtMost, 300},
+    {{"SlotListProcess/2", "peak_MB"}, Bound::AtMost, 300},
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "drive/steering.h"
 #include "engine/base/error.h"
 #include "engine/storage/png.h"
+#include "game/core/save_folder.h"
 
 namespace valley {
 namespace {
@@ -76,7 +77,7 @@ constexpr Command kCommands[] = {
     {"press CONTROL", [](Driver& d, Words w, Json&) { Press(d, w[0]); }},
     {"new-game robber|paladin|mage", [](Driver& d, Words w, Json&) { NewGame(d, w[0]); }},
     {"save", [](Driver& d, Words, Json& answer) { answer["slot"] = SaveGame(d); }},
-    {"load SLOT", [](Driver& d, Words w, Json&) { LoadGame(d, Number(w[0], 0)); }},
+    {"load SLOT", [](Driver& d, Words w, Json&) { LoadGame(d, Number(w[0], 0, SaveFolder::kLastSlot)); }},
     {"give ITEM", [](Driver& d, Words w, Json&) { Give(d, w[0], 1); }},
     {"give ITEM COUNT", [](Driver& d, Words w, Json&) { Give(d, w[0], Number(w[1], 0, 10'000)); }},
     {"kill NAME", [](Driver& d, Words w, Json&) { Kill(d, w[0]); }},

@@ -62,6 +62,7 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Click(std::string_view text) {
+  ScrollRowIntoView(GetScene(), text);
   const std::vector<ShownWidget> widgets = ListShownWidgets(GetScene(), InputMode::Touch);
   const std::function<bool(const ShownWidget&)> ways[] = {
       [&](const ShownWidget& widget) { return widget.caption == text; },

@@ -132,6 +132,18 @@ class Headway {
   int frames_ = 0;
 };
 
+}  // namespace
+
+int Approach::FramesWithoutCloser(float away) {
+  if (away >= kNear || away < closest_ - kCloser) {
+    closest_ = std::min(away, kNear);
+    return frames_ = 0;
+  }
+  return ++frames_;
+}
+
+namespace {
+
 // Whether the front of the player's body, which reaches out under his eye, has come up against the object.
 bool Touches(const Driver& driver, const SceneObject& object) {
   constexpr float kHeights[] = {0.3f, 0.9f, 1.5f}, kSlack = 0.2f;
@@ -157,6 +169,7 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
   constexpr float kAtCorner = 0.12f;
   Thumbs thumbs(driver);
   Headway headway;
+  Approach approach;
   std::vector<Vec3> corners;
   size_t next = 0;
   for (int frame = 0;; ++frame) {
@@ -176,6 +189,11 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
     if (object && idle > kFramesToSidestep && away(goal()) <= farthest && Touches(driver, *object)) return;
     if (idle > kFramesToGiveUp || frame > kLongestWalk)
       throw Error("stuck at ({:.1f}, {:.1f})", position.x, position.z);
+    // Someone who is followed may walk on ahead; a place stays where it is.
+    if (!object && approach.FramesWithoutCloser(away(goal())) > kFramesToGiveUp) {
+      throw Error("stuck at ({:.1f}, {:.1f}), going round the goal {:.1f} m away", position.x, position.z,
+                  away(goal()));
+    }
     // People are not on the navigation mesh: go round them, trying each side in turn.
     const Vec3 ahead = (corners[next] - position) * Vec3(1, 0, 1);
     const int attempt = idle / kFramesToSidestep;

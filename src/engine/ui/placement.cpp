@@ -1,6 +1,8 @@
 #include "engine/ui/placement.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/engine.h"
 #include "engine/ui/joystick.h"
@@ -36,6 +38,14 @@ bool IsDimmed(const SceneObject& object) {
 
 void PlaceTree(const SceneObject& object, Placement place, std::vector<Placement>& placements);
 
+std::vector<Rect> Arranged(const SceneObject& object, std::span<SceneObject* const> children,
+                           const Rect& content) {
+  if (const auto* list = Enabled<ScrollList>(object); list && list->HoldsRows())
+    return list->ArrangeRows(children, content);
+  const Arrangement* arrangement = ArrangementOf(object);
+  return arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+}
+
 void PlaceChildren(const SceneObject& object, Placement place, std::vector<Placement>& placements) {
   Rect content = place.area;
   if (const auto* list = Enabled<ScrollList>(object)) {
@@ -43,12 +53,11 @@ void PlaceChildren(const SceneObject& object, Placement place, std::vector<Place
     content = Shifted(content, {0, -list->Offset()});
   }
   const std::vector<SceneObject*> children = SwitchedOnChildren(object);
-  const Arrangement* arrangement = ArrangementOf(object);
-  const std::vector<Rect> arranged =
-      arrangement ? arrangement->Arrange(children, content) : std::vector<Rect>();
+  const bool arrangedAll = ArrangementOf(object) != nullptr;
+  const std::vector<Rect> arranged = Arranged(object, children, content);
   for (size_t i = 0; i < children.size(); ++i) {
     if (children[i]->Get<Canvas>()) continue;  // it takes its own turn among the canvases
-    place.area = arrangement ? arranged[i] : AnchoredArea(*children[i], content);
+    place.area = arrangedAll ? arranged[i] : AnchoredArea(*children[i], content);
     PlaceTree(*children[i], place, placements);
   }
 }
@@ -127,20 +136,83 @@ Control* Hit::UsableControl() const {
   return found && found->interactable ? found : nullptr;
 }
 
-Hit HitTest(std::span<const Placement> placements, Vec2 point) {
-  const auto front = std::find_if(placements.rbegin(), placements.rend(),
-                                  [&](const Placement& placement) { return placement.Stops(point); });
-  if (front == placements.rend()) return {};
-  Hit hit{.front = &*front, .control = dynamic_cast<Control*>(front->widget) ? &*front : nullptr};
+namespace {
+
+// From the front-most widget that stops a point to the control and the list around it.
+Hit HitFrom(const Placement* front, const std::function<const Placement*(const Widget*)>& whole,
+            const std::function<bool(const ScrollList&)>& scrolls) {
+  if (!front) return {};
+  Hit hit{.front = front, .control = dynamic_cast<Control*>(front->widget) ? front : nullptr};
   // Further parts float above the tree that their widget is in.
   if (front->part != Placement::kWhole) return hit;
   for (const SceneObject* link = &front->Object(); link; link = link->Parent().Get()) {
-    if (!hit.control) hit.control = FindWhole(placements, Enabled<Control>(*link));
+    if (!hit.control) hit.control = whole(Enabled<Control>(*link));
     const auto* list = Enabled<ScrollList>(*link);
-    if (!hit.list && list && list->interactable && list->MaxOffset() > 0)
-      hit.list = FindWhole(placements, list);
+    if (!hit.list && list && list->interactable && scrolls(*list)) hit.list = whole(list);
   }
   return hit;
+}
+
+}  // namespace
+
+Hit HitTest(std::span<const Placement> placements, Vec2 point) {
+  const auto front = std::find_if(placements.rbegin(), placements.rend(),
+                                  [&](const Placement& placement) { return placement.Stops(point); });
+  return HitFrom(
+      front == placements.rend() ? nullptr : &*front,
+      [&](const Widget* widget) { return FindWhole(placements, widget); },
+      [](const ScrollList& list) { return list.MaxOffset() > 0; });
+}
+
+HitFinder::HitFinder(std::span<const Placement> placements)
+    : placements_(placements),
+      bounds_{Vec2(kInfinity), Vec2(-kInfinity)},
+      cells_(kCellsAcross * kCellsAcross) {
+  for (const Placement& placement : placements) {
+    if (placement.part == Placement::kWhole) wholes_.try_emplace(placement.widget, &placement);
+    const Rect area = placement.VisibleArea();
+    if (placement.inSight && area.min.x <= area.max.x && area.min.y <= area.max.y) {
+      bounds_ = {glm::min(bounds_.min, area.min), glm::max(bounds_.max, area.max)};
+    }
+  }
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const Rect area = placements[i].VisibleArea();
+    if (!placements[i].inSight || area.min.x > area.max.x || area.min.y > area.max.y) continue;
+    for (int y = CellOf(area.min.y, 1); y <= CellOf(area.max.y, 1); ++y) {
+      for (int x = CellOf(area.min.x, 0); x <= CellOf(area.max.x, 0); ++x)
+        cells_[y * kCellsAcross + x].push_back(i);
+    }
+  }
+}
+
+int HitFinder::CellOf(float at, int axis) const {
+  const float span = std::max(bounds_.max[axis] - bounds_.min[axis], 1e-3f);
+  const float cell = (at - bounds_.min[axis]) / span * kCellsAcross;
+  return std::clamp(static_cast<int>(std::floor(cell)), 0, kCellsAcross - 1);
+}
+
+const std::vector<size_t>& HitFinder::CellAt(Vec2 point) const {
+  static const std::vector<size_t> kNone;
+  if (!bounds_.Contains(point)) return kNone;
+  return cells_[CellOf(point.y, 1) * kCellsAcross + CellOf(point.x, 0)];
+}
+
+size_t HitFinder::CandidatesAt(Vec2 point) const { return CellAt(point).size(); }
+
+Hit HitFinder::At(Vec2 point) const {
+  const std::vector<size_t>& here = CellAt(point);
+  const auto front =
+      std::find_if(here.rbegin(), here.rend(), [&](size_t i) { return placements_[i].Stops(point); });
+  return HitFrom(
+      front == here.rend() ? nullptr : &placements_[*front],
+      [&](const Widget* widget) {
+        const auto found = wholes_.find(widget);
+        return found == wholes_.end() ? nullptr : found->second;
+      },
+      [&](const ScrollList& list) {
+        // It would arrange all its children for each point.
+        return scrolls_.try_emplace(&list, list.MaxOffset() > 0).first->second;
+      });
 }
 
 }  // namespace valley

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/desktop.h"
@@ -48,6 +49,8 @@ std::vector<SceneObject*> SwitchedOnChildren(const SceneObject& object);
 // The widgets of all shown canvases, back to front. Inactive trees are not entered.
 std::vector<Placement> PlaceWidgets(const Scene& scene, PixelSize picture, InputMode mode);
 
+class ScrollList;
+
 // What a pointer at some point meets.
 struct Hit {
   const Placement* front = nullptr;  // the front-most widget that stops it
@@ -60,5 +63,25 @@ struct Hit {
 };
 
 Hit HitTest(std::span<const Placement> placements, Vec2 point);
+
+// The same for many points on the same placements, each looking only at what lies about its point.
+class HitFinder {
+ public:
+  explicit HitFinder(std::span<const Placement> placements);
+  Hit At(Vec2 point) const;
+  // How many placements it looks at for a point, at the most.
+  size_t CandidatesAt(Vec2 point) const;
+
+ private:
+  static constexpr int kCellsAcross = 32;
+  const std::vector<size_t>& CellAt(Vec2 point) const;
+  int CellOf(float at, int axis) const;
+
+  std::span<const Placement> placements_;
+  Rect bounds_;
+  std::vector<std::vector<size_t>> cells_;  // what may stop a point in each, back to front
+  std::unordered_map<const Widget*, const Placement*> wholes_;
+  mutable std::unordered_map<const ScrollList*, bool> scrolls_;  // whether it can scroll
+};
 
 }  // namespace valley

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/style.h"
 #include "engine/ui/widget.h"
 
@@ -22,6 +28,27 @@ class ScrollList final : public Control {
   // Scrolls no further than it takes to show the child that is, or holds, `object`.
   void Reveal(const SceneObject& object);
 
+  // A column too long for a child each. The list stands for `count` rows of the arrangement's cell, and its
+  // children take turns at the rows in view: the child at place c shows the rows c, c + n, c + 2n... of its n
+  // children, so that a row keeps its child for as long as it is in view. Whoever fills the children is told
+  // whenever the rows in view change, and can tell which row a caption names.
+  struct Rows {
+    size_t count = 0;
+    std::function<void()> shift;
+    std::function<std::optional<size_t>(std::string_view caption)> find;
+  };
+  void HoldRows(Rows rows);
+  bool HoldsRows() const { return rows_.has_value(); }
+  // How many children it takes to show every row that can be in view at once.
+  size_t ChildrenForRows() const;
+  // The row that the child at `place` shows; one past the last stands for none.
+  size_t RowOf(int place) const;
+  void RevealRow(size_t row);
+  // Where the children lie, each at its row.
+  std::vector<Rect> ArrangeRows(std::span<SceneObject* const> children, const Rect& content) const;
+  // The row that a caption names, when the list holds rows.
+  std::optional<size_t> FindRow(std::string_view caption) const;
+
   void Paint(Painter& painter, const Placement& placement) const override;
   bool StopsPointers(const Placement& placement) const override;
   void PlaceOverChildren(const Placement& own, std::vector<Placement>& placements) const override;
@@ -29,8 +56,14 @@ class ScrollList final : public Control {
   void OnDrag(const Placement&, Vec2 point) override { ScrollTo(grip_ - point.y); }
 
  private:
+  float RowPitch() const { return arrangement.cell.y + arrangement.spacing; }
+  size_t FirstRow() const;
+  float RowsBottom() const;
+
   float offset_ = 0;  // may lie beyond the end after children have gone
   float grip_ = 0;
+  std::optional<Rows> rows_;
+  size_t firstRow_ = 0;  // as the children were last told
 };
 
 }  // namespace valley

@@ -38,9 +38,9 @@ Color ColorOf(const SceneObject& object) {
   return text ? text->style.color : kWhite;
 }
 
-bool IsClickable(const Placement& placement, std::span<const Placement> all) {
+bool IsClickable(const Placement& placement, const HitFinder& hits) {
   if (!placement.Object().Get<Control>() || placement.Object().Get<ScrollList>()) return false;
-  const Hit hit = HitTest(all, placement.area.Center());
+  const Hit hit = hits.At(placement.area.Center());
   return hit.UsableControl() && &hit.control->Object() == &placement.Object() &&
          hit.control->part == placement.part;
 }
@@ -55,6 +55,7 @@ bool Reachable(const ShownWidget& widget) {
 std::vector<ShownWidget> ListShownWidgets(const Scene& scene, InputMode mode) {
   const Screen screen(scene, mode);
   const std::span<const Placement> all = screen.placements;
+  const HitFinder hits(all);
   std::vector<ShownWidget> shown;
   for (size_t i = 0; i < all.size(); ++i) {
     const Placement& placement = all[i];
@@ -65,7 +66,7 @@ std::vector<ShownWidget> ListShownWidgets(const Scene& scene, InputMode mode) {
                      .caption = CaptionOf(all.subspan(i)),
                      .rect = Scaled(placement.area, screen.scale),
                      .color = ColorOf(placement.Object()),
-                     .clickable = IsClickable(placement, all),
+                     .clickable = IsClickable(placement, hits),
                      .scrolledOut = !placement.clip.Contains(placement.area.Center()) &&
                                     placement.Object().FindUpward<ScrollList>()});
   }
@@ -93,6 +94,13 @@ std::optional<ShownStick> FindShownStick(const Scene& scene, StickRole role) {
 void ScrollIntoView(const SceneObject& object) {
   for (ObjectHandle link = object.Parent(); link; link = link->Parent()) {
     if (const Handle<ScrollList> list = link->Get<ScrollList>()) list->Reveal(object);
+  }
+}
+
+void ScrollRowIntoView(const Scene& scene, std::string_view caption) {
+  for (const Handle<ScrollList>& list : scene.FindAll<ScrollList>()) {
+    if (!list->HoldsRows() || !IsShown(list->Object())) continue;
+    if (const std::optional<size_t> row = list->FindRow(caption)) list->RevealRow(*row);
   }
 }
 

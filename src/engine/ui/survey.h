@@ -39,5 +39,7 @@ std::optional<ShownStick> FindShownStick(const Scene& scene, StickRole role);
 
 // Scrolls every list around the object until it shows.
 void ScrollIntoView(const SceneObject& object);
+// Scrolls each shown list that holds rows, rather than a child for each, to the row of that caption.
+void ScrollRowIntoView(const Scene& scene, std::string_view caption);
 
 }  // namespace valley

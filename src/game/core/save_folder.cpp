@@ -64,7 +64,9 @@ void SaveAndLoadData::Check() const {
   if (!nextFits || !std::all_of(index.begin(), index.end(), IsSlotNumber)) {
     throw Error("a slot number is out of range");
   }
-  if (std::set(index.begin(), index.end()).size() != index.size()) throw Error("a slot is listed twice");
+  std::vector<int> sorted = index;
+  std::ranges::sort(sorted);
+  if (std::ranges::adjacent_find(sorted) != sorted.end()) throw Error("a slot is listed twice");
 }
 
 void SettingsData::Check() const {
@@ -131,5 +133,26 @@ void SaveFolder::WriteSettings(const SettingsData& settings) const {
 }
 
 void SaveFolder::RemoveDrafts() const { valley::RemoveDrafts(folder_); }
+
+void SaveFolder::ListUnlistedSaves() const {
+  const auto file = PathOf(kSlotListNumber);
+  const std::optional<SaveAndLoadData> list = Exists(file) ? Read<SaveAndLoadData>(file) : std::nullopt;
+  if (!list) return;  // then every save there is listed anyway
+  std::vector<int> slots = list->index, listed = list->index;
+  std::ranges::sort(listed);
+  int next = list->numberOfSave;
+  for (const int number : ListFiles().index) {
+    if (number < list->numberOfSave || std::ranges::binary_search(listed, number) || !ReadSave(number))
+      continue;
+    slots.push_back(number);
+    next = number + 1;
+  }
+  if (slots.size() == listed.size()) return;
+  try {
+    WriteSlotList(slots, next);
+  } catch (const Error& error) {
+    Complain(error.what());  // the saves stay where they are, and the next start tries again
+  }
+}
 
 }  // namespace valley

@@ -37,6 +37,10 @@ class SaveFolder {
 
   // What writes cut short by a kill left here. Only for a game that holds its data folder.
   void RemoveDrafts() const;
+  // A game killed after it wrote a save but before it listed it leaves the save whole and unlisted: lists it,
+  // when it is readable. Such a save has a number from the list's next number on; a deleted one keeps its
+  // file below it, and stays unlisted. Only for a game that holds its data folder.
+  void ListUnlistedSaves() const;
 
  private:
   SaveAndLoadData ListFiles() const;

@@ -13,7 +13,7 @@ SaveLoad& SaveLoad::Of(const Component& component) { return component.GetEngine(
 
 int SaveLoad::Save(Scene& scene) {
   const SaveFolder folder(scene.GetEngine());
-  std::vector<int> slots = ListedSlots();
+  std::vector<int> slots = listOfSave;
   const int number = folder.FreeNumber(numberOfSave, slots);
   folder.WriteSave(number, AllDatasType::Capture(scene));
   slots.push_back(number);
@@ -61,12 +61,6 @@ std::optional<size_t> SaveLoad::LastRowOf(const std::vector<NullableText>& ids, 
 void SaveLoad::DropRecords() {
   static_cast<LoadedRecords&>(*this) = {};
   rowsById_.clear();
-}
-
-std::vector<int> SaveLoad::ListedSlots() const {
-  std::vector<int> slots;
-  for (const ObjectHandle& slot : listOfSave) slots.push_back(slot->Get<SaveSlot>()->index);
-  return slots;
 }
 
 RowsById::RowsById(const std::vector<NullableText>& ids) {

@@ -58,7 +58,7 @@ class RowsById {
   std::unordered_map<std::string_view, size_t> last_;
 };
 
-// On a slot's persistent object and on each button that is copied from it.
+// On each button of a slot list, for the slot that it shows just now.
 class SaveSlot final : public Component {
  public:
   int index = 0;
@@ -70,7 +70,7 @@ class SaveLoad : public LoadedRecords {
  public:
   static SaveLoad& Of(const Component& component);
 
-  std::vector<ObjectHandle> listOfSave;            // the persistent slot objects
+  std::vector<int> listOfSave;                     // the listed slots, in the order shown
   int numberOfSave = 0;                            // of the next new file
   bool isLoading = false;                          // set by Load, cleared by the player's first frame
   std::optional<SettingsData> globalSettingsData;  // once read or written
@@ -87,7 +87,7 @@ class SaveLoad : public LoadedRecords {
   // Rows looked through by LastRowOf since the game started.
   size_t RowsLookedThrough() const { return rowsLookedThrough_; }
 
-  std::vector<int> ListedSlots() const;
+  const std::vector<int>& ListedSlots() const { return listOfSave; }
   // The game manager does this at the end of every frame.
   void DropRecords();
 

@@ -48,12 +48,9 @@ void MainMenu::NewGameButtonActions() { WithQuestMarkersChange(withQuestMarkersT
 
 void MainMenu::LoadSaves(const SaveAndLoadData& saveData) {
   SaveLoad& saves = SaveLoad::Of(*this);
-  for (const ObjectHandle& slot : std::exchange(saves.listOfSave, {})) slot->Destroy();
+  saves.listOfSave = saveData.index;
   saves.numberOfSave = saveData.numberOfSave;
-  for (const int number : saveData.index) {
-    ListSlot(number);
-    saves.numberOfSave = std::max(saves.numberOfSave, number + 1);
-  }
+  for (const int number : saveData.index) saves.numberOfSave = std::max(saves.numberOfSave, number + 1);
 }
 
 void MainMenu::LoadSettings(const SettingsData& settingsData) {

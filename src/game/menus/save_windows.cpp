@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/engine.h"
+#include "engine/ui/text.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/labels.h"
 #include "game/core/save_folder.h"
@@ -12,6 +13,7 @@ namespace valley {
 namespace {
 
 constexpr std::string_view kFolderInUse = "Another game is using the folder: nothing is saved.";
+constexpr int kNoticeFadeFrames = kFramesPerSecond * 2 / 5;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void SaveWindows::FillSaveList() {
 }
 
 void SaveWindows::CreateSaveSlot(int number) {
-  ListSlot(number);
+  SaveLoad::Of(*this).listOfSave.push_back(number);
   FillList(saveSlotsList);
 }
 
@@ -31,14 +33,10 @@ void SaveWindows::DeleteSaveSlot() {
   if (!doomed) return;
   ChangeSaves("Save deleted.", "The save could not be deleted.", [&] {
     SaveLoad& saves = SaveLoad::Of(*this);
-    std::vector<int> slots = saves.ListedSlots();
+    std::vector<int> slots = saves.listOfSave;
     std::erase(slots, *doomed);
     SaveFolder(GetEngine()).WriteSlotList(slots, saves.numberOfSave);
-    std::erase_if(saves.listOfSave, [&](const ObjectHandle& slot) {
-      if (slot->Get<SaveSlot>()->index != *doomed) return false;
-      slot->Destroy();
-      return true;
-    });
+    saves.listOfSave = std::move(slots);
     FillList(saveSlotsList);
   });
 }
@@ -52,13 +50,29 @@ void SaveWindows::OverwriteSaveSlot() {
 
 void SaveWindows::ChangeSaves(std::string success, std::string failure, const std::function<void()>& change) {
   // As the player was told at the start, and on standard error.
-  if (!GetEngine().OwnsDataFolder()) return Write(saveMessage, std::string(kFolderInUse));
+  if (!GetEngine().OwnsDataFolder()) return Tell(std::string(kFolderInUse));
   try {
     change();
-    Write(saveMessage, std::move(success));
+    Tell(std::move(success));
   } catch (const Error& error) {
     Complain(error.what());
-    Write(saveMessage, std::move(failure));
+    Tell(std::move(failure));
+  }
+}
+
+void SaveWindows::Tell(std::string notice) {
+  Write(saveMessage, std::move(notice));
+  StopRoutines(&SaveWindows::FadeInNotice);
+  StartRoutine(&SaveWindows::FadeInNotice);
+}
+
+// Every notice comes up anew, so that one which reads as the one before still shows that something happened.
+// The window stops the game's time, so this counts frames.
+Routine SaveWindows::FadeInNotice() {
+  Text& text = *saveMessage->FindDownward<Text>();
+  for (int frame = 1; frame <= kNoticeFadeFrames; ++frame) {
+    text.style.color = text.style.color.WithAlpha(static_cast<float>(frame) / kNoticeFadeFrames);
+    co_await NextFrame();
   }
 }
 

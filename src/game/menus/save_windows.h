@@ -22,6 +22,10 @@ class SaveWindows final : public SlotChooser {
   void OverwriteSaveSlot();
   // Tries something with the save files, and tells the player how it went.
   void ChangeSaves(std::string success, std::string failure, const std::function<void()>& change);
+
+ private:
+  void Tell(std::string notice);
+  Routine FadeInNotice();
 };
 
 }  // namespace valley

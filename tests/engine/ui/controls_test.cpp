@@ -1,5 +1,7 @@
 #include "support/ui_test.h"
 
+#include "engine/ui/placement.h"
+
 namespace valley {
 namespace {
 
@@ -100,6 +102,66 @@ TEST_F(Lists, ScrollByTheWheelAndOnRequestWithinTheirContent) {
 
   for (int i = 0; i < 7; ++i) list.Object().Child(i)->SetActive(false);
   EXPECT_EQ(Shown("7").rect.min.y, 100);
+}
+
+// A hundred thousand rows of 50 in the same list, shown by the six children that it takes.
+TEST_F(Lists, HoldingRowsLendTheirChildrenToTheRowsInView) {
+  constexpr size_t kRows = 100'000;
+  Lists::list.Object().SetActive(false);
+  ScrollList& list =
+      Put(canvas, "Long", {0, 100}, {120, 200}).Add<ScrollList>(Arrangement{.cell = {100, 50}});
+  int shifts = 0;
+  list.HoldRows({.count = kRows, .shift = [&] { ++shifts; }});
+  ASSERT_EQ(list.ChildrenForRows(), 6);
+  for (int i = 0; i < 6; ++i) PutButton(list.Object(), std::to_string(i), {0, 0}, {100, 50});
+  EXPECT_EQ(list.MaxOffset(), kRows * 50 - 200);
+  const auto rows = [&] {
+    std::vector<size_t> shown;
+    for (int place = 0; place < list.Object().ChildCount(); ++place) shown.push_back(list.RowOf(place));
+    return shown;
+  };
+  EXPECT_EQ(rows(), (std::vector<size_t>{0, 1, 2, 3, 4, 5}));
+  list.ScrollTo(125);  // rows 2 to 6 in view, and row 2 keeps its child
+  EXPECT_EQ(rows(), (std::vector<size_t>{6, 7, 2, 3, 4, 5}));
+  EXPECT_EQ(shifts, 1);
+  Tap({50, 110});
+  EXPECT_EQ(TakeClicks(), Log{"2"});
+  EXPECT_EQ(Shown("0").rect.min.y, 100 + 6 * 50 - 125);
+
+  list.RevealRow(kRows - 1);
+  EXPECT_EQ(list.Offset(), list.MaxOffset());
+  EXPECT_EQ(list.RowOf(static_cast<int>((kRows - 1) % 6)), kRows - 1);
+  list.ScrollTo(list.MaxOffset() - 25);
+  ScrollIntoView(*Shown(std::to_string((kRows - 5) % 6)).object);
+  EXPECT_EQ(list.Offset(), list.MaxOffset() - 50);
+  list.HoldRows({.count = 3});
+  EXPECT_EQ(list.Offset(), 0);
+  EXPECT_EQ(rows(), (std::vector<size_t>{0, 1, 2, 3, 3, 3}));
+}
+
+// What a tap at any point meets is what it met before the hits were looked up by place, and a point is
+// looked up among the few widgets about it.
+TEST_F(Controls, HitsAreFoundAmongWhatLiesAboutThePoint) {
+  for (int x = 0; x < 160; ++x) {
+    for (int y = 0; y < 90; ++y) PutButton(canvas, "", {x * 8.f, y * 8.f}, {9, 9});
+  }
+  SceneObject& window = Put(canvas, "Window", {200, 100}, {400, 300});
+  window.Add<Image>();
+  PutButton(window, "Close", {380, -10}, {40, 40});
+  SceneObject& list = Put(window, "List", {20, 20}, {200, 200});
+  list.Add<ScrollList>();
+  for (int i = 0; i < 10; ++i) PutButton(list, std::to_string(i), {0, 0}, {100, 50});
+  const std::vector<Placement> placements = PlaceWidgets(GetScene(), {1280, 720}, InputMode::Touch);
+  const HitFinder finder(placements);
+  for (float x = -5; x < 1290; x += 3.7f) {
+    for (float y = -5; y < 730; y += 3.3f) {
+      const Hit slow = HitTest(placements, {x, y}), fast = finder.At({x, y});
+      ASSERT_EQ(fast.front, slow.front) << x << ", " << y;
+      ASSERT_EQ(fast.control, slow.control) << x << ", " << y;
+      ASSERT_EQ(fast.list, slow.list) << x << ", " << y;
+      ASSERT_LE(finder.CandidatesAt({x, y}), placements.size() / 100);
+    }
+  }
 }
 
 }  // namespace

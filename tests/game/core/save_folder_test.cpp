@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -187,6 +188,21 @@ class SaveFolderOnDisk : public testing::Test {
     return fs::exists(File(-1)) ? ReadRecord<SaveAndLoadData>(ReadFile(File(-1))).index : std::vector<int>{};
   }
 
+  // Saves that the list lacks from its next number on, as a kill between a save and its listing leaves them.
+  std::vector<int> UnlistedFromNext() const {
+    if (!fs::exists(File(-1))) return {};
+    const auto list = ReadRecord<SaveAndLoadData>(ReadFile(File(-1)));
+    std::vector<int> unlisted;
+    for (const auto& entry : fs::directory_iterator(Saves())) {
+      const std::string name = entry.path().filename().string();
+      int number = -1;
+      const auto [end, problem] = std::from_chars(name.data(), name.data() + name.size(), number);
+      if (problem != std::errc() || std::string_view(end) != ".txt" || number < list.numberOfSave) continue;
+      if (std::ranges::count(list.index, number) == 0) unlisted.push_back(number);
+    }
+    return unlisted;
+  }
+
   // Each of the files holds what it should, whole; the list names only saves that are there.
   void ExpectAllReadable() const {
     for (const auto& entry : fs::directory_iterator(Saves())) {
@@ -274,11 +290,12 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
   constexpr auto kLongestRun = std::chrono::milliseconds(120);
   std::mt19937 random(1);
   std::map<std::string, int> killedDuring;
-  size_t draftsLeft = 0;
+  size_t draftsLeft = 0, listedAgain = 0;
   const Clock::time_point start = Clock::now();
   for (int round = 0; round < KillCount(); ++round) {
     SCOPED_TRACE(round);
     std::vector<int> listed = Listed();
+    listedAgain += UnlistedFromNext().size();
     GameProcess game(data.Path());
     // Each round goes on from the newest save, so every one of them is loaded again.
     const std::vector<std::string> opening =
@@ -286,6 +303,7 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
                        : std::vector<std::string>{fmt::format("load {}", listed.back())};
     for (const std::string& line : opening) ASSERT_EQ(game.Do(line).value_or(Json())["ok"], true) << line;
     EXPECT_THAT(Drafts(), IsEmpty()) << "what the last kill left";
+    EXPECT_THAT(UnlistedFromNext(), IsEmpty()) << "what the last kill left unlisted";
     game.KillAt(Clock::now() + std::uniform_int_distribution<int>(0, kLongestRun.count())(random) *
                                    std::chrono::milliseconds(1));
     for (bool alive = true; alive;) {
@@ -313,7 +331,8 @@ TEST_F(SaveFolderOnDisk, AGameKilledWhileItSavesLosesNoEarlierSave) {
   std::cout << fmt::format("{} kills in {:.1f} s; killed during", KillCount(),
                            std::chrono::duration<double>(Clock::now() - start).count());
   for (const auto& [change, count] : killedDuring) std::cout << fmt::format(" {}: {},", change, count);
-  std::cout << fmt::format(" {} saves listed, {} drafts left\n", Listed().size(), draftsLeft);
+  std::cout << fmt::format(" {} saves listed, {} of them at a start after a kill; {} drafts left\n",
+                           Listed().size(), listedAgain, draftsLeft);
 }
 
 // Every write fails, each with a line that names its file and a notice where the player asked for it.

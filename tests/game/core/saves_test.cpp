@@ -1,6 +1,7 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <random>
 #include <ranges>
 
@@ -8,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/nrbf/graph.h"
 #include "engine/storage/record_codec.h"
+#include "engine/ui/scroll_list.h"
 #include "game/core/all_datas_type.h"
 #include "game/core/game_manager.h"
 #include "game/core/save_folder.h"
@@ -416,33 +418,85 @@ TEST_F(Saves, ASaveThatCannotBeReadIsRefusedWhereItWasChosen) {
   EXPECT_FALSE(Shows("Save 1 cannot be read."));
 }
 
-TEST_F(Saves, HundredsOfSlotsKeepTheirWindowsWorking) {
-  constexpr int kSlots = 761;
+// A list holds nearly as many slots as the game writes from a folder such as this, none of which needs a
+// file. Each window has buttons only for the rows in view, and they work as ever: the newest shows at the
+// foot, a chosen one is green in its frame.
+TEST_F(Saves, TensOfThousandsOfSlotsKeepTheirWindowsSmallAndWorking) {
+  constexpr int kSlots = 79'000;
   Begin("paladin");
   Do("save");
-  std::vector<int> slots{0};
-  for (int slot = 1; slot < kSlots; ++slot) {
-    std::filesystem::copy_file(File(0), File(slot));
-    slots.push_back(slot);
-  }
+  std::filesystem::copy_file(File(0), File(3));
+  std::vector<int> slots(kSlots);
+  std::iota(slots.begin(), slots.end(), 0);
   SaveFolder(driver.GetEngine().DataFolder()).WriteSlotList(slots, kSlots);
-  Play({"press pause", "click \"Main menu\"", "wait 0.5", "load 0", "press pause"});
+  const auto buttonsOf = [&](const char* window) {
+    const SceneObject& list = *Object(window).FindDescendant("Container for list");
+    EXPECT_LE(list.ChildCount(), list.Get<ScrollList>()->ChildrenForRows());
+    return list.ChildCount();
+  };
+  Play({"press pause", "click \"Main menu\"", "wait 0.5", "click \"Load game\""});
+  EXPECT_LE(buttonsOf("LoadMenu"), 10);
+  EXPECT_TRUE(Widget(fmt::format("Save {}", kSlots - 1))["clickable"]);
+  Play({"click \"Save 39500\"", "load 3", "press pause"});
+  EXPECT_EQ(Listed(driver).size(), kSlots);
   for (const char* window : {"Save game", "Load game"}) {
     SCOPED_TRACE(window);
     Do(fmt::format("click \"{}\"", window));
-    // The newest slot shows at the foot of the list, and the window's corner is free.
     EXPECT_TRUE(Widget(fmt::format("Save {}", Listed(driver).back()))["clickable"]);
     EXPECT_TRUE(Widget("Close")["clickable"]);
     Do("click \"Save 3\"");
     EXPECT_TRUE(Widget("Save 3")["clickable"]);
+    EXPECT_EQ(Widget("Save 3")["color"], Json::parse("[0.0, 1.0, 0.0, 1.0]"));
     EXPECT_TRUE(Widget("Close")["clickable"]);
     EXPECT_NO_THROW(Widget("Chosen"));
+    // The choice stays with its slot, not with the button that showed it.
+    Do(fmt::format("click \"Save {}\"", kSlots / 2));
+    EXPECT_EQ(Widget(fmt::format("Save {}", kSlots / 2))["color"], Json::parse("[0.0, 1.0, 0.0, 1.0]"));
+    Do("click \"Save 3\"");
+    for (int slot : {4, 5, 6, 7, 8, 9})
+      EXPECT_NE(Widget(fmt::format("Save {}", slot))["color"][0], 0) << slot;
     if (std::string(window) == "Save game") Play({"click Overwrite", "click \"New save\""});
+    EXPECT_LE(buttonsOf(std::string(window) == "Save game" ? "SaveMenu" : "LoadMenu"), 10);
     Do("click Close");
   }
   EXPECT_EQ(Listed(driver).size(), kSlots + 1);
   Play({"click Resume", "wait 0.5"});
   EXPECT_EQ(Do("state")["timeScale"], 1);
+}
+
+// A notice that reads as the one before still comes up anew, so that the player sees that it happened.
+TEST_F(Saves, EachSaveNoticeComesUpAfresh) {
+  Begin("mage");
+  Play({"press pause", "click \"Save game\""});
+  for (const char* line : {"click \"New save\"", "click \"Save 0\"", "click Overwrite", "click Overwrite"}) {
+    SCOPED_TRACE(line);
+    Do(line);
+    if (std::string_view(line).starts_with("click \"Save")) continue;
+    EXPECT_EQ(Widget("Message")["text"], "Game saved.");
+    EXPECT_LT(Widget("Message")["color"][3], 0.2f);
+    Do("wait 0.5");
+    EXPECT_EQ(Widget("Message")["color"][3], 1);
+  }
+}
+
+// A game killed after it wrote a save and before it listed it leaves the save whole: the next start lists it.
+// A deleted save keeps its file below the next number and stays unlisted; a damaged one is named and left.
+TEST_F(Saves, TheNextStartListsASaveThatAKillLeftUnlisted) {
+  Begin("robber");
+  Play({"save", "save", "save", "press pause", "click \"Save game\"", "click \"Save 0\"", "click Delete",
+        "click Close", "click Resume"});
+  std::filesystem::copy_file(File(2), File(3));
+  std::filesystem::copy_file(File(2), File(7));
+  ReplaceFile(File(5), "cut short by something else");
+  const auto before = ReadFile(File(-1));
+  testing::internal::CaptureStderr();
+  const auto again = Restart();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(File(5).string()));
+  EXPECT_THAT(Listed(*again), ElementsAre(1, 2, 3, 7));
+  for (const int slot : {0, 5}) EXPECT_TRUE(std::filesystem::exists(File(slot))) << slot;
+  for (const char* line : {"load 7", "save"}) EXPECT_TRUE((*again->Answer(line))["ok"]) << line;
+  EXPECT_THAT(Listed(*again), ElementsAre(1, 2, 3, 7, 8));
+  EXPECT_NE(ReadFile(File(-1)), before);
 }
 
 TEST_F(Saves, TheDeathScreenLoadsAndReturnsToTheMenu) {
