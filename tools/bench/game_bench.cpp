@@ -7,8 +7,8 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <numeric>
+#include <optional>
 
 #include "drive/game_commands.h"
 #include "drive/steering.h"
