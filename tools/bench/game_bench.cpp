@@ -220,6 +220,17 @@ constexpr size_t kEightMiB = 8 << 20;
 
 std::string MakeRecordFile(SaveFile kind, AllDatasType& save);
 
+// Whether a game loads the file as a save: no longer than 8 MiB, and within the reader's bounds.
+bool Loads(const std::string& bytes) {
+  if (bytes.size() > kEightMiB) return false;
+  try {
+    ReadRecord<AllDatasType>(bytes).CheckLoadable();
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 // Copies of the first loaf of a real save, where it lies. When `count` is none, as many as the reader takes
 // from a file that is long enough to unpack the most a file may.
 std::string PileItems(AllDatasType save, std::optional<size_t> count) {
@@ -236,17 +247,9 @@ std::string PileItems(AllDatasType save, std::optional<size_t> count) {
     return count ? WriteUnread(piled) : WithStrays(WriteUnread(piled), nrbf::kMostUnpacked / 16);
   };
   if (count) return pile(*count);
-  const auto readable = [](const std::string& bytes) {
-    try {
-      ReadRecord<AllDatasType>(bytes).CheckLoadable();
-      return true;
-    } catch (const Error&) {
-      return false;
-    }
-  };
   size_t most = 0;
   for (size_t step = 1 << 16; step > 0; step /= 2) {
-    if (readable(pile(most + step))) most += step;
+    if (Loads(pile(most + step))) most += step;
   }
   return pile(most);
 }
@@ -274,16 +277,6 @@ std::string MakeSaveFile(SaveFile kind) {
     case SaveFile::ThreeThousandItemsPiled: return PileItems(save, 3000);
     case SaveFile::AsManyItemsPiledAsMayBeRead: return PileItems(save, std::nullopt);
     default: return MakeRecordFile(kind, save);
-  }
-}
-
-bool Loads(const std::string& bytes) {
-  if (bytes.size() > kEightMiB) return false;
-  try {
-    ReadRecord<AllDatasType>(bytes).CheckLoadable();
-    return true;
-  } catch (const Error&) {
-    return false;
   }
 }
 

@@ -77,12 +77,12 @@ int SaveGame(Driver& driver) {
   OpenPauseOrDeathMenu(driver);
   for (const char* caption : {"Save game", "New save", "Close", "Resume"}) driver.Click(caption);
   if (saves.listOfSave.size() == before) throw Error("the game could not be saved");
-  return saves.ListedSlots().back();
+  return saves.listOfSave.back();
 }
 
 void LoadGame(Driver& driver, int slot) {
   WaitOutLogo(driver);
-  if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().ListedSlots(), slot) == 0)
+  if (std::ranges::count(driver.GetEngine().Shared<SaveLoad>().listOfSave, slot) == 0)
     throw Error("there is no slot {}", slot);
   if (driver.GetScene().Name() == scene_name::kMain) {
     OpenPauseOrDeathMenu(driver);

@@ -269,7 +269,7 @@ void Monkey::Save() {
 }
 
 void Monkey::LoadAny() {
-  const std::vector<int> slots = driver_->GetEngine().Shared<SaveLoad>().ListedSlots();
+  const std::vector<int> slots = driver_->GetEngine().Shared<SaveLoad>().listOfSave;
   if (slots.empty()) return;
   const int slot = random_.Pick(slots);
   Tell(fmt::format("loading save {}", slot));

@@ -12,6 +12,12 @@ namespace {
 // Far more than a game has, and than the identifiers are long: a file beyond them is no list of achievements.
 constexpr size_t kMostAchievements = 1000, kLongestIdentifier = 200;
 
+// The game neither reads such a file nor writes one, so that it never writes what it would refuse to read.
+void CheckIsAList(const std::filesystem::path& file, size_t lines, size_t lineLength) {
+  if (lines > kMostAchievements || lineLength > kLongestIdentifier)
+    throw Error("{}: holds more than achievements", file.string());
+}
+
 }  // namespace
 
 void LocalGameServices::SignIn() {
@@ -20,8 +26,7 @@ void LocalGameServices::SignIn() {
   try {
     std::istringstream lines(ReadFile(file_));
     for (std::string line; std::getline(lines, line);) {
-      if (unlocked_.size() == kMostAchievements || line.size() > kLongestIdentifier)
-        throw Error("{}: holds more than achievements", file_.string());
+      CheckIsAList(file_, unlocked_.size() + 1, line.size());
       unlocked_.insert(line);
     }
   } catch (const Error& error) {
@@ -37,6 +42,7 @@ void LocalGameServices::ReportProgress(const std::string& achievement, int perce
   std::string lines;
   for (const std::string& unlocked : unlocked_) lines += unlocked + '\n';
   try {
+    CheckIsAList(file_, unlocked_.size(), achievement.size());
     ReplaceFile(file_, lines);
   } catch (const Error& error) {
     Complain(error.what());

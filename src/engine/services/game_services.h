@@ -17,7 +17,8 @@ class GameServices {
 
 // Keeps them in a file, an identifier to a line. Trouble with the file is named on standard error and never
 // stops the game; a file that cannot be read, or holds more lines or longer ones than any list of
-// achievements, is left as it is, and so is one that this game may not write.
+// achievements, is left as it is, and so is one that this game may not write or that one more would take
+// beyond any list.
 class LocalGameServices final : public GameServices {
  public:
   explicit LocalGameServices(std::filesystem::path file, bool mayWrite = true)

@@ -87,7 +87,6 @@ class SaveLoad : public LoadedRecords {
   // Rows looked through by LastRowOf since the game started.
   size_t RowsLookedThrough() const { return rowsLookedThrough_; }
 
-  const std::vector<int>& ListedSlots() const { return listOfSave; }
   // The game manager does this at the end of every frame.
   void DropRecords();
 

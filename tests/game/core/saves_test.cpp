@@ -35,7 +35,7 @@ class Saves : public GameTest {
     again->Wait(2.1f);
     return again;
   }
-  static std::vector<int> Listed(Driver& game) { return game.GetEngine().Shared<SaveLoad>().ListedSlots(); }
+  static std::vector<int> Listed(Driver& game) { return game.GetEngine().Shared<SaveLoad>().listOfSave; }
 };
 
 TEST_F(Saves, AnIdIsTheSquaredDistanceTheNameAndThePlaceAmongSiblings) {

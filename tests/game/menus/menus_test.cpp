@@ -88,6 +88,20 @@ TEST_F(Menus, AFileBeyondAnyListOfAchievementsIsNamedAndLeftAlone) {
   EXPECT_EQ(ReadFile(file), many);
 }
 
+// Nor does a game write what it would refuse to read: a list of as many as there may be stays as it is when
+// the game earns one more.
+TEST_F(Menus, AGameWritesNoListOfAchievementsThatItWouldRefuse) {
+  const std::filesystem::path file = driver.GetEngine().DataFolder() / "achievements.txt";
+  std::string most;
+  for (int line = 0; line < 1000; ++line) most += fmt::format("{}\n", line);
+  ReplaceFile(file, most);
+  testing::internal::CaptureStderr();
+  Play({"new-game paladin"});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(file.string() + ": holds more than achievements"));
+  EXPECT_EQ(ReadFile(file), most);
+}
+
 TEST_F(Menus, EachClassCardShowsTheItemThatClassBeginsWith) {
   Do("wait 2.1");
   const std::pair<const char*, const char*> classes[] = {
