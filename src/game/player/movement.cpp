@@ -30,7 +30,9 @@ void PlayerController::AnimatorPlayer() {
       return;
     PlayIdle();
     animator.SetBool(kIsCrouchRunning, false);
-    if (audio.Clip() != sounds.archerySound) audio.SetClip(nullptr);
+    // A bow draw sounds on while he stands; once it has ended, standing clears it as it clears any other
+    // sound, or his steps would never come back after a shot.
+    if (audio.Clip() != sounds.archerySound || !audio.IsPlaying()) audio.SetClip(nullptr);
     audio.loop = false;
   } else if (!dialogueIsActive) {
     animator.SetBool(isCrouched ? kIsCrouchRunning : kIsRunning, true);

@@ -175,6 +175,24 @@ TEST_F(Player, WalksOnSilentlyAfterABlowUntilHeStandsStill) {
   }
 }
 
+// A shot sounds on while he stands, but once it has ended, standing clears it and his steps come back.
+TEST_F(Player, StepsComeBackOnceAShotHasSounded) {
+  const AudioManager& sounds = The<AudioManager>();
+  const AudioSource& audio = *Hero().Object().Get<AudioSource>();
+  Play({"give Bow", "give Arrow", "press journal", "click Bow", "click Use", "click Close", "wait 0.3",
+        "press attack"});
+  for (int frame = 0; frame < 3 * kFramesPerSecond && audio.Clip() != sounds.archerySound; ++frame)
+    driver.RunFrame();
+  ASSERT_EQ(audio.Clip(), sounds.archerySound) << "the arrow is loosed";
+  for (int frame = 0; frame < 10 * kFramesPerSecond && audio.IsPlaying(); ++frame) {
+    driver.RunFrame();
+    if (audio.IsPlaying()) ASSERT_EQ(audio.Clip(), sounds.archerySound) << "the shot sounds on";
+  }
+  Play({"wait 0.1", "stick move 0 -1", "wait 0.1"});
+  EXPECT_EQ(audio.Clip(), sounds.runningSound);
+  EXPECT_TRUE(audio.IsPlaying());
+}
+
 TEST_F(Player, GainsOneLevelAFrame) {
   Do("set experience 1000");
   for (const int threshold : {150, 225, 337, 505, 757, 1135, 1135}) {
