@@ -22,15 +22,14 @@ struct Bounds {
   float real;      // any real, a distance in metres or an angle in degrees
   size_t clouds;   // rows of the clouds, each a cloud that the load makes
 };
-// A game never has more clouds than kMostClouds. One loaded with that many has twice as many at most, until
-// the loaded ones have drifted away, and a file whose wait for clouds is over brings one more set at once:
-// the writer's bound leaves room for all of it.
+// A game never has more clouds than kMostClouds, and a save keeps no more of them even when a load has
+// brought more.
 constexpr Bounds kWritable{.count = 10'000'000,
                            .gain = 10'000'000,
                            .bonus = 10'000'000,
                            .multiplier = 10'000'000,
                            .real = 1'000'000,
-                           .clouds = 10 * kMostClouds};
+                           .clouds = kMostClouds};
 constexpr Bounds kLoadable{.count = 1'000'000,
                            .gain = 10'000,
                            .bonus = 1'000,

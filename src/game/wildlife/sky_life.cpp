@@ -54,9 +54,13 @@ void CloudAI::OnFrame() {
   Object().SetPosition(MoveTowards(at, {sky::kCloudsEnd, at.y, at.z}, sky::kCloudSpeed * GetTime().Delta()));
 }
 
+// A game has no more clouds than the sky holds, but one loaded from a file of them bunched in the east has
+// more until they drift away. The save keeps as many as a load takes, so that the reader never refuses it;
+// what it leaves out is only sky.
 CloudData CloudData::Capture(Scene& scene) {
   CloudData data;
   scene.ForEach<CloudAI>([&](const CloudAI& cloud) {
+    if (data.ID.size() == kMostClouds) return;
     data.position.push_back(cloud.Position());
     data.rotation.push_back(cloud.Object().Euler());
     data.ID.emplace_back(cloud.ID);

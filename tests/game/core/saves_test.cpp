@@ -307,6 +307,11 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
   }
   EXPECT_EQ(after["lootCrateData"], before["lootCrateData"]);
   EXPECT_EQ(after["cloudData"]["ID"].size(), kMostClouds);
+  // More clouds set out while the loaded ones cross, but a save keeps no more than a load takes.
+  for (int more = 0; more < 4; ++more) GetScene().Instantiate(*GetScene().The<GameManager>().cloudPrefab);
+  const int slot = Do("save")["slot"];
+  EXPECT_EQ(ReadRecord<AllDatasType>(ReadFile(File(slot))).cloudData.ID.size(), kMostClouds);
+  Do(fmt::format("load {}", slot));
 
   save.cloudData.ID.emplace_back("cloud");
   save.cloudData.position.emplace_back(0);
