@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <ranges>
 
 namespace valley {
 namespace {
@@ -18,6 +19,10 @@ constexpr float kSmallestSize = 0.05f;
 // Around each of its parts, a body heeds this many of its loose neighbours at most. In a heap a thing touches
 // a few; where many more lie in one place, it is still held up, and the heap costs what its things do.
 constexpr size_t kMostLooseNeighbours = 12;
+// Of those made in one place with it, a body looks through this many at most. Where more lie there, they are
+// a pile that no heap could hold, and it goes through them as they go through it: the pile falls as one
+// thing.
+constexpr size_t kMostMadeWithIt = 48;
 // Two loose things that are this far in each other along every axis, as a share of the smaller, were made so.
 // They slide apart, this fast at most, until they can meet as things do; so a pile made in one place becomes
 // a heap and throws nothing.
@@ -153,44 +158,54 @@ void BodyMotion::Weigh() {
 bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   const std::vector<Touch> before = std::exchange(touches_, {});
   bool anyNew = false;
+  const auto meet = [&](const ColliderProxy& part, const ColliderProxy& other) {
+    const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
+      return touch.own.Get() == &part.collider && touch.other.Get() == &other.collider;
+    });
+    const bool isNew = old == before.end();
+    Touch touch =
+        isNew ? Touch{part.collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}} : *old;
+    touch.narrowest.width = kInfinity;
+    const btTransform& otherPose = other.shape->Pose();
+    touch.manifold.refreshContactPoints(mass_.pose, otherPose);
+    VisitGaps(Probe::Of(*part.shape), *other.shape, kPartingGap, [&](Gap gap) {
+      if (other.IsLoose() && gap.normal.y < 0) {
+        gap.normal.y = 0;
+        if (glm::length(gap.normal) < kSupportingNormalY) return;
+        gap.normal = glm::normalize(gap.normal);
+      }
+      AddPoint(touch, gap, otherPose);
+    });
+    if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
+    // Each unmoved by the others as it moves, a cluster of loose things in the air would hold each other up:
+    // what holds one up is at rest.
+    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !other.rigidBody->IsAsleep())
+      return;
+    touches_.push_back(touch);
+    anyNew |= isNew;
+  };
+
   Vec3 apart(0);
+  size_t inside = 0;
+  looseNeighbours_.clear();
   for (const ColliderProxy* part : parts_) {
     colliders.VisitSolidsFor(
         *part, Grown(part->bounds, kPartingGap), kAllLayers,
         [&](const ColliderProxy& other) {
-          if (MadeOneInTheOther(colliders, *part, other)) {
+          if (!other.IsLoose()) {
+            meet(*part, other);
+          } else if (MadeOneInTheOther(colliders, *part, other)) {
             apart += WayApart(colliders, *part, other);
-            return;
+            ++inside;
+          } else {
+            looseNeighbours_.emplace_back(part, &other);
           }
-          const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
-            return touch.own.Get() == &part->collider && touch.other.Get() == &other.collider;
-          });
-          const bool isNew = old == before.end();
-          Touch touch =
-              isNew ? Touch{part->collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}}
-                    : *old;
-          touch.narrowest.width = kInfinity;
-          const btTransform& otherPose = other.shape->Pose();
-          touch.manifold.refreshContactPoints(mass_.pose, otherPose);
-          VisitGaps(Probe::Of(*part->shape), *other.shape, kPartingGap, [&](Gap gap) {
-            if (other.IsLoose() && gap.normal.y < 0) {
-              gap.normal.y = 0;
-              if (glm::length(gap.normal) < kSupportingNormalY) return;
-              gap.normal = glm::normalize(gap.normal);
-            }
-            AddPoint(touch, gap, otherPose);
-          });
-          if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
-          // Each unmoved by the others as it moves, a cluster of loose things in the air would hold each
-          // other up: what holds one up is at rest.
-          if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY &&
-              !other.rigidBody->IsAsleep())
-            return;
-          touches_.push_back(touch);
-          anyNew |= isNew;
         },
-        kMostLooseNeighbours);
+        kMostMadeWithIt);
   }
+  if (inside >= kMostMadeWithIt * parts_.size()) apart = Vec3(0);
+  for (const auto& [part, other] : looseNeighbours_ | std::views::take(kMostLooseNeighbours))
+    meet(*part, *other);
   // Nor into what it touches, or it would climb whoever stands by.
   for (const Touch& touch : touches_)
     apart -= touch.narrowest.normal * std::min(glm::dot(apart, touch.narrowest.normal), 0.f);

@@ -107,10 +107,10 @@ TEST_F(RigidBodies, DroppedThingsComeToRestOnHillsAndOnThinTables) {
 }
 
 // Things made in one place, as a load or drops in a paused game make them, slide apart into a little heap
-// that comes to rest and sleeps, none of them thrown or pushed into the ground; and each keeps touches with a
-// dozen of the others at most, however many there are. Dropped one after another onto one spot, they lie on
-// each other.
-TEST_F(RigidBodies, ThingsMadeInOnePlaceOrDroppedOneByOneComeToRestAsAHeap) {
+// that comes to rest and sleeps, none of them thrown or pushed into the ground. More than a heap could hold
+// fall as one thing, each on the ground. Either way each keeps touches with a dozen of the others at most.
+// Dropped one after another onto one spot, they lie on each other.
+TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
   AddFlatGround();
   const auto drop = [&](Vec3 at) -> Listener& {
     SceneObject& loaf = GetScene().Create("Loaf", at, FromEuler({0, 30, 0}));
@@ -127,29 +127,23 @@ TEST_F(RigidBodies, ThingsMadeInOnePlaceOrDroppedOneByOneComeToRestAsAHeap) {
     std::vector<Listener*> pile;
     for (int i = 0; i < piled; ++i) pile.push_back(&drop(spot));
     const bool heap = piled <= 30;
-    RunSeconds(2.5f);
-    if (heap) {
-      for (const Listener* loaf : pile) EXPECT_LT(glm::length(loaf->Get<RigidBody>()->Velocity()), 0.2f);
-    }
-    RunSeconds(heap ? 1.5f : 7.5f);
-    int asleep = 0, apart = 0;
+    RunSeconds(3);
+    for (const Listener* loaf : pile) EXPECT_LT(glm::length(loaf->Get<RigidBody>()->Velocity()), 0.2f);
+    RunSeconds(1);
     size_t touches = 0;
     for (const Listener* loaf : pile) {
-      asleep += loaf->Get<RigidBody>()->IsAsleep();
-      apart += std::ranges::none_of(pile, [&](const Listener* other) {
-        return other != loaf && Distance(other->Position(), loaf->Position()) < 0.05f;
-      });
+      EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+      EXPECT_GT(lie(*loaf), -0.01f);
+      EXPECT_LT(lie(*loaf), heap ? 0.5f : 0.01f);
+      EXPECT_LT(glm::length(Flat(loaf->Position() - spot)), 1.5f);
+      if (heap) {
+        EXPECT_TRUE(std::ranges::none_of(pile, [&](const Listener* other) {
+          return other != loaf && Distance(other->Position(), loaf->Position()) < 0.05f;
+        }));
+      }
       touches += std::ranges::count(loaf->heard, std::string("begin Loaf")) -
                  std::ranges::count(loaf->heard, std::string("end Loaf"));
-      EXPECT_GT(lie(*loaf), -0.01f);
-      if (heap) {
-        EXPECT_LT(lie(*loaf), 0.5f);
-        EXPECT_LT(glm::length(Flat(loaf->Position() - spot)), 1.5f);
-      }
     }
-    // Where more lie in one place than a thing heeds, it passes through some of them.
-    EXPECT_GE(apart, heap ? piled : piled * 3 / 4);
-    EXPECT_GE(asleep, heap ? piled : piled * 9 / 10);
     // Each touch is heard at both its ends.
     EXPECT_LE(touches, 2 * 12 * pile.size());
     for (const Listener* loaf : pile) loaf->Object().SetActive(false);
