@@ -320,8 +320,8 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
 }
 
 // Every item of a real save comes back where it lay. Loaves in one spot, as drops in a paused game leave
-// them, come back one for each row and come to rest: a few as a heap about the spot, each loaf apart; more
-// than a heap could hold as a pile that falls as one.
+// them, come back one for each row and come to rest: a few as a heap about the spot, no two in one place;
+// more than a heap could hold as a pile that falls as one.
 TEST_F(Saves, ItemsLieWhereTheyWereSavedAndLoavesInOneSpotComeBackAsAHeapOrAPile) {
   Begin("paladin");
   Play({"wait 5", "save", "load 0", "wait 1"});
