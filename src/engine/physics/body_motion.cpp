@@ -168,6 +168,8 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
     touch.narrowest.width = kInfinity;
     const btTransform& otherPose = other.shape->Pose();
     touch.manifold.refreshContactPoints(mass_.pose, otherPose);
+    // A loose thing does not push another down: the one above gets out of the way, or a heap would push its
+    // lowest through the ground.
     VisitGaps(Probe::Of(*part.shape), *other.shape, kPartingGap, [&](Gap gap) {
       if (other.IsLoose() && gap.normal.y < 0) {
         gap.normal.y = 0;
@@ -203,10 +205,11 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
         },
         kMostMadeWithIt);
   }
+  // In a pile bigger than it looks through, it stays where it is.
   if (inside >= kMostMadeWithIt * parts_.size()) apart = Vec3(0);
   for (const auto& [part, other] : looseNeighbours_ | std::views::take(kMostLooseNeighbours))
     meet(*part, *other);
-  // Nor into what it touches, or it would climb whoever stands by.
+  // It parts level, and not into what it touches, or it would climb whoever stands by.
   for (const Touch& touch : touches_)
     apart -= touch.narrowest.normal * std::min(glm::dot(apart, touch.narrowest.normal), 0.f);
   parting_ = glm::length(apart) > kTouchingGap ? glm::normalize(apart) * kPartingSpeed : Vec3(0);
