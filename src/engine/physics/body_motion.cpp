@@ -3,6 +3,8 @@
 #include <LinearMath/btTransformUtil.h>
 
 #include <algorithm>
+#include <numbers>
+#include <ranges>
 
 namespace valley {
 namespace {
@@ -17,8 +19,15 @@ constexpr float kSmallestSize = 0.05f;
 // Around each of its parts, a body heeds this many of its loose neighbours at most. In a heap a thing touches
 // a few; where many more lie in one place, it is still held up, and the heap costs what its things do.
 constexpr size_t kMostLooseNeighbours = 12;
+// Of those made in one place with it, a body looks through this many at most. Where more lie there, they are
+// a pile that no heap could hold, and it goes through them as they go through it: the pile falls as one
+// thing.
+constexpr size_t kMostMadeWithIt = 48;
 // Two loose things that are this far in each other along every axis, as a share of the smaller, were made so.
+// They slide apart, this fast at most, until they can meet as things do; so a pile made in one place becomes
+// a heap and throws nothing.
 constexpr float kMadeInside = 0.9f;
+constexpr float kPartingSpeed = 0.6f;
 
 // A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
 constexpr float kSupportingNormalY = 0.5f;
@@ -29,13 +38,28 @@ constexpr float kStillSecondsToSleep = 0.25f;
 
 const uint32_t kAllLayers = LayerMask::All().Bits();
 
-// Each of two loose bodies is immovable to the other, so neither could push the other out of it: they go
-// through each other, and a pile made in one place falls as one thing.
+// Each of two loose bodies is immovable to the other, so neither could push the other out of it, and where
+// they lie in the same place no side is nearer the way out.
 bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
   if (!other.IsLoose()) return false;
   const Bounds &a = colliders.BoundsAsRoundBegan(own), &b = colliders.BoundsAsRoundBegan(other);
   const Vec3 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
   return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * kMadeInside));
+}
+
+// Level, away from the other's middle; where the middles are one, the way is set by the two's order of
+// making, which a game keeps from one run to the next, and the later goes one way and the earlier the other.
+Vec3 WayApart(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
+  const Vec2 apart =
+      Flat(colliders.BoundsAsRoundBegan(own).Center() - colliders.BoundsAsRoundBegan(other).Center());
+  if (glm::length(apart) > kTouchingGap) return glm::normalize(Vec3(apart.x, 0, apart.y));
+  const uint64_t ownOrder = own.collider.CreationOrder(), otherOrder = other.collider.CreationOrder();
+  uint64_t mixed = std::min(ownOrder, otherOrder) * 0x9E3779B97F4A7C15u ^ std::max(ownOrder, otherOrder);
+  mixed = (mixed ^ mixed >> 31) * 0xBF58476D1CE4E5B9u;
+  mixed ^= mixed >> 29;
+  const float angle =
+      static_cast<float>(mixed >> 40) / static_cast<float>(1u << 24) * 2 * std::numbers::pi_v<float>;
+  return Vec3(std::cos(angle), 0, std::sin(angle)) * (ownOrder > otherOrder ? 1.f : -1.f);
 }
 
 }  // namespace
@@ -134,29 +158,61 @@ void BodyMotion::Weigh() {
 bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   const std::vector<Touch> before = std::exchange(touches_, {});
   bool anyNew = false;
+  const auto meet = [&](const ColliderProxy& part, const ColliderProxy& other) {
+    const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
+      return touch.own.Get() == &part.collider && touch.other.Get() == &other.collider;
+    });
+    const bool isNew = old == before.end();
+    Touch touch =
+        isNew ? Touch{part.collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}} : *old;
+    touch.narrowest.width = kInfinity;
+    const btTransform& otherPose = other.shape->Pose();
+    touch.manifold.refreshContactPoints(mass_.pose, otherPose);
+    // A loose thing does not push another down: the one above gets out of the way, or a heap would push its
+    // lowest through the ground.
+    VisitGaps(Probe::Of(*part.shape), *other.shape, kPartingGap, [&](Gap gap) {
+      if (other.IsLoose() && gap.normal.y < 0) {
+        gap.normal.y = 0;
+        if (glm::length(gap.normal) < kSupportingNormalY) return;
+        gap.normal = glm::normalize(gap.normal);
+      }
+      AddPoint(touch, gap, otherPose);
+    });
+    if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
+    // Each unmoved by the others as it moves, a cluster of loose things in the air would hold each other up:
+    // what holds one up is at rest.
+    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !other.rigidBody->IsAsleep())
+      return;
+    touches_.push_back(touch);
+    anyNew |= isNew;
+  };
+
+  Vec3 apart(0);
+  size_t inside = 0;
+  looseNeighbours_.clear();
   for (const ColliderProxy* part : parts_) {
     colliders.VisitSolidsFor(
         *part, Grown(part->bounds, kPartingGap), kAllLayers,
         [&](const ColliderProxy& other) {
-          if (MadeOneInTheOther(colliders, *part, other)) return;
-          const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
-            return touch.own.Get() == &part->collider && touch.other.Get() == &other.collider;
-          });
-          const bool isNew = old == before.end();
-          Touch touch =
-              isNew ? Touch{part->collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}}
-                    : *old;
-          touch.narrowest.width = kInfinity;
-          const btTransform& otherPose = other.shape->Pose();
-          touch.manifold.refreshContactPoints(mass_.pose, otherPose);
-          VisitGaps(Probe::Of(*part->shape), *other.shape, kPartingGap,
-                    [&](const Gap& gap) { AddPoint(touch, gap, otherPose); });
-          if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
-          touches_.push_back(touch);
-          anyNew |= isNew;
+          if (!other.IsLoose()) {
+            meet(*part, other);
+          } else if (MadeOneInTheOther(colliders, *part, other)) {
+            apart += WayApart(colliders, *part, other);
+            ++inside;
+          } else {
+            looseNeighbours_.emplace_back(part, &other);
+          }
         },
-        kMostLooseNeighbours);
+        kMostMadeWithIt);
   }
+  // In a pile bigger than it looks through, it stays where it is.
+  if (inside >= kMostMadeWithIt * parts_.size()) apart = Vec3(0);
+  for (const auto& [part, other] : looseNeighbours_ | std::views::take(kMostLooseNeighbours))
+    meet(*part, *other);
+  // It parts level, and not into what it touches, or it would climb whoever stands by.
+  for (const Touch& touch : touches_)
+    apart -= touch.narrowest.normal * std::min(glm::dot(apart, touch.narrowest.normal), 0.f);
+  parting_ = glm::length(apart) > kTouchingGap ? glm::normalize(apart) * kPartingSpeed : Vec3(0);
   return anyNew;
 }
 
@@ -196,7 +252,8 @@ void BodyMotion::AnswerTouches(ContactSolver& solver, float seconds) {
 }
 
 bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
-  const Vec3 move = mass_.velocity * seconds;
+  // Parting moves the body but gives it no speed, so that nothing leaves a heap faster than it parts.
+  const Vec3 velocity = mass_.velocity + parting_, move = velocity * seconds;
   float reached = 1;
   if (glm::length(move) > kTouchingGap) {
     for (const ColliderProxy* part : parts_) {
@@ -210,7 +267,7 @@ bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
     }
   }
   const btTransform from = mass_.pose;
-  btTransformUtil::integrateTransform(from, ToBullet(mass_.velocity), ToBullet(mass_.spin), seconds * reached,
+  btTransformUtil::integrateTransform(from, ToBullet(velocity), ToBullet(mass_.spin), seconds * reached,
                                       mass_.pose);
 
   btVector3& center = mass_.pose.getOrigin();
@@ -234,11 +291,12 @@ void BodyMotion::PlaceObject(ColliderSet& colliders) {
 void BodyMotion::Tire(float seconds) {
   const bool supported = std::ranges::any_of(
       touches_, [](const Touch& touch) { return touch.narrowest.normal.y > kSupportingNormalY; });
-  const bool still =
-      !touches_.empty() && glm::length(mass_.velocity) + glm::length(mass_.spin) * reach_ < kStillSpeed;
+  const bool still = !touches_.empty() && parting_ == Vec3(0) &&
+                     glm::length(mass_.velocity) + glm::length(mass_.spin) * reach_ < kStillSpeed;
   supportedSeconds_ = std::max(supportedSeconds_ + (supported ? seconds : -seconds), 0.f);
   stillSeconds_ = still ? stillSeconds_ + seconds : 0;
-  asleep_ = stillSeconds_ >= kStillSecondsToSleep || supportedSeconds_ >= kSecondsToRest;
+  asleep_ =
+      parting_ == Vec3(0) && (stillSeconds_ >= kStillSecondsToSleep || supportedSeconds_ >= kSecondsToRest);
   if (asleep_) mass_.velocity = mass_.spin = Vec3(0);
 }
 

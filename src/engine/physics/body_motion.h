@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/physics/physics_world.h"
@@ -50,6 +51,8 @@ class BodyMotion {
   float reach_ = 0;                          // from the centre to the farthest corner
   std::vector<const ColliderProxy*> parts_;  // good for one step
   std::vector<Touch> touches_;
+  std::vector<std::pair<const ColliderProxy*, const ColliderProxy*>> looseNeighbours_;  // good for one search
+  Vec3 parting_{0};  // from the loose things that it lies in, as the last search for touches found them
   float stillSeconds_ = 0;
   float supportedSeconds_ = 0;
   bool asleep_ = false;

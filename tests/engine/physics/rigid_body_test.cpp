@@ -106,10 +106,11 @@ TEST_F(RigidBodies, DroppedThingsComeToRestOnHillsAndOnThinTables) {
   }
 }
 
-// Things made in one place, as a load or drops in a paused game make them, fall as one thing: each touches
-// the ground and none of the others, however many there are. Dropped one after another onto one spot, they
-// lie on each other.
-TEST_F(RigidBodies, APileMadeInOnePlaceFallsAsOneAndDropsOneByOneMakeAHeap) {
+// Things made in one place, as a load or drops in a paused game make them, slide apart into a little heap
+// that comes to rest and sleeps, none of them thrown or pushed into the ground. More than a heap could hold
+// fall as one thing, each on the ground. Either way each keeps touches with a dozen of the others at most.
+// Dropped one after another onto one spot, they lie on each other.
+TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
   AddFlatGround();
   const auto drop = [&](Vec3 at) -> Listener& {
     SceneObject& loaf = GetScene().Create("Loaf", at, FromEuler({0, 30, 0}));
@@ -119,22 +120,38 @@ TEST_F(RigidBodies, APileMadeInOnePlaceFallsAsOneAndDropsOneByOneMakeAHeap) {
   };
   const auto lie = [](const Listener& loaf) { return loaf.Get<BoxCollider>()->WorldBounds().min.y; };
 
-  constexpr int kPiled = 400;
-  std::vector<Listener*> pile;
-  for (int i = 0; i < kPiled; ++i) pile.push_back(&drop({0, 1.5f, 0}));
-  RunSeconds(2);
-  int touches = 0, onTheGround = 0;
-  for (const Listener* loaf : pile) {
-    touches += static_cast<int>(loaf->heard.size());
-    onTheGround += loaf->Get<RigidBody>()->IsAsleep() && std::abs(lie(*loaf)) < 0.01f;
+  float x = -20;
+  for (const int piled : {2, 8, 30, 400}) {
+    SCOPED_TRACE(piled);
+    const Vec3 spot{x += 10, 1.5f, 0};
+    std::vector<Listener*> pile;
+    for (int i = 0; i < piled; ++i) pile.push_back(&drop(spot));
+    const bool heap = piled <= 30;
+    RunSeconds(3);
+    for (const Listener* loaf : pile) EXPECT_LT(glm::length(loaf->Get<RigidBody>()->Velocity()), 0.2f);
+    RunSeconds(1);
+    size_t touches = 0;
+    for (const Listener* loaf : pile) {
+      EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+      EXPECT_GT(lie(*loaf), -0.01f);
+      EXPECT_LT(lie(*loaf), heap ? 0.5f : 0.01f);
+      EXPECT_LT(glm::length(Flat(loaf->Position() - spot)), 1.5f);
+      if (heap) {
+        EXPECT_TRUE(std::ranges::none_of(pile, [&](const Listener* other) {
+          return other != loaf && Distance(other->Position(), loaf->Position()) < 0.05f;
+        }));
+      }
+      touches += std::ranges::count(loaf->heard, std::string("begin Loaf")) -
+                 std::ranges::count(loaf->heard, std::string("end Loaf"));
+    }
+    // Each touch is heard at both its ends.
+    EXPECT_LE(touches, 2 * 12 * pile.size());
+    for (const Listener* loaf : pile) loaf->Object().SetActive(false);
   }
-  EXPECT_EQ(touches, kPiled);
-  EXPECT_EQ(onTheGround, kPiled);
-  EXPECT_THAT(pile.back()->heard, ElementsAre("begin Ground"));
 
   std::vector<Listener*> heap;
   for (int i = 0; i < 30; ++i) {
-    heap.push_back(&drop({5, 1.5f, 0}));
+    heap.push_back(&drop({-5, 1.5f, 0}));
     RunSeconds(0.5f);
   }
   RunSeconds(3);

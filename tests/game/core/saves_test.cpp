@@ -324,9 +324,10 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
                                     kMostClouds + 1)));
 }
 
-// Every item of a real save comes back where it lay. A pile of loaves in one spot, as drops in a paused game
-// leave one, comes back as a pile: one loaf for each row, falling as one and coming to rest.
-TEST_F(Saves, ItemsLieWhereTheyWereSavedAndAPileComesBackAsAPile) {
+// Every item of a real save comes back where it lay. Loaves in one spot, as drops in a paused game leave
+// them, come back one for each row and come to rest: a few as a heap about the spot, no two in one place;
+// more than a heap could hold as a pile that falls as one.
+TEST_F(Saves, ItemsLieWhereTheyWereSavedAndLoavesInOneSpotComeBackAsAHeapOrAPile) {
   Begin("paladin");
   Play({"wait 5", "save", "load 0", "wait 1"});
   const ItemData saved = ReadRecord<AllDatasType>(ReadFile(File(0))).itemData;
@@ -340,25 +341,35 @@ TEST_F(Saves, ItemsLieWhereTheyWereSavedAndAPileComesBackAsAPile) {
     }));
   }
 
-  AllDatasType piled = ReadRecord<AllDatasType>(ReadFile(File(0)));
   const size_t loaf = std::ranges::find(saved.itemName, NullableText("Bread")) - saved.itemName.begin();
-  constexpr size_t kPiled = 2000;
-  auto pile = [&](std::string_view, auto& member) {
-    const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
-    member.insert(member.end(), kPiled, row);
-  };
-  piled.itemData.Members(pile);
-  ReplaceFile(File(0), WriteRecord(piled, "TheValley"));
-  Play({"load 0", "wait 2"});
   const Vec3 spot = saved.itemPosition[loaf];
-  size_t loaves = 0;
-  GetScene().ForEach<Item>([&](const Item& item) {
-    if (glm::distance(Flat(item.Object().Position()), Flat(spot)) > 0.01f) return;
-    ++loaves;
-    EXPECT_TRUE(item.Get<RigidBody>()->IsAsleep());
-  });
-  EXPECT_EQ(loaves, kPiled + 1);
-  EXPECT_EQ(GetScene().FindAll<Item>().size(), loaded.itemName.size() + kPiled);
+  const std::string real = ReadFile(File(0));
+  for (const size_t piled : {8, 2000}) {
+    SCOPED_TRACE(piled);
+    AllDatasType record = ReadRecord<AllDatasType>(real);
+    auto pile = [&](std::string_view, auto& member) {
+      const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
+      member.insert(member.end(), piled, row);
+    };
+    record.itemData.Members(pile);
+    ReplaceFile(File(0), WriteRecord(record, "TheValley"));
+    Play({"load 0", "wait 4"});
+    std::vector<Vec3> loaves;
+    GetScene().ForEach<Item>([&](const Item& item) {
+      const Vec3 at = item.Object().Position();
+      if (item.itemName != "Bread" || glm::distance(Flat(at), Flat(spot)) > (piled < 48 ? 1.5f : 0.01f))
+        return;
+      loaves.push_back(at);
+      EXPECT_TRUE(item.Get<RigidBody>()->IsAsleep());
+      EXPECT_LT(at.y, spot.y + 0.5f);
+    });
+    EXPECT_EQ(loaves.size(), piled + 1);
+    if (piled < 48) {
+      for (const Vec3 at : loaves)
+        EXPECT_EQ(std::ranges::count_if(loaves, [&](Vec3 other) { return Distance(at, other) < 0.02f; }), 1);
+    }
+    EXPECT_EQ(GetScene().FindAll<Item>().size(), loaded.itemName.size() + piled);
+  }
 }
 
 // What lies after the end record is not read, and what a file may unpack is set by what lies before it.
