@@ -142,7 +142,7 @@ class Playthrough : public testing::TestWithParam<Game> {
 
   // Saving, loading and saving again gives the same records; answers with those records.
   Json Reload(int slot) {
-    const Json before = Ask("state")["records"];
+    Json before = Ask("state")["records"];
     Ask(fmt::format("load {}", slot));
     const Json after = Ask("state")["records"];
     std::vector<std::string> differences;

@@ -65,7 +65,7 @@ void SaveLoad::DropRecords() {
 
 RowsById::RowsById(const std::vector<NullableText>& ids) {
   for (size_t row = 0; row < ids.size(); ++row) {
-    if (ids[row]) last_.insert_or_assign(*ids[row], row);
+    if (const NullableText& id = ids[row]) last_.insert_or_assign(*id, row);
   }
 }
 

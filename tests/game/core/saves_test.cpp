@@ -246,6 +246,14 @@ TEST_F(Saves, WhatLoadsSavesAgainAndTheRestIsNamed) {
   EXPECT_LT(std::ranges::min(again.itemData.itemPosition, {}, [](Vec3 at) { return at.y; }).y, -9'000);
 }
 
+// Appends the rows of `extra` to `member` where both are lists of one kind.
+template <class Member, class Extra>
+void AppendIfAlike(Member& member, const Extra& extra) {
+  if constexpr (std::is_same_v<Member, Extra> &&
+                requires { member.insert(member.end(), extra.begin(), extra.end()); })
+    member.insert(member.end(), extra.begin(), extra.end());
+}
+
 // Rows that nobody answers to, then each row of `data` again but a hundred metres off, and then its own.
 template <class Data>
 void Crowd(Data& data, size_t strangers) {
@@ -262,9 +270,7 @@ void Crowd(Data& data, size_t strangers) {
   for (Data* more : {&decoys, &data}) {
     const auto append = [&](std::string_view name, auto& member) {
       const auto matching = [&](std::string_view other, auto& extra) {
-        if constexpr (std::is_same_v<decltype(member), decltype(extra)> &&
-                      requires { member.insert(member.end(), extra.begin(), extra.end()); })
-          if (name == other) member.insert(member.end(), extra.begin(), extra.end());
+        if (name == other) AppendIfAlike(member, extra);
       };
       more->Members(matching);
     };
