@@ -33,6 +33,7 @@ class Inventory final : public Script {
   Handle<SlotInfo> weaponImage, helmetImage, armorImage, shieldImage;
   Handle<SlotInfo> selectedItem;                 // a slot that holds something, or none
   std::vector<Handle<Button>> selectionActions;  // they act on the selected slot, so they wait for one
+  std::vector<Handle<Button>> lootActions;       // they act on a chosen entry of the loot window
   ObjectHandle inventoryIsFull, needMoreSpace, needMoreMoney, amountOfGold;
   // Where the notice of a full bag rests, and where it shows when one more unit was to be taken. The
   // interface lays them out when it builds the bag; until then they are zero.

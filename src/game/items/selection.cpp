@@ -29,6 +29,8 @@ void Inventory::Deselect() {
 void Inventory::OfferSelectionActions() {
   for (const Handle<Button>& action : selectionActions)
     MakeAvailable(*action, static_cast<bool>(selectedItem));
+  const bool lootChosen = selectedItem && selectedItem->place == SlotInfo::Place::Loot;
+  for (const Handle<Button>& action : lootActions) MakeAvailable(*action, lootChosen);
 }
 
 // All of the selected slot goes into an empty one of the bag.

@@ -118,8 +118,9 @@ void AddLootWindow(SceneObject& journal) {
   SceneObject& grid = AddGrid(window, "Slots", {34, -72}, {6, 1}, 76);
   for (size_t i = 0; i < kLootEntries; ++i)
     bag.lootSlots[i] = AddSlot(grid, "Frame", std::to_string(i + 1), Place::Loot);
-  TextButton(window, "Take", {{-100, 30}, {184, 56}, Anchor::kBottom}, Glyph::Hand)
-      .OnClick(bag, &Inventory::TakeLoot);
+  bag.lootActions.emplace_back(
+      TextButton(window, "Take", {{-100, 30}, {184, 56}, Anchor::kBottom}, Glyph::Hand)
+          .OnClick(bag, &Inventory::TakeLoot));
   TextButton(window, "Take all", {{100, 30}, {184, 56}, Anchor::kBottom}, Glyph::Bag)
       .OnClick(bag, &Inventory::TakeAll)
       .Object()

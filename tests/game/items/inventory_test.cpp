@@ -244,7 +244,15 @@ TEST_F(Bags, ALockedCrateTakesPicksAndKeepsWhatIsLeftInIt) {
 
   Do("press action");
   EXPECT_EQ(Hero().gold, 45);
-  Click({"Arrow", "Take", "Militia helmet", "Take", "Close"});
+  // "Take" waits for a chosen entry, as the bag's buttons wait for a slot, and again once it is taken.
+  EXPECT_FALSE(Widget("Take")["clickable"]);
+  Click({"Arrow"});
+  EXPECT_TRUE(Widget("Take")["clickable"]);
+  Click({"Take", "Militia helmet"});
+  EXPECT_TRUE(Widget("Take")["clickable"]);
+  Click({"Take"});
+  EXPECT_FALSE(Widget("Take")["clickable"]);
+  Click({"Close"});
   const Json before = Records()["lootCrateData"];
   EXPECT_EQ(before["amountOfItems"][4], Json::parse("[0,14,2,0,0,0]"));
   Play({"save", "load 0"});
