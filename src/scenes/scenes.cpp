@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/storage/content.h"
 #include "engine/storage/files.h"
@@ -29,8 +31,10 @@ void SetUpServices(Engine& engine) {
     }
   });
   services.advertising = std::make_unique<LocalAdvertising>(engine);
-  services.gameServices =
-      std::make_unique<LocalGameServices>(engine.DataFolder() / kAchievementsFile, engine.OwnsDataFolder());
+  std::set<std::string> ids;
+  for (const Services::AchievementInfo& info : services.achievements) ids.insert(info.id);
+  services.gameServices = std::make_unique<LocalGameServices>(engine.DataFolder() / kAchievementsFile,
+                                                              std::move(ids), engine.OwnsDataFolder());
 }
 
 // What the writes of a game that was killed left behind. No other game can be writing there now.
