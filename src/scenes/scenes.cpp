@@ -42,13 +42,18 @@ void RemoveStaleDrafts(const Engine& engine) {
   if (!engine.HoldsDataFolder()) return;
   RemoveDrafts(engine.DataFolder(), kAchievementsFile);
   SaveFolder(engine).RemoveDrafts();
-  SaveFolder(engine).ListUnlistedSaves();
+}
+
+// A save that a killed game wrote whole but did not list.
+void ListOrphanSaves(const Engine& engine) {
+  if (engine.HoldsDataFolder()) SaveFolder(engine).ListUnlistedSaves();
 }
 
 }  // namespace
 
 void StartGame(Engine& engine) {
   RemoveStaleDrafts(engine);
+  ListOrphanSaves(engine);
   SetUpServices(engine);
   PrepareAssets();
   engine.SetScriptOrder(GameScriptOrder());
