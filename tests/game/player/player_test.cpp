@@ -193,6 +193,22 @@ TEST_F(Player, StepsComeBackOnceAShotHasSounded) {
   EXPECT_TRUE(audio.IsPlaying());
 }
 
+// Crouching or rising on the run changes the steps at once, either way.
+TEST_F(Player, HisStepsFollowHisStanceOnTheRun) {
+  const AudioManager& sounds = The<AudioManager>();
+  const AudioSource& audio = *Hero().Object().Get<AudioSource>();
+  Play({"place -20 21 0 30", "wait 0.2", "stick move 0 1", "wait 0.3"});
+  ASSERT_EQ(audio.Clip(), sounds.runningSound);
+  for (const bool crouched : {true, false, true}) {
+    SCOPED_TRACE(crouched);
+    Play({"press crouch", "wait 0.1"});
+    ASSERT_EQ(Hero().isCrouched, crouched);
+    EXPECT_EQ(audio.Clip(), crouched ? sounds.crouchingSound : sounds.runningSound);
+    EXPECT_TRUE(audio.IsPlaying());
+    EXPECT_TRUE(audio.loop);
+  }
+}
+
 TEST_F(Player, GainsOneLevelAFrame) {
   Do("set experience 1000");
   for (const int threshold : {150, 225, 337, 505, 757, 1135, 1135}) {
