@@ -63,12 +63,13 @@ void LocalGameServices::Keep(const std::string& achievement) {
   }
 }
 
-// Ours are far fewer than the file may hold, so only lines that name none of ours can fill it, and one of them
-// gives way, the last.
+// Ours are far fewer than the file may hold, so only lines that name none of ours can fill it, and one of
+// them gives way, the last.
 void LocalGameServices::MakeRoomFor(const std::string& achievement) {
   if (unlocked_.size() <= kMostAchievements || !achievements_.contains(achievement)) return;
-  const auto last = std::ranges::find_if(unlocked_.rbegin(), unlocked_.rend(),
-                                         [&](const std::string& line) { return !achievements_.contains(line); });
+  const auto last = std::ranges::find_if(unlocked_.rbegin(), unlocked_.rend(), [&](const std::string& line) {
+    return !achievements_.contains(line);
+  });
   if (last == unlocked_.rend()) return;
   Complain(fmt::format("{}: is full, so \"{}\", which names no achievement of this game, gives way to {}",
                        file_.string(), *last, achievement));

@@ -16,9 +16,10 @@ class GameServices {
 };
 
 // Keeps them in a file, an identifier to a line. Trouble with the file is named on standard error and never
-// stops the game. A file that cannot be read, or holds more lines or longer ones than any list of achievements,
-// is left as it is, and each achievement earned meanwhile is named as not kept. Identifiers that are none of
-// `achievements` (another game's, or no one's) are kept too, but never in the way of one of ours.
+// stops the game. A file that cannot be read, or holds more lines or longer ones than any list of
+// achievements, is left as it is, and each achievement earned meanwhile is named as not kept. Identifiers
+// that are none of `achievements` (another game's, or no one's) are kept too, but never in the way of one of
+// ours.
 class LocalGameServices final : public GameServices {
  public:
   LocalGameServices(std::filesystem::path file, std::set<std::string> achievements, bool mayWrite = true)

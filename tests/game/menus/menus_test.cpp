@@ -12,8 +12,8 @@
 namespace valley {
 namespace {
 
-using testing::ElementsAre;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Menus : public GameTest {
@@ -92,7 +92,8 @@ TEST_F(Menus, AFileBeyondAnyListOfAchievementsIsNamedAndLeftAlone) {
   EXPECT_EQ(ReadFile(file), repeated);
   for (const char* earned : {"valley.first_adventure", "valley.paladin"})
     EXPECT_THAT(errors, HasSubstr(fmt::format("{}: {} is not kept", file.string(), earned)));
-  EXPECT_THAT(Do("achievements")["unlocked"], ElementsAre("achievement_first_adventure", "achievement_paladin"));
+  EXPECT_THAT(Do("achievements")["unlocked"],
+              ElementsAre("achievement_first_adventure", "achievement_paladin"));
 }
 
 // A list of as many lines as there may be can only be full of identifiers that are none of ours: the last of
@@ -104,9 +105,13 @@ TEST_F(Menus, WhatThePlayerEarnsIsKeptInAFullListOfAchievements) {
   ReplaceFile(file, most);
   testing::internal::CaptureStderr();
   Play({"new-game paladin"});
-  EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              AllOf(HasSubstr(file.string() + R"(: is full, so "999", which names no achievement of this game, gives way to valley.first_adventure)"),
-                    HasSubstr(R"(so "998", which names no achievement of this game, gives way to valley.paladin)")));
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      AllOf(
+          HasSubstr(
+              file.string() +
+              R"(: is full, so "999", which names no achievement of this game, gives way to valley.first_adventure)"),
+          HasSubstr(R"(so "998", which names no achievement of this game, gives way to valley.paladin)")));
   const std::string kept = ReadFile(file);
   EXPECT_EQ(std::ranges::count(kept, '\n'), 1000);
   EXPECT_THAT(kept, HasSubstr("\n997\nvalley.first_adventure\nvalley.paladin\n"));
