@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/walking_body.h"
 #include "engine/render/camera.h"
 #include "game/characters/civilian_ai.h"
 #include "game/combat/summoned_ai.h"
@@ -119,12 +120,20 @@ Routine PlayerController::Regen() {
 void PlayerController::TakeControl() {
   SetEnabled(false);
   main->Get<CameraMovement>()->SetEnabled(false);
+  StandFirm(true);
 }
 
 void PlayerController::GiveControl() {
   if (IsStunned() || IsDead()) return;
   SetEnabled(true);
   main->Get<CameraMovement>()->SetEnabled(true);
+  StandFirm(false);
+}
+
+// Whoever has no say over himself, in a talk, a window, the pause, a stun or his death, is not pushed about
+// either.
+void PlayerController::StandFirm(bool firm) {
+  if (const Handle<WalkingBody> body = Get<WalkingBody>()) body->yields = !firm;
 }
 
 void PlayerController::Die() {

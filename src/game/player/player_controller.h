@@ -141,6 +141,7 @@ class PlayerController final : public Script, public PlayerStats {
   void GainGold(int amount);
 
  private:
+  void StandFirm(bool firm);
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   void LoadPlayerData(const PlayerData& data);
