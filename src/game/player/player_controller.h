@@ -142,6 +142,7 @@ class PlayerController final : public Script, public PlayerStats {
 
  private:
   void StandFirm(bool firm);
+  Vec3 DeathViewPlace() const;
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   void LoadPlayerData(const PlayerData& data);
