@@ -234,7 +234,8 @@ Prop Stall(int variant) {
   };
   return {.model = AtEachDistance(build, variant),
           .solids = {Block(counter + kRight * 0.2f, middle), Pillar(0.07f, 2.5f, {1.5f, 0, -1.05f}),
-                     Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})}};
+                     Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})},
+          .roofs = {Block({3.3f, 0.1f, 2.4f}, {0, 2.3f, 0.05f})}};
 }
 
 // Weapons are shown off above its top, which is 0.8 high.
