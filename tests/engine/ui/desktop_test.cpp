@@ -114,7 +114,7 @@ TEST_F(Hud, AFreeMouseIsTakenOffWhatComesUnderItButStaysOnWhatItIsBroughtTo) {
 
   PointMouse({600, 300});
   EXPECT_FALSE(GetUi().PointerToClear()) << "the player put it there";
-  const auto say = [&](std::string words) { menu.Object().FindChild("Caption")->Get<Text>()->text = words; };
+  const auto say = [&](const char* words) { menu.Object().FindChild("Caption")->Get<Text>()->text = words; };
   say("Back to the menu");
   EXPECT_FALSE(GetUi().PointerToClear()) << "new words, but not for a click";
   Stroke(Key::MouseLeft);
