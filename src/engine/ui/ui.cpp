@@ -168,9 +168,11 @@ void Ui::Receive(const TouchEvent& touch) {
 }
 
 void Ui::Receive(const MouseMoveEvent& move) {
-  restPending_ |= move.position != mousePixel_;
+  const bool captured = WantsMouseCaptured();
+  // A captured mouse rests nowhere; the host puts it down when it frees it.
+  restPending_ |= !captured && move.position != mousePixel_;
   mousePixel_ = move.position;
-  if (WantsMouseCaptured()) capturedTravel_ += move.travel;
+  if (captured) capturedTravel_ += move.travel;
   if (move.travel != Vec2(0)) mode_ = InputMode::Desktop;
   pointers_->Move(kMousePointer, ToCanvas(mousePixel_));
 }
