@@ -34,6 +34,9 @@ struct Prop {
   bool isStone = false;       // arrows glance off it
   bool startsHidden = false;  // for a part that the story shows later
   std::vector<Solid> solids;
+  // What shelters from above, high over everybody's head and in nobody's way: it only tells how high one may
+  // look down from under it.
+  std::vector<Solid> roofs;
   std::vector<Flame> flames;
   std::vector<Gleam> gleams;
   std::vector<Vec3> smokes;

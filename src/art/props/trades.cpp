@@ -12,12 +12,12 @@ constexpr float kShedEaves = 3.2f;
 // A roof on a back wall and two posts. `furnish` fills it.
 Prop OpenShed(Vec2 size, const WallStyle& style, const Roofing& roofing,
               const std::function<void(MeshBuilder&, Detail)>& furnish) {
-  constexpr float kWall = 0.3f, kRise = 1.9f;
+  constexpr float kWall = 0.3f, kRise = 1.9f, kOverhang = 0.5f;
   const Vec3 post{size.x / 2 - 0.15f, 0, size.y / 2 - 0.15f}, top = post + kUp * kShedEaves;
   const Vec3 back{0, 0, (kWall - size.y) / 2}, wall{size.x, kShedEaves, kWall};
   const auto build = [&](MeshBuilder& b, Detail detail) {
     Walls(b, detail, wall, style, {.front = "<...>", .back = "<x.x>"}).Move(back);
-    PitchedRoof(b, detail, {size.x, kRise, size.y}, roofing, 0.5f).Move(kUp * kShedEaves);
+    PitchedRoof(b, detail, {size.x, kRise, size.y}, roofing, kOverhang).Move(kUp * kShedEaves);
     Strut(b, post, top, 0.26f, kWoodDark).Mirror();
     b.Group([&] {
        const WallStyle gable = style.walling == Walling::Stone ? WallStyle{Walling::Planks, kWood} : style;
@@ -34,9 +34,13 @@ Prop OpenShed(Vec2 size, const WallStyle& style, const Roofing& roofing,
       Strut(b, top - kUp, top - way - kUp * 0.1f, 0.15f, kWoodDark).Mirror();
     furnish(b, detail);
   };
+  // Under the eaves where they hang lowest, over the overhang.
+  const float overhangDrop = kRise / (size.y / 2) * kOverhang;
   return {.model = AtEachDistance(build),
           .solids = {Block(wall, back), Pillar(0.16f, kShedEaves, post),
-                     Pillar(0.16f, kShedEaves, post * Vec3(-1, 1, 1))}};
+                     Pillar(0.16f, kShedEaves, post * Vec3(-1, 1, 1))},
+          .roofs = {Block({size.x + 2 * kOverhang, 0.1f, size.y + 2 * kOverhang},
+                          kUp * (kShedEaves - overhangDrop - 0.1f))}};
 }
 
 Shape Hammer(MeshBuilder& b) {
@@ -230,7 +234,8 @@ Prop Stall(int variant) {
   };
   return {.model = AtEachDistance(build, variant),
           .solids = {Block(counter + kRight * 0.2f, middle), Pillar(0.07f, 2.5f, {1.5f, 0, -1.05f}),
-                     Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})}};
+                     Pillar(0.07f, 2.5f, {-1.5f, 0, -1.05f})},
+          .roofs = {Block({3.3f, 0.1f, 2.4f}, {0, 2.3f, 0.05f})}};
 }
 
 // Weapons are shown off above its top, which is 0.8 high.

@@ -109,7 +109,8 @@ Prop WaysideShelter(int variant) {
   };
   return {.model = NearAndFar(variant, kSkylineRange, draw),
           .solids = {Block(wall, -kForward * post.z), Block(bench, {0, 0, -0.8f}), Pillar(0.14f, 2.6f, post),
-                     Pillar(0.14f, 2.6f, post * Vec3(-1, 0, 1))}};
+                     Pillar(0.14f, 2.6f, post * Vec3(-1, 0, 1))},
+          .roofs = {Block({5.2f, 0.1f, 4.2f}, kUp * 2.15f)}};
 }
 
 // A little roofed niche on a pillar, where travellers leave flowers.

@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 // Where nothing waits for the display, this does.
 constexpr auto kShortestPicture = 4ms;
 constexpr auto kNapWhileMinimised = 50ms;
+// The system tells of a move of the mouse by the game soon after it; should it not, it never will.
+constexpr auto kLongestWarp = 250ms;
 
 class Host {
  public:
@@ -48,6 +50,7 @@ class Host {
   }
 
   void Receive(const SDL_Event& event) {
+    if (IsBeforeWarp(event)) return;
     if (event.type == SDL_QUIT) engine_.Quit();
     if (event.type == SDL_WINDOWEVENT) {
       minimised_ = SDL_GetWindowFlags(SDL_GetWindowFromID(event.window.windowID)) & SDL_WINDOW_MINIMIZED;
@@ -69,21 +72,48 @@ class Host {
 
   void ObeyGame() {
     window_.SetVerticalSync(engine_.GetDisplay().verticalSync);
-    if (const bool wanted = engine_.GetUi().WantsMouseCaptured(); mouseCaptured_ != wanted) {
+    Ui& ui = engine_.GetUi();
+    if (const bool wanted = ui.WantsMouseCaptured(); mouseCaptured_ != wanted) {
       SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
       if (!wanted) FreeMouse();
       mouseCaptured_ = wanted;
+    } else if (const std::optional<Vec2> clear = wanted ? std::nullopt : ui.PointerToClear()) {
+      // Before the picture shows what came under it, so that no click meant for something else lands there.
+      WarpMouse(*clear / PixelsPerPoint());
     }
   }
 
   // Where it was freed the last time, or at first in the middle; and on no button either way, since a
   // click that only meant to take hold of the pointer would press it.
   void FreeMouse() {
-    const float pixelsPerPoint =
-        static_cast<float>(engine_.GetDisplay().size.x) / std::max(1, window_.Size().x);
     const Vec2 wanted = freedAt_.value_or(Vec2(window_.Size()) / 2.f);
-    freedAt_ = engine_.GetUi().ClearOfControls(wanted * pixelsPerPoint) / pixelsPerPoint;
-    SDL_WarpMouseInWindow(nullptr, static_cast<int>(freedAt_->x), static_cast<int>(freedAt_->y));
+    freedAt_ = engine_.GetUi().ClearOfControls(wanted * PixelsPerPoint()) / PixelsPerPoint();
+    WarpMouse(*freedAt_);
+  }
+
+  // The widgets learn of it at once, and what the system tells of the mouse until it reports the move
+  // happened before: a press among it was made at a button that is no longer there.
+  void WarpMouse(Vec2 point) {
+    const glm::ivec2 at(point);
+    SDL_WarpMouseInWindow(nullptr, at.x, at.y);
+    engine_.GetUi().PutPointer(Vec2(at) * PixelsPerPoint());
+    warp_ = Warp{at, Clock::now()};
+  }
+
+  bool IsBeforeWarp(const SDL_Event& event) {
+    if (!warp_ || Clock::now() - warp_->when > kLongestWarp) {
+      warp_.reset();
+      return false;
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+      if (glm::ivec2(event.motion.x, event.motion.y) == warp_->to) warp_.reset();
+      return true;
+    }
+    return event.type == SDL_MOUSEBUTTONDOWN;
+  }
+
+  float PixelsPerPoint() const {
+    return static_cast<float>(engine_.GetDisplay().size.x) / std::max(1, window_.Size().x);
   }
 
   Engine& engine_;
@@ -92,6 +122,11 @@ class Host {
   FramePacer pacer_;
   bool mouseCaptured_ = false;
   std::optional<Vec2> freedAt_;  // in the window's points
+  struct Warp {
+    glm::ivec2 to;  // in the window's points
+    Clock::time_point when;
+  };
+  std::optional<Warp> warp_;  // that the system has not yet told of
   bool minimised_ = false;
 };
 

@@ -4,9 +4,16 @@
 #include "engine/navigation/bake_geometry.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_query.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/walking_body.h"
 #include "engine/scene/scene.h"
 
 namespace valley {
+namespace {
+
+constexpr float kLongestStep = 1;  // a body that went farther was put there, and is not on its way
+
+}  // namespace
 
 float Path::Length() const {
   float length = 0;
@@ -42,9 +49,35 @@ void Navigation::Step(float seconds) {
     const AgentWalker* walker = agent.SeatedWalker();
     if (walker && agent.radius > 0) crowd_.push_back(walker->AsNeighbor());
   });
+  LookAtBodies(seconds);
   scene_.ForEach<NavAgent>([&](NavAgent& agent) {
     if (AgentWalker* walker = agent.SeatedWalker()) walker->Step(agent.destination_, crowd_, seconds);
   });
+}
+
+}  // namespace valley
+
+namespace valley {
+
+void Navigation::LookAtBodies(float seconds) {
+  std::vector<BodySeen> seen;
+  scene_.ForEach<WalkingBody>([&](WalkingBody& body) {
+    const Handle<BoxCollider> box = body.Get<BoxCollider>();
+    if (!body.IsLive() || !box || !box->IsLive()) return;
+    const Transform& world = body.Object().World();
+    const Vec3 size = box->Size() * glm::abs(world.scale);
+    const Vec3 feet = world.position;
+    const Vec3 middle = world.Apply(box->Center());
+    const Vec3 position{middle.x, feet.y, middle.z};
+    const auto before =
+        std::ranges::find_if(bodies_, [&](const BodySeen& one) { return one.body.Get() == &body; });
+    Vec2 velocity{0};
+    if (before != bodies_.end() && Distance(before->position, position) <= kLongestStep)
+      velocity = Flat(position - before->position) / seconds;
+    crowd_.push_back({nullptr, position, velocity, std::max(size.x, size.z) / 2});
+    seen.push_back({body, position});
+  });
+  bodies_ = std::move(seen);
 }
 
 }  // namespace valley

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/layer.h"
 
 namespace valley {
@@ -12,6 +13,7 @@ namespace valley {
 class Scene;
 class NavMesh;
 class NavQuery;
+class WalkingBody;
 struct Neighbor;
 
 struct NavMeshSettings {
@@ -33,7 +35,8 @@ struct Path {
   float Length() const;
 };
 
-// Where one can walk in a scene, and the agents who do.
+// Where one can walk in a scene, and the agents who do. They give way to one another, and to walking bodies
+// as well, which they take for the round footprint that covers their box.
 class Navigation {
  public:
   explicit Navigation(Scene& scene);
@@ -53,9 +56,17 @@ class Navigation {
  private:
   friend class NavAgent;
 
+  struct BodySeen {
+    Handle<WalkingBody> body;
+    Vec3 position;
+  };
+
+  void LookAtBodies(float seconds);
+
   Scene& scene_;
   std::unique_ptr<NavQuery> query_;  // none without a mesh
   std::vector<Neighbor> crowd_;
+  std::vector<BodySeen> bodies_;  // where each was at the last step, to tell how fast it goes
 };
 
 }  // namespace valley

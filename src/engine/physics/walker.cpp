@@ -65,7 +65,7 @@ void Walker::Settle() {
 void Walker::Step(float seconds) {
   if (!Prepare()) return;
   Retrace();
-  Stride(Vec3(0), kYieldSpeed * seconds);
+  Stride(Vec3(0), body_.yields ? kYieldSpeed * seconds : 0);
   if (!onGround_) Fall(seconds);
   lag_ -= std::clamp(lag_, -kEasingSpeed * seconds, kEasingSpeed * seconds);
   PlaceObject();

@@ -18,6 +18,9 @@ class WalkingBody final : public Component {
   float steepestSlope = 48;  // degrees
   // What is on other layers is in the way too, but is never stood on and pushes only gently.
   LayerMask sceneryLayers{Layer::Default, Layer::IgnoreRays};
+  // Gives way to those who walk into it. One who stands firm is moved by nothing but his own steps and the
+  // scenery, and whoever walks into him goes through.
+  bool yields = true;
 
   bool IsOnGround() const;
 

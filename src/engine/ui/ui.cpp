@@ -113,12 +113,46 @@ Vec2 Ui::ClearOfControls(Vec2 pixel) const {
   return best ? *best * PixelsPerCanvasUnit(engine_.GetDisplay().size) : pixel;
 }
 
+Ui::Rest Ui::RestAt(Vec2 pixel) const {
+  const std::vector<Placement> placements = Place();
+  Control* control = HitTest(placements, ToCanvas(pixel)).UsableControl();
+  if (!control || control->Get<ScrollList>()) return {};
+  const Handle<Text> caption = control->Object().FindDownward<Text>();
+  return {control, caption ? caption->text : std::string()};
+}
+
+// Before anything else can change what lies under the mouse, what it was moved onto is noted.
+void Ui::SettlePointer() {
+  if (!restPending_) return;
+  restPending_ = clickedSinceRest_ = false;
+  rest_ = RestAt(mousePixel_);
+}
+
+std::optional<Vec2> Ui::PointerToClear() const {
+  if (mode_ != InputMode::Desktop || WantsMouseCaptured() || mousePixel_.x < 0 || restPending_) return {};
+  const Rest now = RestAt(mousePixel_);
+  if (!now.control || (now.control == rest_.control && (!clickedSinceRest_ || now.caption == rest_.caption)))
+    return {};
+  const Vec2 clear = ClearOfControls(mousePixel_);
+  if (clear == mousePixel_) return {};
+  return clear;
+}
+
+void Ui::PutPointer(Vec2 pixel) {
+  mousePixel_ = pixel;
+  pointers_->Move(kMousePointer, ToCanvas(pixel));
+  restPending_ = true;
+  SettlePointer();
+}
+
 void Ui::Update() {
   pointers_->DropLost();
   capturedTravel_ = Vec2(0);
   for (const InputEvent& event : engine_.GetInput().Events()) {
+    if (!std::holds_alternative<MouseMoveEvent>(event)) SettlePointer();
     std::visit([this](const auto& specific) { Receive(specific); }, event);
   }
+  SettlePointer();
   DriveSticks();
 }
 
@@ -134,8 +168,11 @@ void Ui::Receive(const TouchEvent& touch) {
 }
 
 void Ui::Receive(const MouseMoveEvent& move) {
+  const bool captured = WantsMouseCaptured();
+  // A captured mouse rests nowhere; the host puts it down when it frees it.
+  restPending_ |= !captured && move.position != mousePixel_;
   mousePixel_ = move.position;
-  if (WantsMouseCaptured()) capturedTravel_ += move.travel;
+  if (captured) capturedTravel_ += move.travel;
   if (move.travel != Vec2(0)) mode_ = InputMode::Desktop;
   pointers_->Move(kMousePointer, ToCanvas(mousePixel_));
 }
@@ -148,6 +185,7 @@ void Ui::Receive(const WheelEvent& wheel) {
   if (!hit.list) return;
   auto& list = static_cast<ScrollList&>(*hit.list->widget);
   list.ScrollTo(list.Offset() - wheel.notches * kScrollPerNotch);
+  restPending_ = true;  // the player brought the rows under the mouse
 }
 
 void Ui::Receive(const KeyEvent& key) {
@@ -157,7 +195,11 @@ void Ui::Receive(const KeyEvent& key) {
     return;
   }
   heldKeys_.erase(key.key);
-  if (key.key == Key::MouseLeft) pointers_->Lift(kMousePointer, ToCanvas(mousePixel_), Place());
+  if (key.key != Key::MouseLeft) return;
+  // What the click may change is what the button said as it was clicked.
+  if (Rest now = RestAt(mousePixel_); now.control == rest_.control) rest_ = std::move(now);
+  pointers_->Lift(kMousePointer, ToCanvas(mousePixel_), Place());
+  clickedSinceRest_ = true;
 }
 
 void Ui::PressKey(Key key) {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,6 +12,7 @@
 namespace valley {
 
 class Button;
+class Control;
 class Engine;
 class Pointers;
 class Typeface;
@@ -34,6 +37,12 @@ class Ui {
   // The point nearest to `pixel` where a pointer is well clear of anything it could click, so that a freed
   // mouse comes to rest on no button; `pixel` itself if there is no such point.
   Vec2 ClearOfControls(Vec2 pixel) const;
+  // Where the free mouse should be taken, now that something it could click has come under it without the
+  // player moving it there: a window that showed, or a button that took the place of, or new words on, the
+  // one just clicked. None while it rests on what the player pointed at.
+  std::optional<Vec2> PointerToClear() const;
+  // The host has moved the mouse there.
+  void PutPointer(Vec2 pixel);
 
   // The fonts are read when first needed. This reads them now, and throws if they are missing or damaged.
   void LoadFonts() { GetTypeface(); }
@@ -51,12 +60,23 @@ class Ui {
   void DriveSticks();
   bool IsPressed(const SceneObject& object) const;
 
+  // What the free mouse rests on, and what that says.
+  struct Rest {
+    Handle<Control> control;
+    std::string caption;
+  };
+  Rest RestAt(Vec2 pixel) const;
+  void SettlePointer();
+
   Engine& engine_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Pointers> pointers_;
   InputMode mode_ = InputMode::Desktop;
   ObjectHandle selected_;
   Vec2 mousePixel_{-1};
+  Rest rest_;
+  bool restPending_ = false;  // the mouse has moved since `rest_` was found
+  bool clickedSinceRest_ = false;
   Vec2 capturedTravel_{0};
   std::map<Key, Handle<Button>> heldKeys_;  // each with the button it clicked, if any
 };

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/walking_body.h"
 #include "engine/render/camera.h"
 #include "game/characters/civilian_ai.h"
 #include "game/combat/summoned_ai.h"
@@ -39,8 +40,9 @@ constexpr std::string_view kMageIntroduction =
     "that the legendary Dragon Scroll really exists. They want to study it and hide it so as not to give "
     "this power into unreliable hands. Find the scroll. Perhaps the head of the village knows something";
 
-// From above, onto the body.
+// From above, onto the body; and from under a roof, should there be one, rather than from on top of it.
 constexpr Vec3 kDeathViewPosition{-0.5f, 3.82f, 0.3f}, kDeathViewAngles{86, -3, 0};
+constexpr float kUnderRoof = 0.3f, kLowestDeathView = 1.6f;
 
 constexpr float kFlashSeconds = 0.1f;
 
@@ -119,12 +121,20 @@ Routine PlayerController::Regen() {
 void PlayerController::TakeControl() {
   SetEnabled(false);
   main->Get<CameraMovement>()->SetEnabled(false);
+  StandFirm(true);
 }
 
 void PlayerController::GiveControl() {
   if (IsStunned() || IsDead()) return;
   SetEnabled(true);
   main->Get<CameraMovement>()->SetEnabled(true);
+  StandFirm(false);
+}
+
+// Whoever has no say over himself, in a talk, a window, the pause, a stun or his death, is not pushed about
+// either.
+void PlayerController::StandFirm(bool firm) {
+  if (const Handle<WalkingBody> body = Get<WalkingBody>()) body->yields = !firm;
 }
 
 void PlayerController::Die() {
@@ -139,7 +149,17 @@ void PlayerController::Die() {
   for (const ClipBool name : {kIsStunned, kIsCrouching, kIsStaying, kTwoHand}) animator.SetBool(name, false);
   animator.SetBool(kIsDead, true);
   animator.Play(kDeath);
-  main->Object().SetLocal({kDeathViewPosition, FromEuler(kDeathViewAngles)});
+  main->Object().SetLocal({DeathViewPlace(), FromEuler(kDeathViewAngles)});
+}
+
+Vec3 PlayerController::DeathViewPlace() const {
+  const Vec3 lowest{kDeathViewPosition.x, kLowestDeathView, kDeathViewPosition.z};
+  const float room = kDeathViewPosition.y - kLowestDeathView + kUnderRoof;
+  const std::optional<RayHit> roof = GetPhysics().Raycast(
+      {Object().World().Apply(lowest), Object().Up()},
+      {.layers = {Layer::Default, Layer::IgnoreRays}, .maxDistance = room, .hitTriggers = false});
+  if (!roof) return kDeathViewPosition;
+  return lowest + kUp * std::max(0.f, roof->distance - kUnderRoof);
 }
 
 bool PlayerController::IsDead() const { return GetAnimator().GetBool(clip::kIsDead); }

@@ -141,6 +141,8 @@ class PlayerController final : public Script, public PlayerStats {
   void GainGold(int amount);
 
  private:
+  void StandFirm(bool firm);
+  Vec3 DeathViewPlace() const;
   Animator& GetAnimator() const;
   AudioSource& SelfAudio() const;
   void LoadPlayerData(const PlayerData& data);

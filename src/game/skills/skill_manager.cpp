@@ -34,6 +34,8 @@ void SkillManager::OnCreate() {
   if (const SaveLoad& saves = SaveLoad::Of(*this); saves.isLoading) LoadSkill(*saves.globalSkillData);
 }
 
+void SkillManager::OnReady() { MakeAvailable(*learnButton, false); }
+
 size_t SkillManager::SelectedIndex() const {
   return std::ranges::find(skillButtons, selectedItem) - skillButtons.begin();
 }
@@ -47,10 +49,12 @@ void SkillManager::SetSelectedItemSkillInfo() {
   Write(skillInfo, kSkillDescription,
         fmt::format(fmt::runtime(chain.description), chain.values[tier], tier == kTiers - 1 ? "to " : ""));
   Write(skillInfo, kSkillPrice, fmt::format("Price:{}", PriceOf(index)));
+  MakeAvailable(*learnButton, true);
 }
 
 void SkillManager::Deselect() {
   selectedItem = nullptr;
+  MakeAvailable(*learnButton, false);
   for (const std::string_view label : {kSkillName, kSkillDescription, kNeedSkillpoint, kSkillPrice})
     Write(skillInfo, label, "");
 }

@@ -8,6 +8,7 @@
 
 namespace valley {
 
+class Button;
 class Slider;
 
 // What grows by use, in the order of the save.
@@ -42,8 +43,10 @@ class SkillManager final : public Script, public SkillBonuses {
   std::array<std::vector<ObjectHandle>, kTiers> recipeWindows;  // by the alchemy level that shows them
   ObjectHandle skillInfo, newStatLevel;
   ObjectHandle selectedItem;
+  Handle<Button> learnButton;  // it buys the selected skill, so it waits for one
 
   void OnCreate() override;
+  void OnReady() override;
 
   // Skills (skill_manager.cpp)
   void SetSelectedItemSkillInfo();

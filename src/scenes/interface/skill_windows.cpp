@@ -93,8 +93,8 @@ void AddSkillPage(SceneObject& journal, const Assets& assets) {
   Label(info, std::string(kSkillPrice), Row(336, 40), "", Bold(OnParchment(25)));
   Label(info, std::string(kNeedSkillpoint), Row(380, 40), "", Bold(OnParchment(23))).style.color =
       art::palette::kRed;
-  TextButton(info, "Learn", {{0, 28}, {220, 58}, Anchor::kBottom}, Glyph::Star)
-      .OnClick(skills, &SkillManager::BuySkill);
+  skills.learnButton = TextButton(info, "Learn", {{0, 28}, {220, 58}, Anchor::kBottom}, Glyph::Star)
+                           .OnClick(skills, &SkillManager::BuySkill);
   skills.skillInfo = info;
   journal.GetScene().The<GUIController>().skillUI = page;
 }

@@ -208,6 +208,11 @@ void AddProp(SceneObject& object, const art::Prop& prop, bool isScenery) {
   for (const Vec3 smoke : prop.smokes)
     ChildAt(object, "Smoke", {smoke}).Add<ParticleEmitter>(art::ChimneySmokeStyle());
   for (const art::Prop::Solid& solid : prop.solids) AddSolid(object, solid);
+  for (const art::Prop::Solid& roof : prop.roofs) {
+    SceneObject& holder = ChildAt(object, "Roof", {});
+    holder.SetLayer(Layer::IgnoreRays);
+    AddSolid(holder, roof);
+  }
 }
 
 Places MakePlaces(const std::filesystem::path& folder, const HeightField& ground) {

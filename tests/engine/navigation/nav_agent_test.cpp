@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation_yard.h"
+#include "engine/physics/walking_body.h"
 
 namespace valley {
 namespace {
@@ -226,6 +227,33 @@ TEST_F(NavAgentTest, WaitsBesideATakenGoal) {
   other.SetDestination({0, 0, 5});
   RunSeconds(2);
   EXPECT_TRUE(HasArrived(agent));
+}
+
+// Someone who is moved by setting his position, as the player is, stands in the walker's way or on its goal,
+// across its path, facing it or turned away. It goes round him or waits beside him, and he is never pushed.
+TEST_F(NavAgentTest, GivesWayToAWalkingBodyAndNeverMovesOneWhoStands) {
+  BakeLevelGround();
+  const struct {
+    Vec3 goal;
+    float yaw;
+    bool arrives;
+  } cases[] = {{{6, 0, 0}, 0, true}, {{6, 0, 0}, 90, true}, {{6, 0, 0}, 180, true}, {{0, 0, 0.3f}, 0, false}};
+  for (const auto& [goal, yaw, arrives] : cases) {
+    SCOPED_TRACE(testing::Message() << goal.z << " " << yaw);
+    SceneObject& body = GetScene().Create("Body", Vec3(0), Yaw(yaw));
+    body.Add<BoxCollider>(Vec3(0.6f, 1.76f, 1.1f), Vec3(0, 0.88f, 0.25f));
+    body.Add<WalkingBody>();
+    NavAgent& agent = AddAgent({-6, 0, 0.2f}, goal);
+    agent.Object().SetLayer(Layer{8});
+    agent.Object().Add<BoxCollider>(Vec3(0.7f, 1.8f, 0.6f), kUp * 0.9f);
+    RunSeconds(6);
+    EXPECT_THAT(body.Position(), IsNear(Vec3(0), 1e-4f));
+    EXPECT_EQ(HasArrived(agent), arrives);
+    EXPECT_EQ(agent.Velocity(), Vec3(0));
+    agent.Object().Destroy();
+    body.Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(NavAgentTest, NoDoorwayStaysJammed) {

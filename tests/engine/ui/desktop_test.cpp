@@ -87,6 +87,50 @@ TEST_F(Hud, TheLeftButtonAttacksWhenCapturedAndPointsWhenFree) {
   EXPECT_EQ(TakeClicks(), Log{"Close"});
 }
 
+// As when the death screen comes up under a mouse that was freed at the fall, and the next answers of a talk
+// come up under the one just clicked.
+TEST_F(Hud, AFreeMouseIsTakenOffWhatComesUnderItButStaysOnWhatItIsBroughtTo) {
+  window.SetActive(true);
+  PointMouse({600, 300});
+  EXPECT_FALSE(GetUi().PointerToClear());
+  const auto takenClear = [&] {
+    const std::optional<Vec2> clear = GetUi().PointerToClear();
+    if (!clear) return false;
+    GetUi().PutPointer(*clear);
+    EXPECT_FALSE(Shown("Menu").object && Shown("Menu").rect.Contains(*clear));
+    EXPECT_FALSE(GetUi().PointerToClear());
+    return true;
+  };
+
+  // A press that began before the window showed does not click it.
+  Send(KeyEvent{Key::MouseLeft, true});
+  SceneObject& death = Put(canvas, "Death", {500, 200}, {200, 200});
+  death.Add<FreesMouse>();
+  Button& menu = PutButton(death, "Menu", {50, 50});
+  menu.Object().CreateChild("Caption").Add<Text>("Main menu");
+  Send(KeyEvent{Key::MouseLeft, false});
+  EXPECT_EQ(TakeClicks(), Log{});
+  EXPECT_TRUE(takenClear());
+
+  PointMouse({600, 300});
+  EXPECT_FALSE(GetUi().PointerToClear()) << "the player put it there";
+  const auto say = [&](const char* words) { menu.Object().FindChild("Caption")->Get<Text>()->text = words; };
+  say("Back to the menu");
+  EXPECT_FALSE(GetUi().PointerToClear()) << "new words, but not for a click";
+  Stroke(Key::MouseLeft);
+  EXPECT_EQ(TakeClicks(), Log{"Menu"});
+  EXPECT_FALSE(GetUi().PointerToClear()) << "the same button, saying the same";
+  say("Next question");
+  EXPECT_TRUE(takenClear());
+
+  PointMouse({600, 300});
+  Stroke(Key::MouseLeft);
+  menu.Object().SetActive(false);
+  PutButton(death, "Other", {50, 50});
+  EXPECT_TRUE(takenClear());
+  EXPECT_EQ(TakeClicks(), Log{"Menu"});
+}
+
 TEST_F(Hud, AKeyClicksOnlyAButtonThatCouldBeTapped) {
   attack.Object().CreateChild("Icon").Add<Image>();
   Send(KeyEvent{Key::F, true});

@@ -69,6 +69,28 @@ TEST_F(DailyLife, AWorkerAtHisBenchStandsAsHeStoodAfterALoad) {
   EXPECT_EQ(Animation("VillageWorker2"), "Hammer");
 }
 
+// The royalists' patrol walks through the spot where one stands to talk to their commander.
+TEST_F(DailyLife, APatrolGoesRoundThePlayerWhereHeStandsAndNothingPushesHimInATalk) {
+  Begin("paladin");
+  Do("place HeadOfRoyalists");
+  const Vec3 stood = Player().Position();
+  float nearest = kInfinity;
+  for (int frame = 0; frame < 12 * kFramesPerSecond; ++frame) {
+    driver.RunFrame();
+    nearest = std::min(nearest, Distance(Object("Royalist3").Position(), stood));
+  }
+  EXPECT_LT(nearest, 1.5f) << "the patrol passes him by";
+  EXPECT_THAT(Player().Position(), IsNear(stood, 0.01f));
+  Do("press action");
+  ASSERT_TRUE(Shows("Head of Royalists"));
+  Put("Villager1", stood + Vec3(0.3f, 0, 0));
+  driver.Wait(2);
+  EXPECT_THAT(Player().Position(), IsNear(stood, 0.01f));
+  Do("click Bye");
+  driver.Wait(1);
+  EXPECT_GT(Distance(Player().Position(), stood), 0.1f) << "out of the talk, he gives way again";
+}
+
 TEST_F(DailyLife, TheThirdBumpGetsAnAnswer) {
   Begin("paladin");
   Player().collisionCount = 2;

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/files.h"
 #include "engine/ui/survey.h"
 #include "engine/ui/widgets.h"
@@ -190,6 +191,26 @@ TEST_F(Menus, OneWhoFallsAsHePausesGetsTheDeathScreen) {
     EXPECT_EQ(Get<AudioSource>("Music").pitch, 0.5f);
     Do(fmt::format("load {}", slot));
     EXPECT_EQ(Do("object Player")["hp"], 100);
+  }
+}
+
+// In the open, and by the forge under the smithy's roof, where the view from on top of the roof was the
+// roof alone.
+TEST_F(Menus, TheDeathViewLooksDownOnTheBodyUnderAnyRoof) {
+  Begin("paladin");
+  const int slot = Do("save")["slot"];
+  for (const char* place : {"place 60 22 45 0", "place 75 22 55.6 180", "place 76 22 57.6 0"}) {
+    SCOPED_TRACE(place);
+    Play({place, "set currentHealth 0", "wait 3"});
+    const Vec3 body = Object("Player").Position(), eye = Object("Main Camera").Position();
+    const std::optional<RayHit> roof = GetScene().GetPhysics().Raycast(
+        {body + kUp * 1.5f, kUp}, {.layers = {Layer::Default, Layer::IgnoreRays}, .maxDistance = 10});
+    EXPECT_GT(eye.y - body.y, 2) << "high enough to see him lie";
+    if (roof) EXPECT_LT(eye.y, roof->point.y) << "under the roof";
+    EXPECT_EQ(std::string(place) == "place 60 22 45 0", !roof);
+    EXPECT_GT(Object("Main Camera").Forward().y, -1.01f);
+    EXPECT_LT(Object("Main Camera").Forward().y, -0.99f) << "looking down";
+    Do(fmt::format("load {}", slot));
   }
 }
 

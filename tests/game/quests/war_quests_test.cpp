@@ -173,6 +173,8 @@ TEST_F(WarQuests, ABattleWonBeforeTheSignalCanBeHandedIn) {
   BringOrders();
   Talk("HeadOfRepublican", {"I want to join", "Let's do it", "Let's go"});
   Kill(royalists);
+  // He goes round one who stands in his way, so he is spoken to where he comes to a stop.
+  AwaitArrival("HeadOfRepublican");
   EXPECT_EQ(Complete(&Q::headOfRepublicansSecondQuest, "HeadOfRepublican", {"We did it!"}), Gain(250, 10));
 }
 

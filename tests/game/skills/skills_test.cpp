@@ -18,7 +18,10 @@ TEST_F(Skills, TiersAreBoughtInOrderAtTheirPricesAndSurviveALoad) {
   Do("set skillPoints 4");
   Click({"JournalButton", "Skills"});
   EXPECT_THAT(FailureOf("click Damage2"), testing::HasSubstr("disabled"));
-  Click({"Damage1", "Learn", "Learn"});
+  // "Learn" waits for a chosen skill, as the bag's buttons wait for a slot, and again once it is bought.
+  EXPECT_FALSE(Widget("Learn")["clickable"]);
+  Click({"Damage1", "Learn"});
+  EXPECT_FALSE(Widget("Learn")["clickable"]);
   EXPECT_EQ(Damage(), 11);
   Click({"Damage2"});
   EXPECT_TRUE(Shows("Increases damage on 20%"));
