@@ -55,10 +55,8 @@ void Navigation::Step(float seconds) {
   });
 }
 
-}  // namespace valley
-
-namespace valley {
-
+// Walking bodies join the crowd as round footprints over their boxes, going as fast as they went since the
+// last step, so that agents give way to them as to one another.
 void Navigation::LookAtBodies(float seconds) {
   std::vector<BodySeen> seen;
   scene_.ForEach<WalkingBody>([&](WalkingBody& body) {
