@@ -432,13 +432,18 @@ void SlotListProcess(benchmark::State& state) {
 }
 BENCHMARK(SlotListProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Every case of LoadProcess within 300 MB, and within ten times the load and play of a real save.
+// Every case of LoadProcess within 300 MB, and within ten times the load and play of a real save. The goals
+// hold the names of their runs by view, so the names stay here.
+const std::vector<std::string> kLoadRuns = [] {
+  std::vector<std::string> runs;
+  for (int index = 0; index < kLoadCases; ++index) runs.push_back(fmt::format("LoadProcess/{}", index));
+  return runs;
+}();
 const bool kLoadGoals = [] {
-  for (int index = 0; index < kLoadCases; ++index) {
-    const std::string name = fmt::format("LoadProcess/{}", index);
-    AddGoals({{{name, "peak_MB"}, Bound::AtMost, 300}});
-    if (index > 0)
-      AddGoals({{{name, "load_play_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_play_ms"}, 10}});
+  for (const std::string& run : kLoadRuns) {
+    AddGoals({{{run, "peak_MB"}, Bound::AtMost, 300}});
+    if (run != kLoadRuns.front())
+      AddGoals({{{run, "load_play_ms"}, Bound::AtMost, 0, {kLoadRuns.front(), "load_play_ms"}, 10}});
   }
   return true;
 }();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/error.h"
 #include "engine/physics/collider.h"
 #include "game/characters/guard_ai.h"
 #include "game/items/item.h"
@@ -56,6 +57,7 @@ Part PartOfAWarrior(const Scene& scene) {
     if (!found && &part != &warrior.Object() && part.Get<Collider>())
       found = {warrior.Object().Name(), part.Name(), part.Position()};
   });
+  if (!found) throw Error("{} has no part that holds an arrow", warrior.Object().Name());
   return *found;
 }
 
@@ -72,14 +74,16 @@ void FillItems(const Scene& scene, ItemData& items, WorstSave kind, size_t rows)
         break;
       case WorstSave::LooseArrowsAtOnePoint: AddItem(items, {item_key::kArrow, spot}); break;
       case WorstSave::LoavesSpread: {
-        const Vec3 at = spot + Vec3(float(added % side), 0, float(added / side)) * kHandApart;
+        const size_t across = added % side, along = added / side;
+        const Vec3 at = spot + Vec3(float(across), 0, float(along)) * kHandApart;
         AddItem(items, {item_key::kBread, at + Vec3(0, 1, 0)});
         break;
       }
       case WorstSave::HeapsUnderThePile: {
         const size_t heap = added / kLoavesInAHeap,
                      heapsToASide = size_t(std::sqrt(double(rows) / kLoavesInAHeap)) + 1;
-        const Vec3 at = spot + Vec3(float(heap % heapsToASide), 0, float(heap / heapsToASide)) * kHeapsApart;
+        const size_t across = heap % heapsToASide, along = heap / heapsToASide;
+        const Vec3 at = spot + Vec3(float(across), 0, float(along)) * kHeapsApart;
         AddItem(items, {item_key::kBread, at});
         break;
       }
