@@ -153,8 +153,32 @@ AllDatasType AllDatasType::Capture(Scene& scene) {
 
 void AllDatasType::Check() const { Checker(kWritable).Check(Place{.member = kClassName}, kClassName, *this); }
 
+// The letters of every text of a record.
+template <class T>
+static size_t LettersOf(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return value.size();
+  } else if constexpr (Record<T>) {
+    size_t letters = 0;
+    ForEachMember(value, [&](std::string_view, const auto& member) { letters += LettersOf(member); });
+    return letters;
+  } else if constexpr (requires { value.has_value(); }) {
+    return value ? LettersOf(*value) : 0;
+  } else if constexpr (requires { value.begin(); } && !std::is_same_v<T, Vec3>) {
+    size_t letters = 0;
+    for (const auto& element : value) letters += LettersOf(element);
+    return letters;
+  } else {
+    return 0;
+  }
+}
+
+size_t AllDatasType::Letters() const { return LettersOf(*this); }
+
 void AllDatasType::CheckLoadable() const {
   Checker(kLoadable).Check(Place{.member = kClassName}, kClassName, *this);
+  if (const size_t letters = Letters(); letters > kMostLoadedLetters)
+    throw Error("{}: its texts hold {} letters, more than {}", kClassName, letters, kMostLoadedLetters);
 }
 
 }  // namespace valley

@@ -65,6 +65,29 @@ TEST_F(SaveBounds, EachWorstFileIsTakenAtItsBoundAndRefusedOneRowPast) {
   }
 }
 
+// The fullest save that loads, its texts at the most letters, still leaves room for what play adds before the
+// next save: every thing in the world under a name longer than any, in a figure's part of a name as long.
+TEST_F(SaveBounds, TheFullestSaveThatLoadsLeavesRoomForPlay) {
+  Begin("mage");
+  Do("wait 1");
+  AllDatasType fullest =
+      MakeWorstSave(GetScene(), AllDatasType::Capture(GetScene()), WorstSave::EveryRecordAtOnce);
+  NullableText& text = fullest.questsData.description[0];
+  text = text.value_or("") + std::string(kMostLoadedLetters - fullest.Letters(), 'a');
+  ASSERT_EQ(fullest.Letters(), kMostLoadedLetters);
+  EXPECT_EQ(Verdict(WriteRecord(fullest, "TheValley")), "");
+  *text += 'a';
+  EXPECT_THAT(Verdict(WriteRecord(fullest, "TheValley")), HasSubstr("letters, more than"));
+
+  constexpr size_t kLongerThanAnyName = 64;
+  ItemData& items = fullest.itemData;
+  for (size_t row = 0; row < items.itemName.size(); ++row) {
+    items.itemName[row] = items.rootName[row] = items.parentObject[row] =
+        std::string(kLongerThanAnyName, 'n');
+  }
+  EXPECT_NO_THROW(WriteRecord(fullest, "TheValley"));
+}
+
 // The biggest files that load save again, and that save loads equal: the arrows stuck in one body stick there
 // again, rows that answer to nobody are left out, and no more clouds come back than were loaded.
 TEST_F(SaveBounds, TheBiggestFilesLoadSaveAndLoadAgainEqual) {
