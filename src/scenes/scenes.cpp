@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include <set>
+
 #include "engine/engine.h"
 #include "engine/storage/content.h"
 #include "engine/storage/files.h"
@@ -29,8 +31,10 @@ void SetUpServices(Engine& engine) {
     }
   });
   services.advertising = std::make_unique<LocalAdvertising>(engine);
-  services.gameServices =
-      std::make_unique<LocalGameServices>(engine.DataFolder() / kAchievementsFile, engine.OwnsDataFolder());
+  std::set<std::string> ids;
+  for (const Services::AchievementInfo& info : services.achievements) ids.insert(info.id);
+  services.gameServices = std::make_unique<LocalGameServices>(engine.DataFolder() / kAchievementsFile,
+                                                              std::move(ids), engine.OwnsDataFolder());
 }
 
 // What the writes of a game that was killed left behind. No other game can be writing there now.
@@ -38,13 +42,18 @@ void RemoveStaleDrafts(const Engine& engine) {
   if (!engine.HoldsDataFolder()) return;
   RemoveDrafts(engine.DataFolder(), kAchievementsFile);
   SaveFolder(engine).RemoveDrafts();
-  SaveFolder(engine).ListUnlistedSaves();
+}
+
+// A save that a killed game wrote whole but did not list.
+void ListOrphanSaves(const Engine& engine) {
+  if (engine.HoldsDataFolder()) SaveFolder(engine).ListUnlistedSaves();
 }
 
 }  // namespace
 
 void StartGame(Engine& engine) {
   RemoveStaleDrafts(engine);
+  ListOrphanSaves(engine);
   SetUpServices(engine);
   PrepareAssets();
   engine.SetScriptOrder(GameScriptOrder());

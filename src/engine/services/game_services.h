@@ -16,23 +16,29 @@ class GameServices {
 };
 
 // Keeps them in a file, an identifier to a line. Trouble with the file is named on standard error and never
-// stops the game; a file that cannot be read, or holds more lines or longer ones than any list of
-// achievements, is left as it is, and so is one that this game may not write or that one more would take
-// beyond any list.
+// stops the game. A file that cannot be read, or holds more lines or longer ones than any list of
+// achievements, is left as it is, and each achievement earned meanwhile is named as not kept. Identifiers
+// that are none of `achievements` (another game's, or no one's) are kept too, but never in the way of one of
+// ours.
 class LocalGameServices final : public GameServices {
  public:
-  explicit LocalGameServices(std::filesystem::path file, bool mayWrite = true)
-      : file_(std::move(file)), mayWrite_(mayWrite) {}
+  LocalGameServices(std::filesystem::path file, std::set<std::string> achievements, bool mayWrite = true)
+      : file_(std::move(file)), achievements_(std::move(achievements)), mayWrite_(mayWrite) {}
 
   void SignIn() override;
   void ReportProgress(const std::string& achievement, int percent) override;
   bool IsUnlocked(const std::string& achievement) const override { return unlocked_.contains(achievement); }
 
  private:
+  void Keep(const std::string& achievement);
+  void MakeRoomFor(const std::string& achievement);
+
   std::filesystem::path file_;
+  std::set<std::string> achievements_;
   std::set<std::string> unlocked_;
   bool signedIn_ = false;
   bool mayWrite_ = true;
+  bool fileRefused_ = false;
 };
 
 }  // namespace valley

@@ -25,8 +25,11 @@ bool Exists(const std::filesystem::path& file) {
 
 bool IsSlotNumber(long number) { return number >= 0 && number <= SaveFolder::kLastSlot; }
 
+// Whether a file that cannot be read is named on standard error here, or left to a reader that names it.
+enum class Trouble { Named, LeftToAnother };
+
 template <class T>
-std::optional<T> Read(const std::filesystem::path& file) {
+std::optional<T> Read(const std::filesystem::path& file, Trouble trouble = Trouble::Named) {
   std::string culprit;  // reading names the file by itself
   try {
     const std::string bytes = ReadFile(file);
@@ -39,7 +42,7 @@ std::optional<T> Read(const std::filesystem::path& file) {
     }
     return record;
   } catch (const Error& error) {
-    Complain(culprit + error.what());
+    if (trouble == Trouble::Named) Complain(culprit + error.what());
     return std::nullopt;
   }
 }
@@ -136,8 +139,10 @@ void SaveFolder::RemoveDrafts() const { valley::RemoveDrafts(folder_); }
 
 void SaveFolder::ListUnlistedSaves() const {
   const auto file = PathOf(kSlotListNumber);
-  const std::optional<SaveAndLoadData> list = Exists(file) ? Read<SaveAndLoadData>(file) : std::nullopt;
-  if (!list) return;  // then every save there is listed anyway
+  // The menu names a list that cannot be read, as it lists every save there instead.
+  const std::optional<SaveAndLoadData> list =
+      Exists(file) ? Read<SaveAndLoadData>(file, Trouble::LeftToAnother) : std::nullopt;
+  if (!list) return;
   std::vector<int> slots = list->index, listed = list->index;
   std::ranges::sort(listed);
   int next = list->numberOfSave;

@@ -58,11 +58,11 @@ class RowsById {
   std::unordered_map<std::string_view, size_t> last_;
 };
 
-// On each button of a slot list, for the slot that it shows just now.
+// On each button of a slot list, for the slot that it shows just now. Its number names its file too
+// (`SaveFolder::PathOf`).
 class SaveSlot final : public Component {
  public:
-  int index = 0;
-  std::string path;
+  int index = -1;  // none yet
 };
 
 // The saves of one running game; it outlives the scenes.

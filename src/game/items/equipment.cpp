@@ -5,6 +5,7 @@
 #include "game/items/hand_weapon_script.h"
 #include "game/items/inventory.h"
 #include "game/items/item_lines.h"
+#include "game/player/hands.h"
 #include "game/player/player_controller.h"
 #include "names/objects.h"
 
@@ -60,7 +61,10 @@ void Inventory::Unequip(SlotInfo& worn) { Stow(*worn.item) ? Remove(worn, 1) : S
 void Inventory::OnEquipmentChanged(SlotInfo& slot) {
   auto& player = The<PlayerController>();
   RecomputeArmor();
-  if (&slot == armorImage) player.speed = player.StandingSpeed();
+  if (&slot == armorImage) {
+    player.speed = player.StandingSpeed();
+    The<Hands>().Wear(slot.item ? slot.item->itemName : "");
+  }
   if (&slot == helmetImage)
     Find<MeshRenderer>(object_name::kPlayerHelmet)->model =
         slot.item ? slot.item->Get<MeshRenderer>()->model : Model();

@@ -66,9 +66,8 @@ void SlotChooser::ShowRows(ObjectHandle list) {
     if (row >= slots.size()) continue;
     const int number = slots[row];
     SaveSlot& slot = *button.Get<SaveSlot>();
-    if (slot.path.empty() || slot.index != number) {
+    if (slot.index != number) {
       slot.index = number;
-      slot.path = SaveFolder(GetEngine().DataFolder()).PathOf(number).string();
       Write(button, fmt::format("{}{}", kCaptionStart, number));
     }
     const bool chosen = list == selectedList_ && selectedSlot_ == number;

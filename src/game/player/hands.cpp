@@ -8,7 +8,19 @@ namespace valley {
 
 void Hands::Dress(PlayerClass hero) {
   hero_ = hero;
-  for (const auto& [wearer, outfit] : outfits) outfit.arms->SetActive(wearer == hero);
+  ShowArms();
+}
+
+void Hands::Wear(std::string_view armorKey) {
+  if (!outfits.at(hero_).sleeves.contains(armorKey)) throw Error("the arms cannot wear \"{}\"", armorKey);
+  armor_ = armorKey;
+  ShowArms();
+}
+
+void Hands::ShowArms() {
+  for (const auto& [wearer, outfit] : outfits) outfit.arms->SetActive(wearer == hero_);
+  const Outfit& outfit = outfits.at(hero_);
+  outfit.arms->Get<FigureRenderer>()->model = outfit.sleeves.find(armor_)->second;
 }
 
 void Hands::Wield(std::string_view itemKey, bool shield) {

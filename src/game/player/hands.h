@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/script.h"
 #include "game/core/player_class.h"
 
@@ -16,6 +17,8 @@ class Hands final : public Script {
  public:
   struct Outfit {
     ObjectHandle arms, body;
+    std::map<std::string, Model, std::less<>>
+        sleeves;  // the arms in each body armor by its key; bare, his own
   };
   // How one weapon or spell is held.
   struct Hold {
@@ -29,13 +32,18 @@ class Hands final : public Script {
   ObjectHandle leftHand;
 
   void Dress(PlayerClass hero);
+  // The arms show the sleeves of the body armor worn, or his own for the empty key.
+  void Wear(std::string_view armorKey);
   // The models themselves are those of "PlayerWeapon" and "BowWeapon".
   void Wield(std::string_view itemKey, bool shield);
 
   void OnFrame() override;
 
  private:
+  void ShowArms();
+
   PlayerClass hero_ = PlayerClass::Robber;
+  std::string armor_;
 };
 
 }  // namespace valley

@@ -48,20 +48,31 @@ SceneObject& AddJointed(SceneObject& hands, const MeshRef& mesh) {
   return object;
 }
 
+constexpr std::pair<const char*, Sleeves> kBodyArmors[] = {
+    {"", Sleeves::Own},
+    {"Militia armor", Sleeves::Militia},
+    {"Iron armor", Sleeves::Iron},
+    {"Cavalry armor", Sleeves::Cavalry},
+    {"Soldier armor", Sleeves::Soldier},
+};
+
 void AddOutfits(Hands& hands, SceneObject& player) {
   FigureMaker maker;
-  const auto add = [&](PlayerClass hero, const MeshRef& arms, art::Look look) {
+  const auto add = [&](PlayerClass hero, Hero arms, art::Look look) {
     SceneObject& body = AddHidden(player, "Body");
     body.SetLocalPosition(kBodyPlace);
     // An archer's body carries the string of a bow that is not there.
     if (look.fighting == art::Fighting::Archer) look.fighting = art::Fighting::OneHanded;
     maker.AddPerson(body, look);
     body.DestroyChildren();  // a fighter's weapon, shield and markers
-    hands.outfits[hero] = {AddJointed(hands.Object(), arms), body};
+    Hands::Outfit& outfit = hands.outfits[hero];
+    for (const auto& [key, sleeves] : kBodyArmors) outfit.sleeves[key] = HeroArms(arms, sleeves);
+    outfit.arms = AddJointed(hands.Object(), outfit.sleeves[""].Finest());
+    outfit.body = body;
   };
-  add(PlayerClass::Robber, RobberArms(), art::kRobberHero);
-  add(PlayerClass::Paladin, PaladinArms(), art::kPaladinHero);
-  add(PlayerClass::Mage, MageArms(), art::kMageHero);
+  add(PlayerClass::Robber, Hero::Robber, art::kRobberHero);
+  add(PlayerClass::Paladin, Hero::Paladin, art::kPaladinHero);
+  add(PlayerClass::Mage, Hero::Mage, art::kMageHero);
 }
 
 Hands::Hold HoldOf(Wielding wielding) {

@@ -105,7 +105,11 @@ TEST_F(Saves, TheListFollowsSavingAndDeletingAndNoNumberIsUsedTwice) {
   EXPECT_EQ(ReadFile(File(2)), "someone else's");
 
   ReplaceFile(File(-1), "damaged");
+  testing::internal::CaptureStderr();
   EXPECT_THAT(Listed(*Restart()), ElementsAre(0, 1, 2, 3));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(errors, HasSubstr(File(-1).string()));
+  EXPECT_EQ(errors.find(File(-1).string()), errors.rfind(File(-1).string())) << "named once";
 }
 
 // Whatever numbers a list may hold, a save can follow it: the last number is followed by the lowest one that

@@ -12,6 +12,7 @@
 namespace valley {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -60,14 +61,17 @@ TEST_F(Menus, TheLastChoicesCarryIntoTheGameWhichEarnsItsAchievements) {
               ElementsAre("achievement_first_adventure", "achievement_mage"));
 }
 
-// A file of more lines, or longer ones, than any list of achievements is named and left as it is.
+// A file of more lines, or longer ones, than any list of achievements is named and left as it is, and so is
+// each achievement earned meanwhile.
 TEST_F(Menus, AFileBeyondAnyListOfAchievementsIsNamedAndLeftAlone) {
   const std::filesystem::path file = driver.GetEngine().DataFolder() / "achievements.txt";
-  std::string many = "valley.robber\n";
+  std::string many = "valley.robber\n", repeated;
   for (int line = 0; line < 1000; ++line) many += fmt::format("{}\n", line);
+  for (int line = 0; line < 5000; ++line) repeated += "valley.robber\n";
   const std::pair<std::string, bool> cases[] = {
       {"valley.robber\n" + std::string(500, 'a') + "\n", false},
       {many, false},
+      {repeated, false},
       {many.substr(0, many.rfind("999\n")), true},
   };
   for (const auto& [lines, read] : cases) {
@@ -80,26 +84,42 @@ TEST_F(Menus, AFileBeyondAnyListOfAchievementsIsNamedAndLeftAlone) {
     EXPECT_EQ(unlocked.size(), read ? 1 : 0);
     EXPECT_EQ(errors.find(file.string() + ": holds more than achievements") == std::string::npos, read);
   }
-  // The game that holds the folder leaves it as it is too.
-  ReplaceFile(file, many);
+  // The game that holds the folder leaves it as it is too, and says what it does not keep.
+  ReplaceFile(file, repeated);
   testing::internal::CaptureStderr();
   Play({"new-game paladin"});
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(ReadFile(file), many);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(file), repeated);
+  for (const char* earned : {"valley.first_adventure", "valley.paladin"})
+    EXPECT_THAT(errors, HasSubstr(fmt::format("{}: {} is not kept", file.string(), earned)));
+  EXPECT_THAT(Do("achievements")["unlocked"],
+              ElementsAre("achievement_first_adventure", "achievement_paladin"));
 }
 
-// Nor does a game write what it would refuse to read: a list of as many as there may be stays as it is when
-// the game earns one more.
-TEST_F(Menus, AGameWritesNoListOfAchievementsThatItWouldRefuse) {
+// A list of as many lines as there may be can only be full of identifiers that are none of ours: the last of
+// them give way to what the player earns, so that the list stays one that the game reads.
+TEST_F(Menus, WhatThePlayerEarnsIsKeptInAFullListOfAchievements) {
   const std::filesystem::path file = driver.GetEngine().DataFolder() / "achievements.txt";
   std::string most;
-  for (int line = 0; line < 1000; ++line) most += fmt::format("{}\n", line);
+  for (int line = 0; line < 1000; ++line) most += fmt::format("{:03}\n", line);
   ReplaceFile(file, most);
   testing::internal::CaptureStderr();
   Play({"new-game paladin"});
-  EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              HasSubstr(file.string() + ": holds more than achievements"));
-  EXPECT_EQ(ReadFile(file), most);
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      AllOf(
+          HasSubstr(
+              file.string() +
+              R"(: is full, so "999", which names no achievement of this game, gives way to valley.first_adventure)"),
+          HasSubstr(R"(so "998", which names no achievement of this game, gives way to valley.paladin)")));
+  const std::string kept = ReadFile(file);
+  EXPECT_EQ(std::ranges::count(kept, '\n'), 1000);
+  EXPECT_THAT(kept, HasSubstr("\n997\nvalley.first_adventure\nvalley.paladin\n"));
+  EXPECT_THAT(kept, testing::StartsWith("000\n"));
+
+  Driver again({.dataFolder = driver.GetEngine().DataFolder()});
+  EXPECT_THAT((*again.Answer("achievements"))["unlocked"],
+              ElementsAre("achievement_first_adventure", "achievement_paladin"));
 }
 
 TEST_F(Menus, EachClassCardShowsTheItemThatClassBeginsWith) {

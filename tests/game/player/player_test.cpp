@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/combat/summoned_ai.h"
 #include "game/core/audio_manager.h"
+#include "game/player/hands.h"
 #include "game/player/player_notices.h"
 #include "game/quests/quest_manager.h"
 #include "game/skills/skill_manager.h"
@@ -186,11 +188,57 @@ TEST_F(Player, StepsComeBackOnceAShotHasSounded) {
   ASSERT_EQ(audio.Clip(), sounds.archerySound) << "the arrow is loosed";
   for (int frame = 0; frame < 10 * kFramesPerSecond && audio.IsPlaying(); ++frame) {
     driver.RunFrame();
-    if (audio.IsPlaying()) ASSERT_EQ(audio.Clip(), sounds.archerySound) << "the shot sounds on";
+    if (audio.IsPlaying()) {
+      ASSERT_EQ(audio.Clip(), sounds.archerySound) << "the shot sounds on";
+    }
   }
   Play({"wait 0.1", "stick move 0 -1", "wait 0.1"});
   EXPECT_EQ(audio.Clip(), sounds.runningSound);
   EXPECT_TRUE(audio.IsPlaying());
+}
+
+// Crouching or rising on the run changes the steps at once, either way.
+TEST_F(Player, HisStepsFollowHisStanceOnTheRun) {
+  const AudioManager& sounds = The<AudioManager>();
+  const AudioSource& audio = *Hero().Object().Get<AudioSource>();
+  Play({"place -20 21 0 30", "wait 0.2", "stick move 0 1", "wait 0.3"});
+  ASSERT_EQ(audio.Clip(), sounds.runningSound);
+  for (const bool crouched : {true, false, true}) {
+    SCOPED_TRACE(crouched);
+    Play({"press crouch", "wait 0.1"});
+    ASSERT_EQ(Hero().isCrouched, crouched);
+    EXPECT_EQ(audio.Clip(), crouched ? sounds.crouchingSound : sounds.runningSound);
+    EXPECT_TRUE(audio.IsPlaying());
+    EXPECT_TRUE(audio.loop);
+  }
+}
+
+// His arms show the body armor he wears, however it came on or off, and a new hero comes in his own clothes.
+TEST_F(Player, HisArmsShowTheBodyArmorHeWears) {
+  const auto arms = [&] {
+    std::string shown;
+    for (const auto& [hero, outfit] : The<Hands>().outfits) {
+      if (outfit.arms->IsActive()) shown += outfit.arms->Get<FigureRenderer>()->model.Finest()->name;
+    }
+    return shown;
+  };
+  const auto use = [&](const char* item) {
+    Play({"press journal", fmt::format("click \"{}\"", item), "click Use", "click Close"});
+  };
+  EXPECT_EQ(arms(), "Robber's arms");
+  Play({"give \"Iron armor\"", "give \"Militia armor\""});
+  use("Iron armor");
+  EXPECT_EQ(arms(), "Robber's arms in iron armor");
+  use("Militia armor");
+  EXPECT_EQ(arms(), "Robber's arms in militia armor");
+  use("Militia armor");
+  EXPECT_EQ(arms(), "Robber's arms");
+  use("Militia armor");
+  Play({"save", "load 0"});
+  EXPECT_EQ(arms(), "Robber's arms in militia armor");
+  Play({"press pause", "click \"Main menu\"", "wait 0.5"});
+  Begin("paladin");
+  EXPECT_EQ(arms(), "Paladin's arms");
 }
 
 TEST_F(Player, GainsOneLevelAFrame) {
