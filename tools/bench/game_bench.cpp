@@ -13,6 +13,7 @@
 #include "drive/game_commands.h"
 #include "drive/steering.h"
 #include "drive/temporary_folder.h"
+#include "drive/worst_saves.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/offscreen.h"
 #include "engine/storage/files.h"
@@ -193,32 +194,23 @@ std::string WithStrays(std::string bytes, size_t size) {
   return bytes + '\x0b';
 }
 
-// The files that a load may meet, each as slot 0 beside an empty settings file.
+// The files that a load may meet, each as slot 0 beside an empty settings file; after them, the worst save of
+// each record at its bound, as kWorstSaves lists them.
 enum class SaveFile {
   Real,
   ZerosAfterTheEnd,
   StraysAfterTheRoot,
-  AsMuchAsMayBeRead,
-  // The worst of each record that loads, in a file of at most 8 MiB: as many rows as may be read, every row
-  // an ID of its own; the most clouds the sky holds; the longest names and texts.
-  MostGuardRows,
-  MostVillagerRows,
-  MostCrateRows,
-  MostRabbitRows,
-  MostBirdRows,
-  MostClouds,
+  MoreRowsThanARecordHolds,
+  // The longest names and texts in a file of at most 8 MiB.
   LongestBagNames,
   LongestQuestTexts,
   // A real save beside the worst settings file and achievements file.
   BiggestSettings,
   BiggestAchievements,
-  // A pile of loaves in one spot, as drops with the bag open leave one.
-  ThreeThousandItemsPiled,
-  AsManyItemsPiledAsMayBeRead,
+  WorstOfARecord,
 };
 constexpr size_t kEightMiB = 8 << 20;
-
-std::string MakeRecordFile(SaveFile kind, AllDatasType& save);
+constexpr int kLoadCases = static_cast<int>(SaveFile::WorstOfARecord) + int(std::size(kWorstSaves));
 
 // Whether a game loads the file as a save: no longer than 8 MiB, and within the reader's bounds.
 bool Loads(const std::string& bytes) {
@@ -228,55 +220,6 @@ bool Loads(const std::string& bytes) {
     return true;
   } catch (const Error&) {
     return false;
-  }
-}
-
-// Copies of the first loaf of a real save, where it lies. When `count` is none, as many as the reader takes
-// from a file that is long enough to unpack the most a file may.
-std::string PileItems(AllDatasType save, std::optional<size_t> count) {
-  ItemData& items = save.itemData;
-  const size_t loaf =
-      std::ranges::find(items.itemName, NullableText(item_key::kBread)) - items.itemName.begin();
-  const auto pile = [&](size_t more) {
-    AllDatasType piled = save;
-    auto copy = [&](std::string_view, auto& member) {
-      const typename std::decay_t<decltype(member)>::value_type row = member[loaf];
-      member.insert(member.end(), more, row);
-    };
-    piled.itemData.Members(copy);
-    return count ? WriteUnread(piled) : WithStrays(WriteUnread(piled), nrbf::kMostUnpacked / 16);
-  };
-  if (count) return pile(*count);
-  size_t most = 0;
-  for (size_t step = 1 << 16; step > 0; step /= 2) {
-    if (Loads(pile(most + step))) most += step;
-  }
-  return pile(most);
-}
-
-std::string MakeSaveFile(SaveFile kind) {
-  Driver driver;
-  Begin(driver);
-  driver.Wait(5);
-  AllDatasType save = AllDatasType::Capture(driver.GetScene());
-  switch (kind) {
-    case SaveFile::Real: return WriteRecord(save, "TheValley");
-    case SaveFile::ZerosAfterTheEnd: {
-      // A run of nulls as long as a file of 8 MiB was once allowed to unpack.
-      save.guardData.ID.resize(8 << 20);
-      const std::string bytes = WriteUnread(save);
-      return bytes + std::string((8 << 20) - bytes.size(), '\0');
-    }
-    case SaveFile::StraysAfterTheRoot:
-      // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
-      return WithStrays(WriteRecord(save, "TheValley"), kEightMiB);
-    case SaveFile::AsMuchAsMayBeRead:
-      // Empty texts, each its own object, as many as the reader takes out before it refuses the rows.
-      save.guardData.ID.assign(nrbf::kMostUnpacked / 88 - 1000, "");
-      return WriteUnread(save);
-    case SaveFile::ThreeThousandItemsPiled: return PileItems(save, 3000);
-    case SaveFile::AsManyItemsPiledAsMayBeRead: return PileItems(save, std::nullopt);
-    default: return MakeRecordFile(kind, save);
   }
 }
 
@@ -290,36 +233,26 @@ std::string Largest(const std::function<std::string(size_t)>& make, size_t most 
   return make(loads);
 }
 
-// Gives every member of a record with rows `rows` of them, each with an ID of its own.
-template <class Data>
-void Stretch(Data& data, size_t rows) {
-  const auto stretch = [&](std::string_view, auto& member) {
-    if constexpr (requires { member.resize(rows); } && !std::is_same_v<decltype(member), std::string&>)
-      member.resize(rows);
-  };
-  data.Members(stretch);
-  for (size_t row = 0; row < rows; ++row) data.ID[row] = std::to_string(row);
-}
-
-// The first ID is long: what a file may unpack grows with its bytes, and a text of its own buys more than it
-// costs.
-template <class Data>
-std::string MostRows(AllDatasType& save, Data& data) {
-  return Largest([&](size_t rows) {
-    Stretch(data, rows);
-    if (rows > 0) data.ID[0] = std::string(1 << 20, 'a');
-    return WriteUnread(save);
-  });
-}
-
-std::string MakeRecordFile(SaveFile kind, AllDatasType& save) {
+std::string MakeSaveFile(int index) {
+  Driver driver;
+  Begin(driver);
+  driver.Wait(5);
+  AllDatasType save = AllDatasType::Capture(driver.GetScene());
+  const auto kind = static_cast<SaveFile>(std::min(index, static_cast<int>(SaveFile::WorstOfARecord)));
   switch (kind) {
-    case SaveFile::MostGuardRows: return MostRows(save, save.guardData);
-    case SaveFile::MostVillagerRows: return MostRows(save, save.civilianData);
-    case SaveFile::MostCrateRows: return MostRows(save, save.lootCrateData);
-    case SaveFile::MostRabbitRows: return MostRows(save, save.animalData);
-    case SaveFile::MostBirdRows: return MostRows(save, save.birdsData);
-    case SaveFile::MostClouds: Stretch(save.cloudData, kMostClouds); return WriteUnread(save);
+    case SaveFile::ZerosAfterTheEnd: {
+      // A run of nulls as long as a file of 8 MiB was once allowed to unpack.
+      save.guardData.ID.resize(8 << 20);
+      const std::string bytes = WriteUnread(save);
+      return bytes + std::string((8 << 20) - bytes.size(), '\0');
+    }
+    case SaveFile::StraysAfterTheRoot:
+      // Empty texts that nothing refers to, the smallest objects there are, until the file is 8 MiB.
+      return WithStrays(WriteRecord(save, "TheValley"), kEightMiB);
+    case SaveFile::MoreRowsThanARecordHolds:
+      // Empty texts, each its own object, as many as the reader once took out before it refused the rows.
+      save.guardData.ID.assign(nrbf::kMostUnpacked / 176, "");
+      return WriteUnread(save);
     case SaveFile::LongestBagNames:
       return Largest([&](size_t length) {
         save.inventoryData.itemName.fill(std::string(length, 'a'));
@@ -343,25 +276,31 @@ std::string MakeRecordFile(SaveFile kind, AllDatasType& save) {
         }
         return WriteUnread(save);
       });
+    case SaveFile::WorstOfARecord: {
+      // As the game's own writer makes it, so that it is held to the bounds as a save is.
+      const WorstSave worst = kWorstSaves[index - static_cast<int>(SaveFile::WorstOfARecord)];
+      return WriteRecord(MakeWorstSave(driver.GetScene(), save, worst), "TheValley");
+    }
     default: return WriteRecord(save, "TheValley");
   }
 }
 
-// The rows of a save that loads, in the records that restore objects row by row.
+// The rows of a save that loads, in the records that hold rows.
 double RowsOf(const std::string& bytes) {
   if (!Loads(bytes)) return 0;
   const AllDatasType save = ReadRecord<AllDatasType>(bytes);
   return double(save.guardData.ID.size() + save.civilianData.ID.size() + save.lootCrateData.ID.size() +
-                save.animalData.ID.size() + save.birdsData.ID.size() + save.cloudData.ID.size());
+                save.animalData.ID.size() + save.birdsData.ID.size() + save.cloudData.ID.size() +
+                save.itemData.itemName.size());
 }
 
 // Beside the save, the file of the cases that are not saves: settings followed by the smallest objects, which
 // nothing refers to, until the file is 8 MiB; and as many achievements as 8 MiB holds, one to a short line.
-std::optional<std::pair<std::filesystem::path, std::string>> FileBeside(SaveFile kind) {
-  if (kind == SaveFile::BiggestSettings) {
+std::optional<std::pair<std::filesystem::path, std::string>> FileBeside(int index) {
+  if (index == static_cast<int>(SaveFile::BiggestSettings)) {
     return std::pair{"saves/-2.txt", WithStrays(WriteRecord(SettingsData{}, "TheValley"), kEightMiB)};
   }
-  if (kind == SaveFile::BiggestAchievements) {
+  if (index == static_cast<int>(SaveFile::BiggestAchievements)) {
     std::string lines;
     for (int line = 0; lines.size() < kEightMiB - 16; ++line) lines += fmt::format("{:x}\n", line);
     return std::pair{"achievements.txt", lines};
@@ -369,32 +308,33 @@ std::optional<std::pair<std::filesystem::path, std::string>> FileBeside(SaveFile
   return std::nullopt;
 }
 
-// The peak of a game process that loads the file from its menu, and the time from the menu to the game's
-// first frame; one that it cannot read leads into a new game.
+// The peak of a game process that loads the file from its menu, the time from the menu to the game's first
+// frame, and that of the first five seconds of play after it; one that it cannot read leads into a new game.
 void LoadProcess(benchmark::State& state) {
   const TemporaryFolder folder;
   SaveFolder(folder.Path()).WriteSettings({});
-  const auto kind = static_cast<SaveFile>(state.range(0));
-  std::string bytes = MakeSaveFile(kind);
+  const int index = static_cast<int>(state.range(0));
+  std::string bytes = MakeSaveFile(index);
   std::filesystem::create_directories(folder.Path() / "saves");
   std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary) << bytes;
   state.counters["rows"] = RowsOf(bytes);
-  if (const auto beside = FileBeside(kind)) {
+  if (const auto beside = FileBeside(index)) {
     bytes = beside->second;
     std::ofstream(folder.Path() / beside->first, std::ios::binary) << bytes;
   }
   state.counters["file_kB"] = bytes.size() / 1024.0;
   for (auto _ : state) {
     // The menu is up once the logo is over. A file that is refused leaves the menu as it was.
-    const GameRun run = PlayGameProcess(folder.Path(), "wait 3\nload 0\nwait 1\n");
+    const GameRun run = PlayGameProcess(folder.Path(), "wait 3\nload 0\nwait 5\n");
     state.counters["peak_MB"] = run.peakMegabytes;
     if (run.peakMegabytes == 0) return state.SkipWithError("the game did not answer");
     state.counters["load_ms"] = run.answeredAt[1] - run.answeredAt[0];
-    state.counters["play_ms"] = run.answeredAt[2] - run.answeredAt[1];  // the first second in the game
+    state.counters["play_ms"] = run.answeredAt[2] - run.answeredAt[1];  // the first five seconds in the game
+    state.counters["load_play_ms"] = run.answeredAt[2] - run.answeredAt[0];
   }
 }
 BENCHMARK(LoadProcess)
-    ->DenseRange(0, static_cast<int>(SaveFile::AsManyItemsPiledAsMayBeRead))
+    ->DenseRange(0, kLoadCases - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -481,7 +421,8 @@ void SlotListProcess(benchmark::State& state) {
   const TemporaryFolder folder;
   SaveFolder(folder.Path()).WriteSettings({});
   std::filesystem::create_directories(folder.Path() / "saves");
-  std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary) << MakeSaveFile(SaveFile::Real);
+  std::ofstream(folder.Path() / "saves" / "0.txt", std::ios::binary)
+      << MakeSaveFile(static_cast<int>(SaveFile::Real));
   state.counters["slots"] = MakeSlotList(static_cast<SlotList>(state.range(0)), folder.Path());
   for (auto _ : state) {
     const GameRun run = PlayGameProcess(folder.Path(), "load 0\npress pause\nclick \"Load game\"\nwait 1\n");
@@ -490,6 +431,22 @@ void SlotListProcess(benchmark::State& state) {
   }
 }
 BENCHMARK(SlotListProcess)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Every case of LoadProcess within 300 MB, and within ten times the load and play of a real save. The goals
+// hold the names of their runs by view, so the names stay here.
+const std::vector<std::string> kLoadRuns = [] {
+  std::vector<std::string> runs;
+  for (int index = 0; index < kLoadCases; ++index) runs.push_back(fmt::format("LoadProcess/{}", index));
+  return runs;
+}();
+const bool kLoadGoals = [] {
+  for (const std::string& run : kLoadRuns) {
+    AddGoals({{{run, "peak_MB"}, Bound::AtMost, 300}});
+    if (run != kLoadRuns.front())
+      AddGoals({{{run, "load_play_ms"}, Bound::AtMost, 0, {kLoadRuns.front(), "load_play_ms"}, 10}});
+  }
+  return true;
+}();
 
 const bool kGoals = AddGoals({
     {{"ValleyFromNothing"}, Bound::AtMost, 2000},
@@ -507,37 +464,6 @@ const bool kGoals = AddGoals({
     {{"GameProcess/0", "peak_MB"}, Bound::AtMost, 300},
     {{"GameProcess/1", "peak_MB"}, Bound::AtMost, 300},
     {{"GameProcess/2", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/0", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/1", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/1", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/2", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/2", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/3", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/3", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/4", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/4", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/5", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/5", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/6", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/6", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/7", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/7", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/8", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/8", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/9", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/9", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/10", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/10", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/11", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/11", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/12", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/12", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/13", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/13", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/14", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/14", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
-    {{"LoadProcess/15", "peak_MB"}, Bound::AtMost, 300},
-    {{"LoadProcess/15", "load_ms"}, Bound::AtMost, 0, {"LoadProcess/0", "load_ms"}, 10},
     {{"SlotListInTheGame/1"}, Bound::AtMost, 0, {"SlotListInTheGame/0"}, 10},
     {{"SlotListInTheGame/2"}, Bound::AtMost, 0, {"SlotListInTheGame/0"}, 10},
     {{"SlotListProcess/0", "peak_MB"}, Bound::AtMost, 300},

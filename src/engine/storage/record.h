@@ -12,6 +12,7 @@
 //   struct CrateData {
 //     static constexpr std::string_view kClassName = "CrateData";
 //     static constexpr bool kParallelRows = true;  // optional: all arrays must have equally many rows
+//     static constexpr size_t kMostRows = 1000;     // optional with them: and no more rows than this
 //
 //     std::vector<std::string> ID;
 //     std::vector<Vec3> position;

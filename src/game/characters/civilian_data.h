@@ -8,6 +8,8 @@ namespace valley {
 struct CivilianData {
   static constexpr std::string_view kClassName = "CivilianData";
   static constexpr bool kParallelRows = true;
+  // The valley has a few dozen; a row that answers to nobody is passed over.
+  static constexpr size_t kMostRows = 1'000;
 
   std::vector<NullableText> ID;
   std::vector<NullableText> attackerID;

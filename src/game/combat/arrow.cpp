@@ -7,6 +7,7 @@
 #include "game/combat/missile_hit.h"
 #include "game/core/audio_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/item.h"
 #include "game/player/player_controller.h"
 #include "names/items.h"
 #include "names/objects.h"
@@ -27,8 +28,9 @@ bool Swallows(Tag victim, Tag shooter) {
 
 }  // namespace
 
-Arrow& Arrow::Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, Layer layer) {
+Arrow* Arrow::Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, Layer layer) {
   Scene& scene = shooter.GetScene();
+  if (!MakeRoomForAnItem(scene, kMostItemsByPlay, Room::FromSpentArrows)) return nullptr;
   const SceneObject& pattern = scene.The<Inventory>().Template(item_key::kArrow).Object();
   SceneObject& copy = scene.Instantiate(pattern, from, LookRotation(velocity));
   copy.SetLayer(layer);
@@ -46,7 +48,7 @@ Arrow& Arrow::Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, 
   arrow.shooter = shooter;
   arrow.arrowDamage = damage;
   arrow.StartRoutine(&Arrow::FlyStraight);
-  return arrow;
+  return &arrow;
 }
 
 // Nobody's aim allows for a drop, so an arrow keeps to its line for as far as anyone shoots.

@@ -15,7 +15,8 @@ class Arrow final : public Script {
   Vec3 velocityBefore{0};  // as of the last physics step
 
   // Lets a new arrow fly, which passes through its shooter, and plays the bow's sound on him.
-  static Arrow& Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, Layer layer);
+  // None when the world holds all the things it may and no spent arrow can make room.
+  static Arrow* Shoot(SceneObject& shooter, Vec3 from, Vec3 velocity, int damage, Layer layer);
 
   void OnFrame() override;
   void OnPhysicsStep() override;

@@ -20,22 +20,27 @@ struct Bounds {
   int bonus;       // a percentage that is added to a rule's numbers, or a chance
   int multiplier;  // the sneak attack's
   float real;      // any real, a distance in metres or an angle in degrees
-  size_t clouds;   // rows of the clouds, each a cloud that the load makes
 };
-// A game never has more clouds than kMostClouds, and a save keeps no more of them even when a load has
-// brought more.
+// The rows of a record are held to its kMostRows both ways: play never goes past them, so what loads saves.
 constexpr Bounds kWritable{.count = 10'000'000,
                            .gain = 10'000'000,
                            .bonus = 10'000'000,
                            .multiplier = 10'000'000,
-                           .real = 1'000'000,
-                           .clouds = kMostClouds};
-constexpr Bounds kLoadable{.count = 1'000'000,
-                           .gain = 10'000,
-                           .bonus = 1'000,
-                           .multiplier = 10,
-                           .real = 100'000,
-                           .clouds = kMostClouds};
+                           .real = 1'000'000};
+constexpr Bounds kLoadable{
+    .count = 1'000'000, .gain = 10'000, .bonus = 1'000, .multiplier = 10, .real = 100'000};
+
+// The rows of a record whose members are parallel: those of its first list.
+template <class T>
+size_t RowsOf(const T& record) {
+  std::optional<size_t> rows;
+  ForEachMember(record, [&](std::string_view, const auto& member) {
+    if constexpr (requires { member.size(); } && !std::is_same_v<decltype(member), const std::string&>) {
+      if (!rows) rows = member.size();
+    }
+  });
+  return rows.value_or(0);
+}
 
 int MostFor(std::string_view member, const Bounds& bounds) {
   constexpr std::string_view kGains[] = {"goldReward", "experienceReward", "prestigeReward", "skillPoints",
@@ -69,9 +74,9 @@ class Checker {
   // `member` is the innermost record member that holds the value.
   template <class T>
   void Check(const Place& place, std::string_view member, const T& value) const {
-    if constexpr (std::is_same_v<T, CloudData>) {
-      if (value.ID.size() > bounds_.clouds)
-        throw Error("{}: {} clouds are more than the sky holds", place.Text(), value.ID.size());
+    if constexpr (requires { T::kMostRows; }) {
+      if (const size_t rows = RowsOf(value); rows > T::kMostRows)
+        throw Error("{}: {} rows are more than {}", place.Text(), rows, T::kMostRows);
     }
     if constexpr (Record<T>) {
       ForEachMember(value, [&](std::string_view name, const auto& inner) {
@@ -148,8 +153,32 @@ AllDatasType AllDatasType::Capture(Scene& scene) {
 
 void AllDatasType::Check() const { Checker(kWritable).Check(Place{.member = kClassName}, kClassName, *this); }
 
+// The letters of every text of a record.
+template <class T>
+static size_t LettersOf(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return value.size();
+  } else if constexpr (Record<T>) {
+    size_t letters = 0;
+    ForEachMember(value, [&](std::string_view, const auto& member) { letters += LettersOf(member); });
+    return letters;
+  } else if constexpr (requires { value.has_value(); }) {
+    return value ? LettersOf(*value) : 0;
+  } else if constexpr (requires { value.begin(); } && !std::is_same_v<T, Vec3>) {
+    size_t letters = 0;
+    for (const auto& element : value) letters += LettersOf(element);
+    return letters;
+  } else {
+    return 0;
+  }
+}
+
+size_t AllDatasType::Letters() const { return LettersOf(*this); }
+
 void AllDatasType::CheckLoadable() const {
   Checker(kLoadable).Check(Place{.member = kClassName}, kClassName, *this);
+  if (const size_t letters = Letters(); letters > kMostLoadedLetters)
+    throw Error("{}: its texts hold {} letters, more than {}", kClassName, letters, kMostLoadedLetters);
 }
 
 }  // namespace valley

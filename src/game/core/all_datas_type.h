@@ -17,6 +17,11 @@
 
 namespace valley {
 
+// The most letters that the texts of a save may hold in all, for it to load. A real save holds a few
+// thousand. What play adds before the next save (the names of things left lying about) fits beside them in
+// what the reader unpacks, even with every record at its bound.
+inline constexpr size_t kMostLoadedLetters = 1 << 20;
+
 // A whole save.
 struct AllDatasType {
   static constexpr std::string_view kClassName = "AllDatasType";
@@ -41,6 +46,8 @@ struct AllDatasType {
   void Check() const;
   // Throws unless the game can be restored from it and, whatever is played then, saved again.
   void CheckLoadable() const;
+  // Of all its texts.
+  size_t Letters() const;
 
   void Members(auto& visit) {
     visit("guardData", guardData);

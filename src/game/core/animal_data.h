@@ -8,6 +8,8 @@ namespace valley {
 struct AnimalData {
   static constexpr std::string_view kClassName = "AnimalData";
   static constexpr bool kParallelRows = true;
+  // No more than a few rabbits live at a time, and a load makes no more than that.
+  static constexpr size_t kMostRows = 1'000;
 
   std::vector<NullableText> ID;
   std::vector<int> currentHP;

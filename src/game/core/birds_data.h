@@ -8,6 +8,8 @@ namespace valley {
 struct BirdsData {
   static constexpr std::string_view kClassName = "BirdsData";
   static constexpr bool kParallelRows = true;
+  // The valley has ten; a row that answers to nobody is passed over.
+  static constexpr size_t kMostRows = 1'000;
 
   std::vector<NullableText> ID;
   std::vector<Vec3> position;

@@ -22,6 +22,7 @@ inline constexpr size_t kMostClouds =
 struct CloudData {
   static constexpr std::string_view kClassName = "CloudData";
   static constexpr bool kParallelRows = true;
+  static constexpr size_t kMostRows = kMostClouds;
 
   std::vector<Vec3> position;
   std::vector<Vec3> rotation;

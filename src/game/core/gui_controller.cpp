@@ -136,7 +136,8 @@ void GUIController::ClearView() {
   The<PlayerController>().Notices().HideNotices();
   The<PlayerController>().ResetCrosshairPanel();
   Hide({compass, stealtBar, needIngridient, needToBeRobber, enoughMana});
-  Hide({bag.inventoryIsFull, bag.needMoreSpace, bag.needMoreMoney, The<SkillManager>().newStatLevel});
+  Hide({bag.inventoryIsFull, bag.needMoreSpace, bag.needMoreMoney, bag.noRoomInTheValley});
+  Hide({The<SkillManager>().newStatLevel});
 }
 
 void GUIController::RestoreView() {

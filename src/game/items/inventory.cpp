@@ -92,6 +92,10 @@ void Inventory::SayNeedMoreSpace() { StartRoutine(&Inventory::NeedMoreSpaceDisab
 
 Routine Inventory::NeedMoreSpaceDisable() { return PopUp(needMoreSpace); }
 
+void Inventory::SayNoRoomInTheValley() { StartRoutine(&Inventory::NoRoomInTheValleyClose); }
+
+Routine Inventory::NoRoomInTheValleyClose() { return PopUp(noRoomInTheValley); }
+
 Routine Inventory::NeedMoreMoneyClose() { return PopUp(needMoreMoney); }
 
 Routine Inventory::NeedIngridient() { return PopUp(The<GUIController>().needIngridient); }

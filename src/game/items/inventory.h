@@ -35,6 +35,7 @@ class Inventory final : public Script {
   std::vector<Handle<Button>> selectionActions;  // they act on the selected slot, so they wait for one
   std::vector<Handle<Button>> lootActions;       // they act on a chosen entry of the loot window
   ObjectHandle inventoryIsFull, needMoreSpace, needMoreMoney, amountOfGold;
+  ObjectHandle noRoomInTheValley;  // a drop or a shot finds the world holding all that a save may
   // Where the notice of a full bag rests, and where it shows when one more unit was to be taken. The
   // interface lays them out when it builds the bag; until then they are zero.
   Vec3 bagFullAtRest{0}, bagFullOnTaking{0};
@@ -56,6 +57,8 @@ class Inventory final : public Script {
   bool CheckIfHavePlace(const Item& kind) const { return static_cast<bool>(FindRoom(images, kind)); }
   // Puts one unit into the bag, or else tells the player that it is full.
   bool Take(const Item& kind);
+  // A drop or a shot would leave more in the world than a save holds.
+  void SayNoRoomInTheValley();
   // Every slot is emptied through this.
   void Remove(SlotInfo& slot, int count);
   int Count(std::string_view key) const;
@@ -98,6 +101,7 @@ class Inventory final : public Script {
   void SayNeedMoreSpace();
   Routine CloseMessage();
   Routine NeedMoreSpaceDisable();
+  Routine NoRoomInTheValleyClose();
   Routine NeedMoreMoneyClose();
   Routine NeedIngridient();
 

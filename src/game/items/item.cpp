@@ -1,5 +1,7 @@
 #include "game/items/item.h"
 
+#include <map>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -21,17 +23,31 @@ using namespace item_key;
 
 constexpr float kSettlingSeconds = 0.3f, kBodyThudOffset = 0.65f;
 
-void StickWhereItWas(SceneObject& arrow, const NullableText& parentName, const NullableText& rootName) {
-  ObjectHandle parent;
-  if (parentName) {
-    for (const Handle<Collider>& collider : arrow.GetScene().FindAllIncludingInactive<Collider>()) {
+// The parts that an arrow can stick in, by the name of the figure and of the part; where names repeat, the
+// last collider's part. Looked up once for a load, so that a body full of arrows costs no more than its rows.
+class PartsByName {
+ public:
+  explicit PartsByName(Scene& scene) {
+    for (const Handle<Collider>& collider : scene.FindAllIncludingInactive<Collider>()) {
       SceneObject& holder = collider->Object();
-      if (holder.IsActive() && holder.Name() == parentName && holder.Root().Name() == rootName &&
-          !holder.Get<Item>())
-        parent = holder;
+      if (holder.IsActive() && !holder.Get<Item>())
+        parts_.insert_or_assign({holder.Root().Name(), holder.Name()}, holder);
     }
   }
-  if (parent) arrow.SetParent(parent);
+
+  ObjectHandle Find(const NullableText& rootName, const NullableText& partName) const {
+    if (!rootName || !partName) return {};
+    const auto found = parts_.find({*rootName, *partName});
+    return found == parts_.end() ? ObjectHandle() : found->second;
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, ObjectHandle> parts_;
+};
+
+void StickWhereItWas(SceneObject& arrow, const PartsByName& parts, const NullableText& parentName,
+                     const NullableText& rootName) {
+  if (const ObjectHandle parent = parts.Find(rootName, parentName)) arrow.SetParent(*parent);
   arrow.Get<RigidBody>()->SetKinematic(true);
 }
 
@@ -93,8 +109,31 @@ ItemData ItemData::Capture(Scene& scene) {
   return data;
 }
 
+bool MakeRoomForAnItem(Scene& scene, size_t most, Room from) {
+  std::vector<Item*> spent;  // what may go
+  size_t count = 0;
+  scene.ForEach<Item>([&](Item& item) {
+    ++count;
+    const auto arrow = item.Get<Arrow>();
+    const bool spentArrow = arrow && arrow->canDamage && from != Room::FromNothing;
+    if (spentArrow || (from == Room::FromAnything && !item.IsForQuest())) spent.push_back(&item);
+  });
+  if (count < most) return true;
+  const size_t over = count - most + 1;
+  if (spent.size() < over) return false;
+  std::ranges::partial_sort(spent, spent.begin() + ptrdiff_t(over), {},
+                            [](const Item* item) { return item->CreationOrder(); });
+  // Out of the count at once, though it goes only at the end of the frame.
+  for (size_t i = 0; i < over; ++i) {
+    spent[i]->Object().SetActive(false);
+    spent[i]->Object().Destroy();
+  }
+  return true;
+}
+
 void LoadItems(Scene& scene, const ItemData& data) {
   for (const Handle<Item>& item : scene.FindAll<Item>()) item->Object().Destroy();
+  std::optional<PartsByName> parts;
   for (size_t row = 0; row < data.itemName.size(); ++row) {
     const Handle<Item> kind = scene.The<Inventory>().ReturnItemByName(data.itemName[row]);
     if (!kind) continue;
@@ -103,7 +142,9 @@ void LoadItems(Scene& scene, const ItemData& data) {
     if (kind->Grows() && data.hasRigidbody[row]) copy.Add<RigidBody>();
     if (const auto arrow = copy.Get<Arrow>()) {
       arrow->canDamage = data.canDamage[row];
-      if (arrow->canDamage) StickWhereItWas(copy, data.parentObject[row], data.rootName[row]);
+      if (!arrow->canDamage) continue;
+      if (!parts) parts.emplace(scene);
+      StickWhereItWas(copy, *parts, data.parentObject[row], data.rootName[row]);
     }
   }
 }

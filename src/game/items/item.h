@@ -5,10 +5,9 @@
 
 #include "engine/base/bitmap.h"
 #include "engine/scene/script.h"
+#include "game/items/item_data.h"
 
 namespace valley {
-
-struct ItemData;
 
 enum class ItemCategory {
   Weapon,
@@ -71,5 +70,15 @@ class Item final : public Script {
 
 // Replaces the items that lie in the world by those of a save.
 void LoadItems(Scene& scene, const ItemData& data);
+
+// What the world may hold of what play adds to it, short of the most that a save holds: the story keeps room
+// for the sword that the shrine lays on its altar.
+inline constexpr size_t kStoryItems = 1;
+inline constexpr size_t kMostItemsByPlay = ItemData::kMostRows - kStoryItems;
+// Whether the world has room for one more item within `most`. When it has not, the oldest of what `from`
+// names is taken away to make it: nothing for a drop, arrows that lie spent for a shot, and anything that the
+// story does not need for the story's own, which must find room.
+enum class Room { FromNothing, FromSpentArrows, FromAnything };
+bool MakeRoomForAnItem(Scene& scene, size_t most, Room from);
 
 }  // namespace valley

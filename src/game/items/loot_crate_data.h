@@ -8,6 +8,8 @@ namespace valley {
 struct LootCrateData {
   static constexpr std::string_view kClassName = "LootCrateData";
   static constexpr bool kParallelRows = true;
+  // The valley has a few dozen; a row that answers to nobody is passed over.
+  static constexpr size_t kMostRows = 1'000;
 
   Grid<NullableText, kLootEntries> itemName;
   Grid<int, kLootEntries> amountOfItems;

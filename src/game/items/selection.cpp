@@ -5,6 +5,7 @@
 #include "game/core/gui_controller.h"
 #include "game/core/labels.h"
 #include "game/items/inventory.h"
+#include "game/items/item.h"
 #include "game/player/player_controller.h"
 
 namespace valley {
@@ -50,6 +51,7 @@ void Inventory::Drop() {
   if (kind.IsForQuest() || kind.itemInventoryTag == ItemCategory::Armor ||
       kind.itemInventoryTag == ItemCategory::Lockpick)
     return;
+  if (!MakeRoomForAnItem(GetScene(), kMostItemsByPlay, Room::FromNothing)) return SayNoRoomInTheValley();
   SceneObject& copy =
       GetScene().Instantiate(kind.Object(), DropPoint(), The<PlayerController>().Object().Rotation());
   if (kind.Grows()) copy.Add<RigidBody>();

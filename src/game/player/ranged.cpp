@@ -106,11 +106,15 @@ void PlayerController::BowSimpleDamage() {
   const std::optional<RayHit> hit = CastCrosshair(CrosshairRay::Panel);
   if (!hit) return;
   auto& bag = The<Inventory>();
-  if (const Handle<SlotInfo> quiver = FindQuiver(bag)) bag.Remove(*quiver, 1);
   auto& hand = The<HandWeaponScript>();
   const Vec3 bow = hand.leftHand->Position();
-  Arrow::Shoot(Object(), bow, Normalized(hit->point - bow) * Arrow::kSpeed, hand.weaponDamage,
-               layer::kArrowPlayer);
+  const Arrow* shot = Arrow::Shoot(Object(), bow, Normalized(hit->point - bow) * Arrow::kSpeed,
+                                   hand.weaponDamage, layer::kArrowPlayer);
+  if (!shot) {
+    bag.SayNoRoomInTheValley();
+  } else if (const Handle<SlotInfo> quiver = FindQuiver(bag)) {
+    bag.Remove(*quiver, 1);
+  }
   hand.PutArrowAway();
   GetAnimator().SetBool(clip::kIsDrawingArrow, false);
 }

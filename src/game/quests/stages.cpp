@@ -2,6 +2,7 @@
 #include "game/core/labels.h"
 #include "game/dialogue/dialogue_manager.h"
 #include "game/items/inventory.h"
+#include "game/items/item.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/story_posts.h"
 #include "names/items.h"
@@ -32,6 +33,7 @@ void QuestManager::SpecialQuestStageOne() {
 
 void QuestManager::SpecialQuestStageTwo() {
   Hide({artelitStone});
+  MakeRoomForAnItem(GetScene(), ItemData::kMostRows, Room::FromAnything);
   GetScene().Instantiate(The<Inventory>().Template(item_key::kArtelitSword).Object(), post::kAltar,
                          post::kSwordOnAltar);
   AdvanceQuestStage(paladinSpecialQuest, shrine_stage::kStoneHeard);

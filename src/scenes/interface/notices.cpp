@@ -51,6 +51,8 @@ void AddNotices(SceneObject& canvas) {
   gui.needIngridient = Notice(refusals, "NeedIngridient", {});
   bag.needMoreSpace = Notice(refusals, "NeedMoreSpace", {}, "You need more room in your bag");
   bag.needMoreMoney = Notice(refusals, "NeedMoreMoney", {}, "You need more gold");
+  bag.noRoomInTheValley =
+      Notice(refusals, "NoRoomInTheValley", {}, "The valley holds all it can: keep it in your bag");
 
   // The rules move these about.
   SceneObject& lower = Group(canvas, "BagNotices", {{0, -42}, {0, 0}});

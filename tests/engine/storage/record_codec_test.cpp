@@ -263,15 +263,18 @@ TEST(RecordReading, NamesTheMemberThatDoesNotFit) {
   for (const auto& [actual, expected] : cases) EXPECT_THAT(actual, testing::StartsWith(expected));
 }
 
-// A run of nulls that would fit the allowance of a file of 8 MiB, but not that of the records before its end.
+// What a file may unpack is the same however long it is: a run of nulls is taken or refused alike from the
+// bytes alone and from them with 8 MiB after the end record.
 TEST(RecordReading, BytesAfterTheEndRecordBuyNothing) {
-  const std::string nulls = BoxFile(kStrings, 3, 100'000, kNulls, 100'000);
-  const std::string padded = nulls + std::string(8 << 20, '\0');
-  for (const std::string* file : {&nulls, &padded}) {
-    EXPECT_THAT(ErrorOf([&] { Unbox<std::vector<NullableText>>(*file); }),
+  using Texts = std::vector<NullableText>;
+  const std::string taken = BoxFile(kStrings, 3, 100'000, kNulls, 100'000);
+  const std::string refused = BoxFile(kStrings, 3, kHuge, kNulls, kHuge);
+  for (const std::string& padding : {std::string(), std::string(8 << 20, '\0')}) {
+    EXPECT_EQ(Unbox<Texts>(taken + padding).size(), 100'000);
+    EXPECT_THAT(ErrorOf([&] { Unbox<Texts>(refused + padding); }),
                 testing::StartsWith("Box.value: too much data"));
   }
-  EXPECT_EQ(nrbf::ReadGraph(padded).length, nulls.size());
+  EXPECT_EQ(nrbf::ReadGraph(taken + std::string(100, '\0')).length, taken.size());
   EXPECT_EQ(Unbox<int>(BoxFile(kTyped, kInt32, 5) + std::string(1000, '\x0b')), 5);
 }
 

@@ -137,8 +137,8 @@ TEST_F(HitTest, AnArrowStaysWhereItStruckThroughASave) {
   Begin("robber");
   Do("press crouch");
   const GuardAI& victim = Bring("Bandit1", {0, 15}, 0);
-  const Arrow& shot = Arrow::Shoot(Player().Object(), victim.Position() + Vec3(0, 1.3f, -3),
-                                   kForward * Arrow::kSpeed, 1000, layer::kArrowPlayer);
+  const Arrow& shot = *Arrow::Shoot(Player().Object(), victim.Position() + Vec3(0, 1.3f, -3),
+                                    kForward * Arrow::kSpeed, 1000, layer::kArrowPlayer);
   Do("wait 3");
   const Vec3 place = shot.Position();
   Do(fmt::format("load {}", Do("save")["slot"].get<int>()));
@@ -159,8 +159,8 @@ TEST_F(HitTest, AnArrowInARaisedShieldComesBackInTheShield) {
   SceneObject& shield = *guard.Object().FindChild("Shield");
   const Vec3 middle = shield.Get<BoxCollider>()->WorldBounds().Center(), outward = -shield.Up();
   // From one of his own, who gives him nobody to turn on.
-  const Arrow& arrow = Arrow::Shoot(Get<GuardAI>("ArcherGuard").Object(), middle + outward,
-                                    -outward * Arrow::kSpeed, 20, layer::kArrowGuard);
+  const Arrow& arrow = *Arrow::Shoot(Get<GuardAI>("ArcherGuard").Object(), middle + outward,
+                                     -outward * Arrow::kSpeed, 20, layer::kArrowGuard);
   ASSERT_TRUE(Within(1, [&] { return arrow.Object().Parent() == shield; }));
   const Transform onShield = arrow.Object().Local();
   const auto arrowRow = [&] {
@@ -263,7 +263,7 @@ TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
   const ObjectHandle shield = guard.Object().FindChild("Shield");
   const auto shoot = [&](SceneObject& shooter, Layer layer) -> const Arrow& {
     const Vec3 middle = shield->Get<BoxCollider>()->WorldBounds().Center(), outward = -shield->Up();
-    return Arrow::Shoot(shooter, middle + outward, -outward * Arrow::kSpeed, 20, layer);
+    return *Arrow::Shoot(shooter, middle + outward, -outward * Arrow::kSpeed, 20, layer);
   };
 
   // Another side's arrow turns him on the archer, and tells nobody where the player is.

@@ -290,7 +290,7 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
   Play({"wait 30", "save"});
   const Json before = Records();
   AllDatasType save = ReadRecord<AllDatasType>(ReadFile(File(0)));
-  constexpr size_t kStrangers = 1000;
+  constexpr size_t kStrangers = 800;  // with two rows of each of the valley's, within every bound
   Crowd(save.guardData, kStrangers);
   Crowd(save.civilianData, kStrangers);
   Crowd(save.lootCrateData, kStrangers);
@@ -326,12 +326,14 @@ TEST_F(Saves, ALoadLooksThroughEachRecordOnceAndMakesNoMoreCloudsThanTheSkyHolds
   save.cloudData.ID.emplace_back("cloud");
   save.cloudData.position.emplace_back(0);
   save.cloudData.rotation.emplace_back(0);
-  ReplaceFile(File(0), WriteRecord(save, "TheValley"));
+  nrbf::Packer packer;
+  const nrbf::Reference root = nrbf::Mapping<AllDatasType>::Pack(packer, save);
+  ReplaceFile(File(0), nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley"));
   testing::internal::CaptureStderr();
   EXPECT_EQ(FailureOf("load 0"), "save 0 is not loaded: Save 0 cannot be read.");
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              HasSubstr(fmt::format("AllDatasType.cloudData: {} clouds are more than the sky holds",
-                                    kMostClouds + 1)));
+              HasSubstr(fmt::format("AllDatasType.cloudData.position: {} rows are more than {}",
+                                    kMostClouds + 1, kMostClouds)));
 }
 
 // Every item of a real save comes back where it lay. Loaves in one spot, as drops in a paused game leave
@@ -382,7 +384,7 @@ TEST_F(Saves, ItemsLieWhereTheyWereSavedAndLoavesInOneSpotComeBackAsAHeapOrAPile
   }
 }
 
-// What lies after the end record is not read, and what a file may unpack is set by what lies before it.
+// What lies after the end record is not read, and what a file may unpack is the same however long it is.
 TEST_F(Saves, BytesAfterTheEndBuyNothing) {
   Begin("robber");
   Do("save");
@@ -394,7 +396,7 @@ TEST_F(Saves, BytesAfterTheEndBuyNothing) {
   const std::pair<std::string, const char*> cases[] = {
       {good, ""},
       {nrbf::WriteGraph(std::move(packer).Finish(root), "TheValley"),
-       "AllDatasType.guardData.ID: too much data"},
+       "AllDatasType.guardData.ID: 1048576 rows are more than 1000"},
   };
   for (const auto& [bytes, error] : cases) {
     ReplaceFile(File(0), bytes + std::string((8 << 20) - bytes.size(), '\0'));

@@ -9,10 +9,6 @@
 namespace valley::nrbf {
 namespace {
 
-// The allowance is in bytes of memory. A real save takes a tenth of the base, and what comes with each byte
-// of records lets a save of many more rows load.
-constexpr size_t kBaseAllowance = 4 << 20;
-constexpr size_t kAllowancePerByte = 16;
 // An element while it is taken out and once it is, at the most; each letter costs a byte besides.
 constexpr size_t kElementCost = sizeof(Field) + sizeof(std::optional<std::string>);
 
@@ -24,9 +20,7 @@ Value ValueInSlot(const Object& object, ptrdiff_t slot) {
 
 }  // namespace
 
-Source::Source(std::string_view bytes)
-    : graph(ReadGraph(bytes)),
-      allowance(std::min(kBaseAllowance + kAllowancePerByte * graph.length, kMostUnpacked)) {}
+Source::Source(std::string_view bytes) : graph(ReadGraph(bytes)), allowance(kMostUnpacked) {}
 
 Field::Field(Source& source, std::string_view rootName)
     : source_(&source), value_(source.graph.root), name_(rootName) {}
@@ -74,7 +68,7 @@ Field Field::operator[](std::string_view member) const {
   return {*this, ValueInSlot(instance, found - members.begin()), member, 0};
 }
 
-void Field::ExpectEqualRows(const std::vector<std::string_view>& members) const {
+void Field::ExpectEqualRows(const std::vector<std::string_view>& members, std::optional<size_t> most) const {
   std::optional<int32_t> rows;
   for (const std::string_view name : members) {
     const Field member = (*this)[name];
@@ -83,6 +77,7 @@ void Field::ExpectEqualRows(const std::vector<std::string_view>& members) const 
     if (!rows) rows = array->lengths[0];
     if (array->lengths[0] != *rows)
       member.Fail(fmt::format("expected {} rows, not {}", *rows, array->lengths[0]));
+    if (most && size_t(*rows) > *most) member.Fail(fmt::format("{} rows are more than {}", *rows, *most));
   }
 }
 
@@ -120,7 +115,7 @@ const Object& Field::Expect(Object::Kind kind, std::string_view what) const {
 }
 
 std::vector<Field> Field::FirstElements(const Object& array, size_t count) const {
-  if (count > source_->allowance / kElementCost) Fail("too much data for a file of this size");
+  if (count > source_->allowance / kElementCost) Fail("too much data to unpack");
   Spend(count * kElementCost);
   std::vector<Field> elements;
   elements.reserve(count);
@@ -132,7 +127,7 @@ std::vector<Field> Field::FirstElements(const Object& array, size_t count) const
 }
 
 void Field::Spend(size_t amount) const {
-  if (amount > source_->allowance) Fail("too much data for a file of this size");
+  if (amount > source_->allowance) Fail("too much data to unpack");
   source_->allowance -= amount;
 }
 

@@ -8,8 +8,9 @@ namespace valley::nrbf {
 
 // A graph that is being unpacked. Runs of nulls and shared references let a few bytes stand for a great many,
 // so every element and every letter that is taken out is paid for, in the memory it takes, from an allowance
-// set by the size of the file up to its end record, and never more than kMostUnpacked.
-inline constexpr size_t kMostUnpacked = 16 << 20;
+// of kMostUnpacked. It is the same for every file, however long: what a file holds besides what is taken out
+// buys nothing. Records that bound their rows are refused past them before anything is taken out.
+inline constexpr size_t kMostUnpacked = 32 << 20;
 
 struct Source {
   explicit Source(std::string_view bytes);
@@ -33,8 +34,8 @@ class Field {
 
   void ExpectClass(std::string_view name) const;
   Field operator[](std::string_view member) const;
-  // Those of its members that are arrays must agree in their first dimension.
-  void ExpectEqualRows(const std::vector<std::string_view>& members) const;
+  // Those of its members that are arrays must agree in their first dimension, and have at most `most` rows.
+  void ExpectEqualRows(const std::vector<std::string_view>& members, std::optional<size_t> most) const;
 
   // An array's elements row by row. With `columns` it must have two dimensions, otherwise one.
   std::vector<Field> Elements(std::optional<size_t> rows, std::optional<size_t> columns) const;

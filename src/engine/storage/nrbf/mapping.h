@@ -143,16 +143,32 @@ struct MemberPacker {
   }
 };
 
+struct MemberNames {
+  std::vector<std::string_view> names;
+
+  template <class T>
+  void operator()(std::string_view name, T&) {
+    names.push_back(name);
+  }
+};
+
 struct MemberUnpacker {
   const Field& instance;
-  std::vector<std::string_view> names;
 
   template <class T>
   void operator()(std::string_view name, T& value) {
     value = Mapping<T>::Unpack(instance[name]);
-    names.push_back(name);
   }
 };
+
+template <Record T>
+constexpr std::optional<size_t> MostRows() {
+  if constexpr (requires { T::kMostRows; }) {
+    return T::kMostRows;
+  } else {
+    return std::nullopt;
+  }
+}
 
 template <Record T>
 struct Mapping<T> {
@@ -167,9 +183,14 @@ struct Mapping<T> {
   static T Unpack(const Field& field) {
     field.ExpectClass(T::kClassName);
     T record{};
+    // The rows are counted before any is taken out.
+    if constexpr (requires { requires T::kParallelRows; }) {
+      MemberNames members;
+      record.Members(members);
+      field.ExpectEqualRows(members.names, MostRows<T>());
+    }
     MemberUnpacker members{field};
     record.Members(members);
-    if constexpr (requires { requires T::kParallelRows; }) field.ExpectEqualRows(members.names);
     return record;
   }
 };

@@ -276,7 +276,7 @@ class Reader {
 
   void Charge(size_t bytes) {
     memory_ += bytes;
-    if (memory_ > kMostGraphMemory) input_.Fail("too much data for a file of this size");
+    if (memory_ > kMostGraphMemory) input_.Fail("too much data to read");
   }
   std::string_view Charged(std::string_view text) {
     Charge(text.size());
