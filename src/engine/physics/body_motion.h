@@ -13,6 +13,10 @@ namespace valley {
 class BodyMotion {
  public:
   explicit BodyMotion(RigidBody& body) : body_(body) {}
+  // Whether the body slept through the step of that round, holding its contacts as they were.
+  static bool SleptThrough(const RigidBody& body, uint64_t round) {
+    return body.motion_->heldInRound_ == round;
+  }
 
   Vec3 Velocity() const { return mass_.velocity; }
   void SetVelocity(Vec3 velocity);
@@ -54,7 +58,11 @@ class BodyMotion {
   std::vector<std::pair<const ColliderProxy*, const ColliderProxy*>> looseNeighbours_;  // good for one search
   Vec3 parting_{0};  // from the loose things that it lies in, as the last search for touches found them
   float stillSeconds_ = 0;
+  float keptSeconds_ = 0;
+  Vec3 keptAt_{0};  // where it has kept near, of its centre
+  float partedSeconds_ = 0;
   float supportedSeconds_ = 0;
+  uint64_t heldInRound_ = UINT64_MAX;
   bool asleep_ = false;
   bool displaced_ = true;
   bool placing_ = false;

@@ -212,16 +212,17 @@ std::optional<RayHit> ColliderSet::Raycast(const Ray& ray, const RayFilter& filt
 
 std::optional<float> ColliderSet::GroundAbove(Vec3 point) const {
   std::optional<float> height;
-  VisitSolids({point, {point.x, kInfinity, point.z}}, usedLayers_, [&](const ColliderProxy& solid) {
+  VisitSolids({point, {point.x, kInfinity, point.z}}, usedLayers_, kNoLoose, [&](const ColliderProxy& solid) {
     if (!solid.shape->IsGround()) return;
     const Vec3 sky{point.x, solid.bounds.max.y + 1, point.z};
     if (const auto hit = solid.shape->Raycast({sky, -kUp}, sky.y - point.y)) height = sky.y - hit->distance;
   });
   if (!height) return std::nullopt;
   bool hasFloor = false;
-  VisitSolids({{point.x, -kInfinity, point.z}, point}, usedLayers_, [&](const ColliderProxy& solid) {
-    hasFloor = hasFloor || (!solid.bodyObject && solid.shape->Raycast({point, -kUp}, kInfinity));
-  });
+  VisitSolids({{point.x, -kInfinity, point.z}, point}, usedLayers_, kNoLoose,
+              [&](const ColliderProxy& solid) {
+                hasFloor = hasFloor || (!solid.bodyObject && solid.shape->Raycast({point, -kUp}, kInfinity));
+              });
   return hasFloor ? std::nullopt : height;
 }
 
