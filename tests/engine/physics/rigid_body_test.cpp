@@ -164,6 +164,35 @@ TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
   EXPECT_GT(onOthers, 10);
 }
 
+// Parting moves them level, no faster than 0.6 m/s, and gives them no speed, so nothing leaves a heap flying.
+// Once they are no longer one inside the other, their touches push them the last bit apart.
+TEST_F(RigidBodies, ThingsMadeInOnePlacePartSlowlyAndKeepNoSpeed) {
+  AddFlatGround();
+  std::vector<SceneObject*> heap;
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& loaf = GetScene().Create("Loaf", {0, 0.06f, 0}, FromEuler({0, 30, 0}));
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    heap.push_back(&loaf);
+  }
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    std::vector<Vec2> before;
+    for (const SceneObject* loaf : heap) before.push_back(Flat(loaf->Position()));
+    RunFrames(1);
+    for (size_t i = 0; i < heap.size(); ++i) {
+      SCOPED_TRACE(frame);
+      const float speed = glm::length(Flat(heap[i]->Position()) - before[i]) * kFramesPerSecond;
+      if (frame >= 1 && frame <= 3) EXPECT_NEAR(speed, 0.6f, 0.05f);
+      EXPECT_LT(glm::length(Flat(heap[i]->Get<RigidBody>()->Velocity())), 0.2f);
+    }
+  }
+  for (const SceneObject* loaf : heap) {
+    EXPECT_TRUE(std::ranges::none_of(heap, [&](const SceneObject* other) {
+      return other != loaf && Distance(other->Position(), loaf->Position()) < 0.05f;
+    }));
+  }
+}
+
 TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   AddFlatGround();
   BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});
