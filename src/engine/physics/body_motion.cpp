@@ -116,6 +116,7 @@ void BodyMotion::Step(float seconds) {
 // True when something that the body touches has gone or has been moved. A loose neighbour that only
 // shifts about does not count, or two of them would keep each other awake.
 bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
+  if (inPile_ && IsPileThinned(colliders)) return true;
   return std::ranges::any_of(touches_, [&](const Touch& touch) {
     if (!touch.own || !touch.other || !touch.own->IsLive() || !touch.other->IsLive()) return true;
     const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
@@ -123,6 +124,21 @@ bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
     if (!colliders.HasChanged(other)) return false;
     return !other.IsLoose() || !Intersect(Grown(own.bounds, kPartingGap), other.bounds);
   });
+}
+
+// Those that lie in a pile touch none of the others; when some of them are taken, the rest look again
+// whether they are few enough to part into a heap.
+bool BodyMotion::IsPileThinned(const ColliderSet& colliders) const {
+  if (colliders.GoneLoose().empty()) return false;
+  bool thinned = false;
+  body_.Object().VisitTree([&](const SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      const Bounds& bounds = ColliderProxy::Of(*collider).bounds;
+      thinned = thinned || std::ranges::any_of(colliders.GoneLoose(),
+                                               [&](const Bounds& gone) { return Intersect(bounds, gone); });
+    }
+  });
+  return thinned;
 }
 
 void BodyMotion::Move(PhysicsWorld& world, float seconds) {
@@ -224,7 +240,8 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
                              });
   }
   // In a pile bigger than it looks through, it stays where it is.
-  if (inside >= kMostMadeWithIt * parts_.size()) apart = Vec3(0);
+  inPile_ = !parts_.empty() && inside >= kMostMadeWithIt * parts_.size();
+  if (inPile_) apart = Vec3(0);
   if (inside == 0) partedSeconds_ = 0;
   if (partedSeconds_ >= kLongestParting) apart = Vec3(0);
   if (inside > 0) looseNeighbours_.clear();

@@ -37,6 +37,7 @@ class BodyMotion {
   };
 
   bool IsRestDisturbed(const ColliderSet& colliders) const;
+  bool IsPileThinned(const ColliderSet& colliders) const;
   void Move(PhysicsWorld& world, float seconds);
   void Weigh();
   // True when there is a new one.
@@ -66,6 +67,7 @@ class BodyMotion {
   bool asleep_ = false;
   bool displaced_ = true;
   bool placing_ = false;
+  bool inPile_ = false;  // as the last search found
 };
 
 }  // namespace valley

@@ -173,6 +173,8 @@ void ColliderSet::Unlink(ColliderProxy& proxy) {
   if (proxy.tree == &triggerTrees_[static_cast<int>(proxy.layer)]) {
     std::erase(triggers_, &proxy);
   } else {
+    if (proxy.tree == &looseTrees_[static_cast<int>(proxy.layer)] && !proxy.bounds.IsEmpty())
+      goneLoose_.push_back(proxy.bounds);
     changedLayers_ |= BitOf(proxy.layer);
   }
   if (proxy.leaf) proxy.tree->remove(proxy.leaf);
@@ -190,6 +192,7 @@ void ColliderSet::IgnoreLayers(Layer a, Layer b, bool ignore) {
 void ColliderSet::BeginRound() {
   ++round_;
   changedLayers_ = 0;
+  goneLoose_.clear();
 }
 
 bool ColliderSet::CanMeet(const ColliderProxy& a, const ColliderProxy& b) {

@@ -67,6 +67,8 @@ class ColliderSet {
   void BeginRound();
   bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
   uint32_t ChangedLayers() const { return changedLayers_; }
+  // Where the loose parts were that have gone in this round, or stopped being loose.
+  const std::vector<Bounds>& GoneLoose() const { return goneLoose_; }
   // Bodies move one after another; so those that move as one are seen as one where each stood as it began.
   const Bounds& BoundsAsRoundBegan(const ColliderProxy& proxy) const {
     return HasChanged(proxy) && !proxy.boundsBefore.IsEmpty() ? proxy.boundsBefore : proxy.bounds;
@@ -137,6 +139,7 @@ class ColliderSet {
   std::array<btDbvt, kLayers> triggerTrees_;
   std::array<uint32_t, kLayers> ignoredLayers_{};
   std::vector<ColliderProxy*> triggers_;
+  std::vector<Bounds> goneLoose_;
   std::vector<Handle<Collider>> queue_;
   uint32_t usedLayers_ = 0;
   uint32_t hiddenTriggers_ = 0;

@@ -193,6 +193,34 @@ TEST_F(RigidBodies, ThingsMadeInOnePlacePartSlowlyAndKeepNoSpeed) {
   }
 }
 
+// A pile that has fallen as one, thinned until a heap could hold what is left, parts into one.
+TEST_F(RigidBodies, WhatIsLeftOfAPileOnceSomeAreTakenPartsIntoAHeap) {
+  AddFlatGround();
+  std::vector<SceneObject*> pile;
+  for (int i = 0; i < 60; ++i) {
+    SceneObject& loaf = GetScene().Create("Loaf", {0, 1.5f, 0}, FromEuler({0, 30, 0}));
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    pile.push_back(&loaf);
+  }
+  RunSeconds(3);
+  const auto together = [&] {
+    return std::ranges::count_if(pile, [&](const SceneObject* loaf) {
+      return Distance(loaf->Position(), pile.front()->Position()) < 0.05f;
+    });
+  };
+  EXPECT_EQ(together(), 60);
+  for (int i = 0; i < 15; ++i) pile[i]->Destroy();
+  pile.erase(pile.begin(), pile.begin() + 15);
+  RunSeconds(6);
+  for (const SceneObject* loaf : pile) {
+    EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+    EXPECT_LT(glm::length(Flat(loaf->Position())), 1.5f);
+    EXPECT_GT(loaf->Get<BoxCollider>()->WorldBounds().min.y, -0.01f);
+  }
+  EXPECT_EQ(together(), 1);
+}
+
 TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   AddFlatGround();
   BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});
