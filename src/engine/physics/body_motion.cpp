@@ -145,8 +145,13 @@ void BodyMotion::Move(PhysicsWorld& world, float seconds) {
   Weigh();
   if (std::exchange(displaced_, false)) {
     for (Touch& touch : touches_) touch.manifold.clearManifold();
-    if (FindTouches(world.colliders)) return;
+    if (FindTouches(world.colliders)) {
+      // Made lying on something, as a load makes what was saved at rest, it lies as it was made.
+      if (std::exchange(newborn_, false) && IsHeldUp() && parting_ == Vec3(0)) asleep_ = true;
+      return;
+    }
   }
+  newborn_ = false;
   Accelerate(seconds);
   float left = seconds;
   for (int i = 0; i < kMostSlices && left > 0; ++i) {
@@ -214,8 +219,9 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
     });
     if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
     // Each unmoved by the others as it moves, a cluster of loose things in the air would hold each other up:
-    // what holds one up is at rest.
-    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !other.rigidBody->IsAsleep())
+    // what holds one up is at rest, or has just been made and not yet moved. The lowest of things made in
+    // the air has nothing under it, and as it falls those above it wake.
+    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !Of(*other.rigidBody).HoldsUp())
       return;
     touches_.push_back(touch);
     anyNew |= isNew;
@@ -325,9 +331,13 @@ void BodyMotion::PlaceObject(ColliderSet& colliders) {
   colliders.Refresh();
 }
 
-void BodyMotion::Tire(float seconds) {
-  const bool supported = std::ranges::any_of(
+bool BodyMotion::IsHeldUp() const {
+  return std::ranges::any_of(
       touches_, [](const Touch& touch) { return touch.narrowest.normal.y > kSupportingNormalY; });
+}
+
+void BodyMotion::Tire(float seconds) {
+  const bool supported = IsHeldUp();
   const bool still = !touches_.empty() && parting_ == Vec3(0) &&
                      glm::length(mass_.velocity) + glm::length(mass_.spin) * reach_ < kStillSpeed;
   supportedSeconds_ = std::max(supportedSeconds_ + (supported ? seconds : -seconds), 0.f);

@@ -13,6 +13,7 @@ namespace valley {
 class BodyMotion {
  public:
   explicit BodyMotion(RigidBody& body) : body_(body) {}
+  static const BodyMotion& Of(const RigidBody& body) { return *body.motion_; }
   // Whether the body slept through the step of that round, holding its contacts as they were.
   static bool SleptThrough(const RigidBody& body, uint64_t round) {
     return body.motion_->heldInRound_ == round;
@@ -21,6 +22,8 @@ class BodyMotion {
   Vec3 Velocity() const { return mass_.velocity; }
   void SetVelocity(Vec3 velocity);
   bool IsAsleep() const { return asleep_; }
+  // What lies on it is held up: it is at rest, or it has not moved since it was made.
+  bool HoldsUp() const { return asleep_ || newborn_; }
   void Wake();
   // Someone has put the object somewhere else.
   void NoteMoved();
@@ -48,6 +51,7 @@ class BodyMotion {
   // False when something was in the way.
   bool Travel(ColliderSet& colliders, float seconds);
   void PlaceObject(ColliderSet& colliders);
+  bool IsHeldUp() const;
   void Tire(float seconds);
 
   RigidBody& body_;
@@ -67,7 +71,8 @@ class BodyMotion {
   bool asleep_ = false;
   bool displaced_ = true;
   bool placing_ = false;
-  bool inPile_ = false;  // as the last search found
+  bool inPile_ = false;
+  bool newborn_ = true;  // until its first move  // as the last search found
 };
 
 }  // namespace valley

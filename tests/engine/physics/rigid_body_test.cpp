@@ -221,6 +221,36 @@ TEST_F(RigidBodies, WhatIsLeftOfAPileOnceSomeAreTakenPartsIntoAHeap) {
   EXPECT_EQ(together(), 1);
 }
 
+// As a load makes them again: a heap that has come to rest, made anew where each of its things lay, stays as
+// it was.
+TEST_F(RigidBodies, AHeapMadeAgainWhereItLayStaysThere) {
+  AddFlatGround();
+  const auto make = [&](Vec3 at, Quat rotation) -> SceneObject& {
+    SceneObject& loaf = GetScene().Create("Loaf", at, rotation);
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    return loaf;
+  };
+  std::vector<SceneObject*> heap;
+  for (int i = 0; i < 20; ++i) heap.push_back(&make({0, 1.5f, 0}, FromEuler({0, 30, 0})));
+  RunSeconds(5);
+  for (int load = 0; load < 3; ++load) {
+    SCOPED_TRACE(load);
+    std::vector<Transform> lay;
+    for (SceneObject* loaf : heap) {
+      lay.push_back(loaf->World());
+      loaf->Destroy();
+    }
+    RunFrames(1);
+    for (size_t i = 0; i < heap.size(); ++i) heap[i] = &make(lay[i].position, lay[i].rotation);
+    RunSeconds(5);
+    for (size_t i = 0; i < heap.size(); ++i) {
+      EXPECT_TRUE(heap[i]->Get<RigidBody>()->IsAsleep());
+      EXPECT_LT(Distance(heap[i]->Position(), lay[i].position), 0.02f);
+    }
+  }
+}
+
 TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   AddFlatGround();
   BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});
