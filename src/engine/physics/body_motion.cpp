@@ -117,6 +117,7 @@ void BodyMotion::Step(float seconds) {
 // shifts about does not count, or two of them would keep each other awake.
 bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
   if (inPile_ && IsPileThinned(colliders)) return true;
+  if ((colliders.ChangedLayers() & touchedLayers_) == 0) return false;
   return std::ranges::any_of(touches_, [&](const Touch& touch) {
     if (!touch.own || !touch.other || !touch.own->IsLive() || !touch.other->IsLive()) return true;
     const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
@@ -257,6 +258,11 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   for (const Touch& touch : touches_)
     apart -= touch.narrowest.normal * std::min(glm::dot(apart, touch.narrowest.normal), 0.f);
   parting_ = glm::length(apart) > kTouchingGap ? glm::normalize(apart) * kPartingSpeed : Vec3(0);
+  touchedLayers_ = 0;
+  for (const Touch& touch : touches_) {
+    touchedLayers_ |= LayerMask{ColliderProxy::Of(*touch.own).layer}.Bits() |
+                      LayerMask{ColliderProxy::Of(*touch.other).layer}.Bits();
+  }
   return anyNew;
 }
 

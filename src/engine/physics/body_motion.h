@@ -71,6 +71,7 @@ class BodyMotion {
   bool asleep_ = false;
   bool displaced_ = true;
   bool placing_ = false;
+  uint32_t touchedLayers_ = 0;  // of its touches, at both ends
   bool inPile_ = false;
   bool newborn_ = true;  // until its first move  // as the last search found
 };
