@@ -60,11 +60,11 @@ void TellOverlap(const Collider& own, Collider& other, Phase phase) {
 }  // namespace
 
 void Contacts::Add(Collider& own, Collider& other, const Gap& gap, const RigidBody* sleeper) {
-  Handle<const RigidBody> held(sleeper);
+  const Handle<const RigidBody> held(sleeper);
   if (own.CreationOrder() < other.CreationOrder()) {
-    now_.push_back({{own, other}, gap.point, gap.normal, std::move(held)});
+    now_.push_back({{own, other}, gap.point, gap.normal, held});
   } else {
-    now_.push_back({{other, own}, gap.point, -gap.normal, std::move(held)});
+    now_.push_back({{other, own}, gap.point, -gap.normal, held});
   }
 }
 
@@ -97,7 +97,7 @@ void Contacts::KeepWhatSleepersHold() {
     if (now_.empty() || now_.back().order != entry.order) {
       now_.push_back(std::move(entry));
     } else if (!now_.back().sleeper) {
-      now_.back().sleeper = std::move(entry.sleeper);
+      now_.back().sleeper = entry.sleeper;
     }
   }
 }
