@@ -1,12 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
 
+#include "drive/driver.h"
+#include "drive/game_commands.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/walking_body.h"
 #include "engine/scene/script.h"
+#include "game/core/all_datas_type.h"
+#include "game/menus/loading_bar.h"
+#include "names/items.h"
 
 #include "bench/goals.h"
 
@@ -108,6 +115,94 @@ void PhysicsStepOfACrowd(benchmark::State& state) {
   for (auto _ : state) step();
 }
 BENCHMARK(PhysicsStepOfACrowd)->Unit(benchmark::kMicrosecond);
+
+// Ways in which a save may hold many world items: all at one point, where the save's first loaf lies; 0.7 m
+// apart on a square around it; or in heaps just short of a pile, or of the most that a body heeds.
+enum class Items {
+  None,
+  LoavesAtOnePoint,
+  ArrowsAtOnePoint,
+  BodilessAtOnePoint,
+  LoavesApart,
+  HeapsOf47,
+  HeapsOf12
+};
+
+ItemData WithItems(ItemData items, Items arrangement, size_t count) {
+  const size_t loaf =
+      std::ranges::find(items.itemName, NullableText(item_key::kBread)) - items.itemName.begin();
+  const Vec3 spot = items.itemPosition.at(loaf);
+  const auto add = [&](std::string_view name, Vec3 at) {
+    items.itemName.emplace_back(name);
+    items.itemPosition.push_back(at);
+    items.itemRotation.push_back(items.itemRotation[loaf]);
+    items.rootName.emplace_back();
+    items.canDamage.push_back(false);
+    items.parentObject.emplace_back();
+    items.hasRigidbody.push_back(false);
+  };
+  const int side = static_cast<int>(std::ceil(std::sqrt(double(count))));
+  for (size_t i = 0; i < count; ++i) {
+    const Vec3 onSquare = spot + Vec3(int(i) % side - side / 2, 0, int(i) / side - side / 2) * 0.7f;
+    const auto heap = [&](size_t size) {
+      const size_t at = i / size;
+      return spot + Vec3(int(at) % 16 - 8, 0, int(at) / 16 - 8) * 3.f;
+    };
+    switch (arrangement) {
+      case Items::None: return items;
+      case Items::LoavesAtOnePoint: add(item_key::kBread, spot); break;
+      case Items::ArrowsAtOnePoint: add(item_key::kArrow, spot); break;
+      case Items::BodilessAtOnePoint: add(item_key::kHellMushroom, spot); break;
+      case Items::LoavesApart: add(item_key::kBread, onSquare); break;
+      case Items::HeapsOf47: add(item_key::kBread, heap(47)); break;
+      case Items::HeapsOf12: add(item_key::kBread, heap(12)); break;
+    }
+  }
+  return items;
+}
+
+// The process's peak resident memory since the last call, in megabytes.
+double PeakMegabytesSinceLast() {
+  double peak = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+  }
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
+// A real save with 10,000 more world items is loaded from the game, and played for 5 s; then 5 s more.
+void LoadManyItems(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto arrangement = static_cast<Items>(state.range(0));
+  const auto count = static_cast<size_t>(state.range(1));
+  Driver driver;
+  NewGame(driver, "paladin");
+  driver.Click("Let's do it...");
+  driver.Wait(5);
+  auto save = std::make_shared<AllDatasType>(AllDatasType::Capture(driver.GetScene()));
+  save->itemData = WithItems(std::move(save->itemData), arrangement, count);
+  for (auto _ : state) {
+    PeakMegabytesSinceLast();
+    const auto start = Clock::now();
+    driver.GetScene().FindFirst<LoadingBar>()->StartRoutine(&LoadingBar::LoadMainScene, save);
+    while (!driver.GetEngine().IsLoadingScene()) driver.RunFrame();
+    while (driver.GetEngine().IsLoadingScene()) driver.RunFrame();
+    driver.Wait(5);
+    const auto played = Clock::now();
+    driver.Wait(5);
+    const auto later = Clock::now();
+    state.counters["peak_MB"] = PeakMegabytesSinceLast();
+    state.counters["load_and_5s_ms"] = std::chrono::duration<double, std::milli>(played - start).count();
+    state.counters["next_5s_ms"] = std::chrono::duration<double, std::milli>(later - played).count();
+  }
+}
+BENCHMARK(LoadManyItems)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(Items::HeapsOf12), 1), {10'000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 const bool kGoals = AddGoals({
     {{"LongRayAmong3000"}, Bound::AtMost, 15},

@@ -42,11 +42,16 @@ std::optional<Bounds> Hittable(SceneObject& object) {
   return colliders.back()->WorldBounds();
 }
 
+// Of many things of one name that lie together, as a heap of loaves, any one in the way stands for the rest.
+bool IsOrIsLike(const SceneObject& hit, const SceneObject& object) {
+  return hit.IsWithin(object) || hit.Name() == object.Name();
+}
+
 bool Reaches(const Ray& ray, const SceneObject& object) {
   const auto hits = [&](bool hitTriggers) {
     const auto hit = object.GetScene().GetPhysics().Raycast(
         ray, {.layers = LayerMask::AllBut({layer::kPlayer, layer::kIgnoreRays}), .hitTriggers = hitTriggers});
-    return hit && hit->collider->Object().IsWithin(object);
+    return hit && IsOrIsLike(hit->collider->Object(), object);
   };
   return !object.FindDownward<Collider>() || hits(false) || hits(true);
 }

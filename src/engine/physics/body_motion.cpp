@@ -16,18 +16,27 @@ constexpr float kFriction = 0.8f;
 constexpr float kLongestSwing = 0.008f;
 constexpr int kMostSlices = 8;
 constexpr float kSmallestSize = 0.05f;
-// Around each of its parts, a body heeds this many of its loose neighbours at most. In a heap a thing touches
+// A body heeds this many of its loose neighbours at most, all its parts together. In a heap a thing touches
 // a few; where many more lie in one place, it is still held up, and the heap costs what its things do.
 constexpr size_t kMostLooseNeighbours = 12;
-// Of those made in one place with it, a body looks through this many at most. Where more lie there, they are
-// a pile that no heap could hold, and it goes through them as they go through it: the pile falls as one
-// thing.
+// Around each of its parts, a body looks through this many loose things at most. Where all of them were made
+// in one place with it, they are a pile that no heap could hold, and it goes through them as they go through
+// it: the pile falls as one thing.
 constexpr size_t kMostMadeWithIt = 48;
+// And it meets this many fixed things at most around each part, so that a body that lies on many more, as
+// on a load's heap of things without bodies, costs what it would on a few.
+constexpr size_t kMostFixedNeighbours = 48;
 // Two loose things that are this far in each other along every axis, as a share of the smaller, were made so.
 // They slide apart, this fast at most, until they can meet as things do; so a pile made in one place becomes
 // a heap and throws nothing.
 constexpr float kMadeInside = 0.9f;
+// Once parting, they part until they are no further in each other than this, so that what is left for the
+// contacts to answer is shallow.
+constexpr float kPartedInside = 0.6f;
 constexpr float kPartingSpeed = 0.6f;
+// Where things made in one place crowd each other against a wall, some could part for ever; after this long
+// they lie as they are.
+constexpr float kLongestParting = 1;
 
 // A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
 constexpr float kSupportingNormalY = 0.5f;
@@ -35,16 +44,20 @@ constexpr float kSecondsToRest = 3;
 constexpr float kFullBraking = 20;  // per second
 constexpr float kStillSpeed = 0.04f;
 constexpr float kStillSecondsToSleep = 0.25f;
+// One that jostles among others, held by them, sleeps once it has kept this close to one place for as long.
+constexpr float kKeptNear = 0.02f;
+constexpr float kKeptSecondsToSleep = 0.75f;
 
 const uint32_t kAllLayers = LayerMask::All().Bits();
 
 // Each of two loose bodies is immovable to the other, so neither could push the other out of it, and where
 // they lie in the same place no side is nearer the way out.
-bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
+bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other,
+                       float share) {
   if (!other.IsLoose()) return false;
   const Bounds &a = colliders.BoundsAsRoundBegan(own), &b = colliders.BoundsAsRoundBegan(other);
   const Vec3 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * kMadeInside));
+  return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * share));
 }
 
 // Level, away from the other's middle; where the middles are one, the way is set by the two's order of
@@ -71,7 +84,7 @@ void BodyMotion::SetVelocity(Vec3 velocity) {
 
 void BodyMotion::Wake() {
   asleep_ = false;
-  stillSeconds_ = supportedSeconds_ = 0;
+  stillSeconds_ = supportedSeconds_ = keptSeconds_ = 0;
 }
 
 void BodyMotion::NoteMoved() {
@@ -91,13 +104,20 @@ void BodyMotion::Step(float seconds) {
   PhysicsWorld& world = PhysicsWorld::Of(body_);
   world.colliders.Refresh();
   if (IsRestDisturbed(world.colliders)) NoteMoved();
-  if (!asleep_) Move(world, seconds);
-  for (const Touch& touch : touches_) world.contacts.Add(*touch.own, *touch.other, touch.narrowest, asleep_);
+  if (asleep_) {
+    heldInRound_ = world.contacts.Round();
+    return;
+  }
+  Move(world, seconds);
+  for (const Touch& touch : touches_)
+    world.contacts.Add(*touch.own, *touch.other, touch.narrowest, asleep_ ? &body_ : nullptr);
 }
 
 // True when something that the body touches has gone or has been moved. A loose neighbour that only
 // shifts about does not count, or two of them would keep each other awake.
 bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
+  if (inPile_ && IsPileThinned(colliders)) return true;
+  if ((colliders.ChangedLayers() & touchedLayers_) == 0) return false;
   return std::ranges::any_of(touches_, [&](const Touch& touch) {
     if (!touch.own || !touch.other || !touch.own->IsLive() || !touch.other->IsLive()) return true;
     const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
@@ -107,12 +127,32 @@ bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
   });
 }
 
+// Those that lie in a pile touch none of the others; when some of them are taken, the rest look again
+// whether they are few enough to part into a heap.
+bool BodyMotion::IsPileThinned(const ColliderSet& colliders) const {
+  if (colliders.GoneLoose().empty()) return false;
+  bool thinned = false;
+  body_.Object().VisitTree([&](const SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      const Bounds& bounds = ColliderProxy::Of(*collider).bounds;
+      thinned = thinned || std::ranges::any_of(colliders.GoneLoose(),
+                                               [&](const Bounds& gone) { return Intersect(bounds, gone); });
+    }
+  });
+  return thinned;
+}
+
 void BodyMotion::Move(PhysicsWorld& world, float seconds) {
   Weigh();
   if (std::exchange(displaced_, false)) {
     for (Touch& touch : touches_) touch.manifold.clearManifold();
-    if (FindTouches(world.colliders)) return;
+    if (FindTouches(world.colliders)) {
+      // Made lying on something, as a load makes what was saved at rest, it lies as it was made.
+      if (std::exchange(newborn_, false) && IsHeldUp() && parting_ == Vec3(0)) asleep_ = true;
+      return;
+    }
   }
+  newborn_ = false;
   Accelerate(seconds);
   float left = seconds;
   for (int i = 0; i < kMostSlices && left > 0; ++i) {
@@ -180,8 +220,9 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
     });
     if (touch.narrowest.width > (isNew ? kTouchingGap : kPartingGap)) return;
     // Each unmoved by the others as it moves, a cluster of loose things in the air would hold each other up:
-    // what holds one up is at rest.
-    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !other.rigidBody->IsAsleep())
+    // what holds one up is at rest, or has just been made and not yet moved. The lowest of things made in
+    // the air has nothing under it, and as it falls those above it wake.
+    if (other.IsLoose() && touch.narrowest.normal.y > kSupportingNormalY && !Of(*other.rigidBody).HoldsUp())
       return;
     touches_.push_back(touch);
     anyNew |= isNew;
@@ -189,30 +230,39 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
 
   Vec3 apart(0);
   size_t inside = 0;
+  const float share = parting_ == Vec3(0) ? kMadeInside : kPartedInside;
   looseNeighbours_.clear();
   for (const ColliderProxy* part : parts_) {
-    colliders.VisitSolidsFor(
-        *part, Grown(part->bounds, kPartingGap), kAllLayers,
-        [&](const ColliderProxy& other) {
-          if (!other.IsLoose()) {
-            meet(*part, other);
-          } else if (MadeOneInTheOther(colliders, *part, other)) {
-            apart += WayApart(colliders, *part, other);
-            ++inside;
-          } else {
-            looseNeighbours_.emplace_back(part, &other);
-          }
-        },
-        kMostMadeWithIt);
+    size_t fixed = 0;
+    colliders.VisitSolidsFor(*part, Grown(part->bounds, kPartingGap), kAllLayers, kMostMadeWithIt,
+                             [&](const ColliderProxy& other) {
+                               if (!other.IsLoose()) {
+                                 if (fixed++ < kMostFixedNeighbours) meet(*part, other);
+                               } else if (MadeOneInTheOther(colliders, *part, other, share)) {
+                                 apart += WayApart(colliders, *part, other);
+                                 ++inside;
+                               } else {
+                                 looseNeighbours_.emplace_back(part, &other);
+                               }
+                             });
   }
   // In a pile bigger than it looks through, it stays where it is.
-  if (inside >= kMostMadeWithIt * parts_.size()) apart = Vec3(0);
+  inPile_ = !parts_.empty() && inside >= kMostMadeWithIt * parts_.size();
+  if (inPile_) apart = Vec3(0);
+  if (inside == 0) partedSeconds_ = 0;
+  if (partedSeconds_ >= kLongestParting) apart = Vec3(0);
+  if (inside > 0) looseNeighbours_.clear();
   for (const auto& [part, other] : looseNeighbours_ | std::views::take(kMostLooseNeighbours))
     meet(*part, *other);
   // It parts level, and not into what it touches, or it would climb whoever stands by.
   for (const Touch& touch : touches_)
     apart -= touch.narrowest.normal * std::min(glm::dot(apart, touch.narrowest.normal), 0.f);
   parting_ = glm::length(apart) > kTouchingGap ? glm::normalize(apart) * kPartingSpeed : Vec3(0);
+  touchedLayers_ = 0;
+  for (const Touch& touch : touches_) {
+    touchedLayers_ |= LayerMask{ColliderProxy::Of(*touch.own).layer}.Bits() |
+                      LayerMask{ColliderProxy::Of(*touch.other).layer}.Bits();
+  }
   return anyNew;
 }
 
@@ -259,11 +309,10 @@ bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
     for (const ColliderProxy* part : parts_) {
       colliders.VisitSolidsFor(
           *part, Swept(part->bounds, move), kAllLayers,
-          [&](const ColliderProxy& other) {
+          body_.continuous_ ? kMostLooseNeighbours : ColliderSet::kNoLoose, [&](const ColliderProxy& other) {
             if (other.bodyObject && !body_.continuous_) return;
             reached = std::min(reached, Sweep(Probe::Of(*part->shape), move, *other.shape));
-          },
-          body_.continuous_ ? kMostLooseNeighbours : 0);
+          });
     }
   }
   const btTransform from = mass_.pose;
@@ -288,15 +337,25 @@ void BodyMotion::PlaceObject(ColliderSet& colliders) {
   colliders.Refresh();
 }
 
-void BodyMotion::Tire(float seconds) {
-  const bool supported = std::ranges::any_of(
+bool BodyMotion::IsHeldUp() const {
+  return std::ranges::any_of(
       touches_, [](const Touch& touch) { return touch.narrowest.normal.y > kSupportingNormalY; });
+}
+
+void BodyMotion::Tire(float seconds) {
+  const bool supported = IsHeldUp();
   const bool still = !touches_.empty() && parting_ == Vec3(0) &&
                      glm::length(mass_.velocity) + glm::length(mass_.spin) * reach_ < kStillSpeed;
   supportedSeconds_ = std::max(supportedSeconds_ + (supported ? seconds : -seconds), 0.f);
   stillSeconds_ = still ? stillSeconds_ + seconds : 0;
+  const Vec3 at = FromBullet(mass_.pose.getOrigin());
+  const bool kept = !touches_.empty() && parting_ == Vec3(0) && Distance(at, keptAt_) < kKeptNear;
+  keptSeconds_ = kept ? keptSeconds_ + seconds : 0;
+  if (!kept) keptAt_ = at;
+  if (parting_ != Vec3(0)) partedSeconds_ += seconds;
   asleep_ =
-      parting_ == Vec3(0) && (stillSeconds_ >= kStillSecondsToSleep || supportedSeconds_ >= kSecondsToRest);
+      parting_ == Vec3(0) && (stillSeconds_ >= kStillSecondsToSleep || keptSeconds_ >= kKeptSecondsToSleep ||
+                              supportedSeconds_ >= kSecondsToRest);
   if (asleep_) mass_.velocity = mass_.spin = Vec3(0);
 }
 

@@ -13,10 +13,17 @@ namespace valley {
 class BodyMotion {
  public:
   explicit BodyMotion(RigidBody& body) : body_(body) {}
+  static const BodyMotion& Of(const RigidBody& body) { return *body.motion_; }
+  // Whether the body slept through the step of that round, holding its contacts as they were.
+  static bool SleptThrough(const RigidBody& body, uint64_t round) {
+    return body.motion_->heldInRound_ == round;
+  }
 
   Vec3 Velocity() const { return mass_.velocity; }
   void SetVelocity(Vec3 velocity);
   bool IsAsleep() const { return asleep_; }
+  // What lies on it is held up: it is at rest, or it has not moved since it was made.
+  bool HoldsUp() const { return asleep_ || newborn_; }
   void Wake();
   // Someone has put the object somewhere else.
   void NoteMoved();
@@ -33,6 +40,7 @@ class BodyMotion {
   };
 
   bool IsRestDisturbed(const ColliderSet& colliders) const;
+  bool IsPileThinned(const ColliderSet& colliders) const;
   void Move(PhysicsWorld& world, float seconds);
   void Weigh();
   // True when there is a new one.
@@ -43,6 +51,7 @@ class BodyMotion {
   // False when something was in the way.
   bool Travel(ColliderSet& colliders, float seconds);
   void PlaceObject(ColliderSet& colliders);
+  bool IsHeldUp() const;
   void Tire(float seconds);
 
   RigidBody& body_;
@@ -54,10 +63,17 @@ class BodyMotion {
   std::vector<std::pair<const ColliderProxy*, const ColliderProxy*>> looseNeighbours_;  // good for one search
   Vec3 parting_{0};  // from the loose things that it lies in, as the last search for touches found them
   float stillSeconds_ = 0;
+  float keptSeconds_ = 0;
+  Vec3 keptAt_{0};  // where it has kept near, of its centre
+  float partedSeconds_ = 0;
   float supportedSeconds_ = 0;
+  uint64_t heldInRound_ = UINT64_MAX;
   bool asleep_ = false;
   bool displaced_ = true;
   bool placing_ = false;
+  uint32_t touchedLayers_ = 0;  // of its touches, at both ends
+  bool inPile_ = false;
+  bool newborn_ = true;  // until its first move  // as the last search found
 };
 
 }  // namespace valley

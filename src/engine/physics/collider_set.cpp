@@ -173,6 +173,8 @@ void ColliderSet::Unlink(ColliderProxy& proxy) {
   if (proxy.tree == &triggerTrees_[static_cast<int>(proxy.layer)]) {
     std::erase(triggers_, &proxy);
   } else {
+    if (proxy.tree == &looseTrees_[static_cast<int>(proxy.layer)] && !proxy.bounds.IsEmpty())
+      goneLoose_.push_back(proxy.bounds);
     changedLayers_ |= BitOf(proxy.layer);
   }
   if (proxy.leaf) proxy.tree->remove(proxy.leaf);
@@ -190,6 +192,7 @@ void ColliderSet::IgnoreLayers(Layer a, Layer b, bool ignore) {
 void ColliderSet::BeginRound() {
   ++round_;
   changedLayers_ = 0;
+  goneLoose_.clear();
 }
 
 bool ColliderSet::CanMeet(const ColliderProxy& a, const ColliderProxy& b) {
@@ -212,16 +215,17 @@ std::optional<RayHit> ColliderSet::Raycast(const Ray& ray, const RayFilter& filt
 
 std::optional<float> ColliderSet::GroundAbove(Vec3 point) const {
   std::optional<float> height;
-  VisitSolids({point, {point.x, kInfinity, point.z}}, usedLayers_, [&](const ColliderProxy& solid) {
+  VisitSolids({point, {point.x, kInfinity, point.z}}, usedLayers_, kNoLoose, [&](const ColliderProxy& solid) {
     if (!solid.shape->IsGround()) return;
     const Vec3 sky{point.x, solid.bounds.max.y + 1, point.z};
     if (const auto hit = solid.shape->Raycast({sky, -kUp}, sky.y - point.y)) height = sky.y - hit->distance;
   });
   if (!height) return std::nullopt;
   bool hasFloor = false;
-  VisitSolids({{point.x, -kInfinity, point.z}, point}, usedLayers_, [&](const ColliderProxy& solid) {
-    hasFloor = hasFloor || (!solid.bodyObject && solid.shape->Raycast({point, -kUp}, kInfinity));
-  });
+  VisitSolids({{point.x, -kInfinity, point.z}, point}, usedLayers_, kNoLoose,
+              [&](const ColliderProxy& solid) {
+                hasFloor = hasFloor || (!solid.bodyObject && solid.shape->Raycast({point, -kUp}, kInfinity));
+              });
   return hasFloor ? std::nullopt : height;
 }
 

@@ -47,6 +47,7 @@ struct ColliderProxy {
 // bodies have theirs, which a search may pass by or cut short.
 class ColliderSet {
  public:
+  static constexpr size_t kNoLoose = 0;
   static constexpr size_t kEveryLoose = SIZE_MAX;
 
   ColliderSet();
@@ -66,6 +67,8 @@ class ColliderSet {
   void BeginRound();
   bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
   uint32_t ChangedLayers() const { return changedLayers_; }
+  // Where the loose parts were that have gone in this round, or stopped being loose.
+  const std::vector<Bounds>& GoneLoose() const { return goneLoose_; }
   // Bodies move one after another; so those that move as one are seen as one where each stood as it began.
   const Bounds& BoundsAsRoundBegan(const ColliderProxy& proxy) const {
     return HasChanged(proxy) && !proxy.boundsBefore.IsEmpty() ? proxy.boundsBefore : proxy.bounds;
@@ -73,10 +76,11 @@ class ColliderSet {
   // In creation order.
   const std::vector<ColliderProxy*>& Triggers() const { return triggers_; }
 
-  // Visits the solids on `layers` whose bounds reach into `region`, and of the loose ones at most
-  // `mostLoose`: what a body meets inside a heap is a few of its neighbours, however many things lie there.
+  // Visits the solids on `layers` whose bounds reach into `region`, and of the loose ones none, at most
+  // `mostLoose` or kEveryLoose: what a body meets inside a heap is a few of its neighbours, however many
+  // things lie there.
   template <class Visitor>
-  void VisitSolids(const Bounds& region, uint32_t layers, Visitor&& visit, size_t mostLoose = 0) const {
+  void VisitSolids(const Bounds& region, uint32_t layers, size_t mostLoose, Visitor&& visit) const {
     VisitSolidsWhere(region, layers, mostLoose, [&](ColliderProxy& solid) {
       visit(solid);
       return true;
@@ -84,8 +88,8 @@ class ColliderSet {
   }
   // The same, leaving out those that `own` ignores and the other parts of its body.
   template <class Visitor>
-  void VisitSolidsFor(const ColliderProxy& own, const Bounds& region, uint32_t layers, Visitor&& visit,
-                      size_t mostLoose = 0) const {
+  void VisitSolidsFor(const ColliderProxy& own, const Bounds& region, uint32_t layers, size_t mostLoose,
+                      Visitor&& visit) const {
     VisitSolidsWhere(region, layers & ~ignoredLayers_[static_cast<int>(own.layer)], mostLoose,
                      [&](ColliderProxy& other) {
                        if (!CanMeet(own, other)) return false;
@@ -135,6 +139,7 @@ class ColliderSet {
   std::array<btDbvt, kLayers> triggerTrees_;
   std::array<uint32_t, kLayers> ignoredLayers_{};
   std::vector<ColliderProxy*> triggers_;
+  std::vector<Bounds> goneLoose_;
   std::vector<Handle<Collider>> queue_;
   uint32_t usedLayers_ = 0;
   uint32_t hiddenTriggers_ = 0;

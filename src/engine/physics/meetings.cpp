@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/body_motion.h"
 #include "engine/scene/script.h"
 
 namespace valley {
@@ -58,26 +59,47 @@ void TellOverlap(const Collider& own, Collider& other, Phase phase) {
 
 }  // namespace
 
-void Contacts::Add(Collider& own, Collider& other, const Gap& gap, bool asleep) {
+void Contacts::Add(Collider& own, Collider& other, const Gap& gap, const RigidBody* sleeper) {
+  const Handle<const RigidBody> held(sleeper);
   if (own.CreationOrder() < other.CreationOrder()) {
-    now_.push_back({{own, other}, gap.point, gap.normal, asleep});
+    now_.push_back({{own, other}, gap.point, gap.normal, held});
   } else {
-    now_.push_back({{other, own}, gap.point, -gap.normal, asleep});
+    now_.push_back({{other, own}, gap.point, -gap.normal, held});
   }
 }
 
 void Contacts::Tell() {
-  // Two bodies that touch have both said so.
   std::ranges::stable_sort(now_, {}, &Meeting::order);
-  now_.erase(std::ranges::unique(now_, {}, &Meeting::order).begin(), now_.end());
-
+  KeepWhatSleepersHold();
   Compare(before_, now_, [](const Entry& entry, Phase phase) {
-    if (entry.asleep && phase == Phase::Stay) return;
+    if (entry.sleeper && phase == Phase::Stay) return;
     TellContact({*entry.first, *entry.second, entry.point, entry.normal}, phase);
     TellContact({*entry.second, *entry.first, entry.point, -entry.normal}, phase);
   });
   before_.swap(now_);
   now_.clear();
+  ++round_;
+}
+
+// A body that has slept through the step has added nothing: its contacts are those of the last step, which
+// are in order already, so that a heap at rest costs no sorting. Two bodies that touch may both have said so;
+// the contact sleeps while either holds it asleep.
+void Contacts::KeepWhatSleepersHold() {
+  held_.clear();
+  for (const Entry& entry : before_) {
+    if (entry.sleeper && BodyMotion::SleptThrough(*entry.sleeper, round_)) held_.push_back(entry);
+  }
+  std::vector<Entry> all;
+  all.reserve(now_.size() + held_.size());
+  std::ranges::merge(now_, held_, std::back_inserter(all), {}, &Meeting::order, &Meeting::order);
+  now_.clear();
+  for (Entry& entry : all) {
+    if (now_.empty() || now_.back().order != entry.order) {
+      now_.push_back(std::move(entry));
+    } else if (!now_.back().sleeper) {
+      now_.back().sleeper = entry.sleeper;
+    }
+  }
 }
 
 void Overlaps::Find(const ColliderSet& colliders) {
@@ -106,12 +128,10 @@ void Overlaps::FindInside(const ColliderProxy& trigger, const ColliderSet& colli
   }
   const uint32_t layers = standsStill ? colliders.ChangedLayers() : LayerMask::All().Bits();
   colliders.VisitSolidsFor(
-      trigger, trigger.bounds, layers,
-      [&](const ColliderProxy& solid) {
+      trigger, trigger.bounds, layers, ColliderSet::kEveryLoose, [&](const ColliderProxy& solid) {
         if ((!standsStill || colliders.HasChanged(solid)) && Overlap(*trigger.shape, *solid.shape))
           inside_.emplace_back(solid.collider.CreationOrder(), &solid.collider);
-      },
-      ColliderSet::kEveryLoose);
+      });
 }
 
 void Overlaps::Tell() {

@@ -21,19 +21,26 @@ struct Meeting {
 // Collects a step's contacts and tells scripts how they differ from the last step's.
 class Contacts {
  public:
-  // The gap's normal points towards `own`. A sleeping contact lasts without scripts hearing of it.
-  void Add(Collider& own, Collider& other, const Gap& gap, bool asleep = false);
+  // The gap's normal points towards `own`. The contacts of a body that has fallen asleep last without
+  // scripts hearing of them, and without being added again while it sleeps (see BodyMotion::SleptThrough).
+  void Add(Collider& own, Collider& other, const Gap& gap, const RigidBody* sleeper = nullptr);
   void Tell();
+  // Counts the steps told.
+  uint64_t Round() const { return round_; }
 
  private:
   struct Entry : Meeting {
     Vec3 point;
     Vec3 normal;  // towards the first
-    bool asleep;
+    Handle<const RigidBody> sleeper;
   };
+
+  void KeepWhatSleepersHold();
 
   std::vector<Entry> before_;
   std::vector<Entry> now_;
+  std::vector<Entry> held_;
+  uint64_t round_ = 0;
 };
 
 // Finds what is inside each trigger and tells scripts how that differs from the last step.

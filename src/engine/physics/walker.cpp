@@ -139,13 +139,14 @@ void Walker::LookAround(Vec3 feet) {
   const float farthest = std::max(glm::length(back_), glm::length(front_));
   const Bounds region =
       Grown({feet, feet + kUp * height_}, std::max(farthest + 2 * radius_, body_.stepHeight));
-  world_.colliders.VisitSolidsFor(*own_, region, LayerMask::All().Bits(), [&](const ColliderProxy& solid) {
-    if (body_.sceneryLayers.Has(solid.layer)) {
-      if (!solid.IsLoose()) scenery_.push_back(&solid);
-    } else if (!solid.rigidBody) {
-      others_.push_back(&solid);
-    }
-  });
+  world_.colliders.VisitSolidsFor(*own_, region, LayerMask::All().Bits(), ColliderSet::kNoLoose,
+                                  [&](const ColliderProxy& solid) {
+                                    if (body_.sceneryLayers.Has(solid.layer)) {
+                                      scenery_.push_back(&solid);
+                                    } else if (!solid.rigidBody) {
+                                      others_.push_back(&solid);
+                                    }
+                                  });
 }
 
 // The body's own move into someone is taken back in full; of any other overlap, only `yield`.

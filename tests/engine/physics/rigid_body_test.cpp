@@ -164,6 +164,93 @@ TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
   EXPECT_GT(onOthers, 10);
 }
 
+// Parting moves them level, no faster than 0.6 m/s, and gives them no speed, so nothing leaves a heap flying.
+// Once they are no longer one inside the other, their touches push them the last bit apart.
+TEST_F(RigidBodies, ThingsMadeInOnePlacePartSlowlyAndKeepNoSpeed) {
+  AddFlatGround();
+  std::vector<SceneObject*> heap;
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& loaf = GetScene().Create("Loaf", {0, 0.06f, 0}, FromEuler({0, 30, 0}));
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    heap.push_back(&loaf);
+  }
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    std::vector<Vec2> before;
+    for (const SceneObject* loaf : heap) before.push_back(Flat(loaf->Position()));
+    RunFrames(1);
+    for (size_t i = 0; i < heap.size(); ++i) {
+      SCOPED_TRACE(frame);
+      const float speed = glm::length(Flat(heap[i]->Position()) - before[i]) * kFramesPerSecond;
+      if (frame >= 1 && frame <= 3) EXPECT_NEAR(speed, 0.6f, 0.05f);
+      EXPECT_LT(glm::length(Flat(heap[i]->Get<RigidBody>()->Velocity())), 0.2f);
+    }
+  }
+  for (const SceneObject* loaf : heap) {
+    EXPECT_TRUE(std::ranges::none_of(heap, [&](const SceneObject* other) {
+      return other != loaf && Distance(other->Position(), loaf->Position()) < 0.05f;
+    }));
+  }
+}
+
+// A pile that has fallen as one, thinned until a heap could hold what is left, parts into one.
+TEST_F(RigidBodies, WhatIsLeftOfAPileOnceSomeAreTakenPartsIntoAHeap) {
+  AddFlatGround();
+  std::vector<SceneObject*> pile;
+  for (int i = 0; i < 60; ++i) {
+    SceneObject& loaf = GetScene().Create("Loaf", {0, 1.5f, 0}, FromEuler({0, 30, 0}));
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    pile.push_back(&loaf);
+  }
+  RunSeconds(3);
+  const auto together = [&] {
+    return std::ranges::count_if(pile, [&](const SceneObject* loaf) {
+      return Distance(loaf->Position(), pile.front()->Position()) < 0.05f;
+    });
+  };
+  EXPECT_EQ(together(), 60);
+  for (int i = 0; i < 15; ++i) pile[i]->Destroy();
+  pile.erase(pile.begin(), pile.begin() + 15);
+  RunSeconds(6);
+  for (const SceneObject* loaf : pile) {
+    EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+    EXPECT_LT(glm::length(Flat(loaf->Position())), 1.5f);
+    EXPECT_GT(loaf->Get<BoxCollider>()->WorldBounds().min.y, -0.01f);
+  }
+  EXPECT_EQ(together(), 1);
+}
+
+// As a load makes them again: a heap that has come to rest, made anew where each of its things lay, stays as
+// it was.
+TEST_F(RigidBodies, AHeapMadeAgainWhereItLayStaysThere) {
+  AddFlatGround();
+  const auto make = [&](Vec3 at, Quat rotation) -> SceneObject& {
+    SceneObject& loaf = GetScene().Create("Loaf", at, rotation);
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    return loaf;
+  };
+  std::vector<SceneObject*> heap;
+  for (int i = 0; i < 20; ++i) heap.push_back(&make({0, 1.5f, 0}, FromEuler({0, 30, 0})));
+  RunSeconds(5);
+  for (int load = 0; load < 3; ++load) {
+    SCOPED_TRACE(load);
+    std::vector<Transform> lay;
+    for (SceneObject* loaf : heap) {
+      lay.push_back(loaf->World());
+      loaf->Destroy();
+    }
+    RunFrames(1);
+    for (size_t i = 0; i < heap.size(); ++i) heap[i] = &make(lay[i].position, lay[i].rotation);
+    RunSeconds(5);
+    for (size_t i = 0; i < heap.size(); ++i) {
+      EXPECT_TRUE(heap[i]->Get<RigidBody>()->IsAsleep());
+      EXPECT_LT(Distance(heap[i]->Position(), lay[i].position), 0.02f);
+    }
+  }
+}
+
 TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   AddFlatGround();
   BoxCollider& shelf = AddBox("Shelf", {0, 2, 0}, {2, 0.2f, 2});

@@ -62,6 +62,37 @@ TEST_F(Bags, ThingsArePickedUpStackedMovedAndDroppedAndLieThereAfterALoad) {
   EXPECT_EQ(GetScene().FindAll<Item>().size(), lying);
 }
 
+// Dropped with the bag open, they all come to be in one place and fall as one pile, whose things the
+// crosshair takes one by one; what is left once a heap could hold it parts into one.
+TEST_F(Bags, APileOfDroppedLoavesIsTakenOneByOneAndWhatIsLeftPartsIntoAHeap) {
+  constexpr int kDropped = 60, kTaken = 15;
+  const size_t lying = GetScene().FindAll<Item>().size();
+  Give("Bread", kDropped);
+  Click({"JournalButton"});
+  for (int slot = 0; slot < kDropped / 20; ++slot) {
+    Click({"Bread"});
+    for (int i = 0; i < 20; ++i) Click({"Drop"});
+  }
+  Click({"Close"});
+  Play({"wait 3"});
+  const auto loaves = [&] {
+    std::vector<Handle<Item>> found = GetScene().FindAll<Item>();
+    std::erase_if(found, [](const Handle<Item>& item) { return item->itemName != "Bread"; });
+    return found;
+  };
+  const auto together = [&](const std::vector<Handle<Item>>& heap) {
+    return std::ranges::count_if(heap, [&](const Handle<Item>& loaf) {
+      return Distance(loaf->Object().Position(), heap.back()->Object().Position()) < 0.05f;
+    });
+  };
+  EXPECT_EQ(together(loaves()), kDropped);
+  for (int i = 0; i < kTaken; ++i) ActOn("Bread");
+  EXPECT_EQ(GetScene().FindAll<Item>().size(), lying + kDropped - kTaken);
+  Play({"wait 6"});
+  EXPECT_EQ(together(loaves()), 1);
+  for (const Handle<Item>& loaf : loaves()) EXPECT_TRUE(loaf->Get<RigidBody>()->IsAsleep());
+}
+
 // What acts on the chosen slot waits, plainly, until one is chosen, in the bag as at the merchant's; and it
 // waits again once the slot is used up.
 TEST_F(Bags, UseDropAndTradeWaitForAChosenSlot) {
