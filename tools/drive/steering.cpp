@@ -61,7 +61,7 @@ Vec3 Middle(SceneObject& object) {
 }
 
 // The middle, or where the eye cannot see it, as under another body, the first corner of the middle four
-// fifths that it can.
+// fifths that it can, or else the middle of the first part of it that shows, as a limb from under that body.
 Vec3 Bullseye(SceneObject& object, Vec3 eye) {
   const Vec3 middle = Middle(object);
   const auto seen = [&](Vec3 point) { return Reaches({eye, Normalized(point - eye)}, object); };
@@ -73,7 +73,14 @@ Vec3 Bullseye(SceneObject& object, Vec3 eye) {
       if (seen(corner)) return corner;
     }
   }
-  return middle;
+  std::optional<Vec3> shown;
+  object.VisitTree([&](const SceneObject& part) {
+    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+      const Vec3 centre = collider->WorldBounds().Center();
+      if (!shown && collider->IsLive() && !collider->IsTrigger() && seen(centre)) shown = centre;
+    }
+  });
+  return shown.value_or(middle);
 }
 
 ObjectHandle FindActive(const Driver& driver, std::string_view name) {
@@ -81,6 +88,30 @@ ObjectHandle FindActive(const Driver& driver, std::string_view name) {
   if (!object.IsActive()) throw Error("\"{}\" is not active", name);
   return object;
 }
+
+// Dead, or held by a window, the player cannot be steered.
+void CheckInControl(const Driver& driver) {
+  if (Player(driver).currentHealth <= 0) {
+    const Vec3 at = Player(driver).Position();
+    throw Error("the player is dead at ({:.1f}, {:.1f})", at.x, at.z);
+  }
+  for (const auto& window : driver.GetScene().FindAll<FreesMouse>()) {
+    if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
+  }
+}
+
+}  // namespace
+
+void WaitOutStun(Driver& driver) {
+  constexpr int kLongestStun = 10 * kFramesPerSecond;
+  const Handle<PlayerController> player = driver.GetScene().FindFirst<PlayerController>();
+  for (int frame = 0; player && player->IsStunned() && !player->IsDead(); ++frame) {
+    if (frame == kLongestStun) throw Error("the player is stunned for good");
+    driver.RunFrame();
+  }
+}
+
+namespace {
 
 // Both thumbs for as long as one command lasts.
 class Thumbs {
@@ -93,7 +124,8 @@ class Thumbs {
 
   // One frame of walking one way while turning to look another.
   void Step(Vec3 walk, Vec3 look) {
-    CheckInControl();
+    WaitOutStun(driver_);
+    CheckInControl(driver_);
     const Vec2 now = Bearing(Eye(driver_).Forward()), wanted = Bearing(look);
     const Vec2 turn = Vec2(AngleDelta(now.y, wanted.y), now.x - wanted.x) /
                       (Player(driver_).mouseSensitivity * kFrameSeconds);
@@ -104,16 +136,6 @@ class Thumbs {
   }
 
  private:
-  void CheckInControl() const {
-    if (Player(driver_).currentHealth <= 0) {
-      const Vec3 at = Player(driver_).Position();
-      throw Error("the player is dead at ({:.1f}, {:.1f})", at.x, at.z);
-    }
-    for (const auto& window : driver_.GetScene().FindAll<FreesMouse>()) {
-      if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
-    }
-  }
-
   Driver& driver_;
 };
 
@@ -232,22 +254,55 @@ void WalkUpTo(Driver& driver, std::string_view name) {
       driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength, &*object);
 }
 
-void AimAt(Driver& driver, std::string_view name) {
+namespace {
+
+// Turns until the crosshair is on the object, for a few seconds at most; tells whether it is.
+bool TurnTowards(Driver& driver, SceneObject& object) {
   constexpr float kCloseEnough = 0.05f, kCloseEnoughOnTheMove = 3;  // degrees
   constexpr int kPatience = 5 * kFramesPerSecond;
-  const ObjectHandle object = FindActive(driver, name);
   Thumbs thumbs(driver);
-  Vec3 last = Bullseye(*object, Eye(driver).Position());
+  Vec3 last = Bullseye(object, Eye(driver).Position());
   for (int frame = 0; frame < kPatience; ++frame) {
     const Ray crosshair{Eye(driver).Position(), Eye(driver).Forward()};
-    const Vec3 target = Bullseye(*object, crosshair.origin);
+    const Vec3 target = Bullseye(object, crosshair.origin);
     const float tolerance = target == std::exchange(last, target) ? kCloseEnough : kCloseEnoughOnTheMove;
     const bool onTarget = AngleBetween(crosshair.direction, target - crosshair.origin) <= tolerance;
-    if (frame > 0 && onTarget && Reaches(crosshair, *object)) return;
+    if (frame > 0 && onTarget && Reaches(crosshair, object)) return true;
     thumbs.Step(Vec3(0), target - crosshair.origin);
   }
-  if (!Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object))
-    throw Error("\"{}\" is out of sight", name);
+  return Reaches({Eye(driver).Position(), Eye(driver).Forward()}, object);
+}
+
+}  // namespace
+
+void AimAt(Driver& driver, std::string_view name) {
+  // Metres along the way round the object, to one side and then the other.
+  constexpr float kSidesteps[] = {1.5f, -1.5f, 3, -3, 4.5f, -4.5f};
+  constexpr float kNearest = 1;  // metres from the object's middle, to step round it
+  const ObjectHandle object = FindActive(driver, name);
+  if (TurnTowards(driver, *object)) return;
+  // Something stands or lies in between, as another body on this one: the player steps round the object, no
+  // farther from it than he is, and looks again from each side in turn.
+  const Vec2 middle = Flat(object->Position()), from = Flat(Player(driver).Position());
+  const float away = std::max(glm::distance(from, middle), kNearest);
+  const Vec2 out = glm::distance(from, middle) > 0 ? glm::normalize(from - middle) : Vec2(0, 1);
+  for (const float sidestep : kSidesteps) {
+    const float turn = std::clamp(sidestep / away, -glm::pi<float>(), glm::pi<float>());
+    const Vec2 spot = middle + away * Vec2(std::cos(turn) * out.x - std::sin(turn) * out.y,
+                                           std::sin(turn) * out.x + std::cos(turn) * out.y);
+    try {
+      WalkTo(driver, spot);
+    } catch (const Error&) {
+      CheckInControl(driver);  // only a way that is blocked is reason to try the next
+      continue;
+    }
+    if (TurnTowards(driver, *object)) return;
+  }
+  const auto hit = driver.GetScene().GetPhysics().Raycast(
+      {Eye(driver).Position(), Eye(driver).Forward()},
+      {.layers = LayerMask::AllBut({layer::kPlayer, layer::kIgnoreRays}), .hitTriggers = false});
+  if (!hit) throw Error("\"{}\" is out of sight", name);
+  throw Error("\"{}\" is out of sight, behind \"{}\"", name, hit->collider->BodyObject().Name());
 }
 
 // Without its body, which would take a short move for a step and stop at whatever is in the way.
