@@ -61,7 +61,7 @@ Vec3 Middle(SceneObject& object) {
 }
 
 // The middle, or where the eye cannot see it, as under another body, the first corner of the middle four
-// fifths that it can, or else the middle of the first part of it that shows, as a limb from under that body.
+// fifths that it can, or else the first point that shows of any part of it, as a limb from under that body.
 Vec3 Bullseye(SceneObject& object, Vec3 eye) {
   const Vec3 middle = Middle(object);
   const auto seen = [&](Vec3 point) { return Reaches({eye, Normalized(point - eye)}, object); };
@@ -73,13 +73,20 @@ Vec3 Bullseye(SceneObject& object, Vec3 eye) {
       if (seen(corner)) return corner;
     }
   }
+  // Each part's middle, and then the corners of its middle four fifths.
+  constexpr Vec3 kWithinAPart[] = {{0, 0, 0},         {-.4f, -.4f, -.4f}, {-.4f, -.4f, .4f},
+                                   {-.4f, .4f, -.4f}, {-.4f, .4f, .4f},   {.4f, -.4f, -.4f},
+                                   {.4f, -.4f, .4f},  {.4f, .4f, -.4f},   {.4f, .4f, .4f}};
   std::optional<Vec3> shown;
-  object.VisitTree([&](const SceneObject& part) {
-    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
-      const Vec3 centre = collider->WorldBounds().Center();
-      if (!shown && collider->IsLive() && !collider->IsTrigger() && seen(centre)) shown = centre;
-    }
-  });
+  for (const Vec3 within : kWithinAPart) {
+    object.VisitTree([&](const SceneObject& part) {
+      for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+        if (shown || !collider->IsLive() || collider->IsTrigger()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        if (seen(bounds.Center() + bounds.Size() * within)) shown = bounds.Center() + bounds.Size() * within;
+      }
+    });
+  }
   return shown.value_or(middle);
 }
 
@@ -278,25 +285,28 @@ bool TurnTowards(Driver& driver, SceneObject& object) {
 void AimAt(Driver& driver, std::string_view name) {
   // Metres along the way round the object, to one side and then the other.
   constexpr float kSidesteps[] = {1.5f, -1.5f, 3, -3, 4.5f, -4.5f};
-  constexpr float kNearest = 1;  // metres from the object's middle, to step round it
+  constexpr float kNearest = 1;  // metres from the object's middle, to look down on it from close by
   const ObjectHandle object = FindActive(driver, name);
   if (TurnTowards(driver, *object)) return;
   // Something stands or lies in between, as another body on this one: the player steps round the object, no
-  // farther from it than he is, and looks again from each side in turn.
+  // farther from it than he is, and looks again from each side in turn; then from close by.
   const Vec2 middle = Flat(object->Position()), from = Flat(Player(driver).Position());
   const float away = std::max(glm::distance(from, middle), kNearest);
   const Vec2 out = glm::distance(from, middle) > 0 ? glm::normalize(from - middle) : Vec2(0, 1);
-  for (const float sidestep : kSidesteps) {
-    const float turn = std::clamp(sidestep / away, -glm::pi<float>(), glm::pi<float>());
-    const Vec2 spot = middle + away * Vec2(std::cos(turn) * out.x - std::sin(turn) * out.y,
-                                           std::sin(turn) * out.x + std::cos(turn) * out.y);
-    try {
-      WalkTo(driver, spot);
-    } catch (const Error&) {
-      CheckInControl(driver);  // only a way that is blocked is reason to try the next
-      continue;
+  for (const float radius : {away, kNearest}) {
+    if (radius == kNearest && away < 1.3f * kNearest) continue;
+    for (const float sidestep : kSidesteps) {
+      const float turn = std::clamp(sidestep / radius, -glm::pi<float>(), glm::pi<float>());
+      const Vec2 spot = middle + radius * Vec2(std::cos(turn) * out.x - std::sin(turn) * out.y,
+                                               std::sin(turn) * out.x + std::cos(turn) * out.y);
+      try {
+        WalkTo(driver, spot);
+      } catch (const Error&) {
+        CheckInControl(driver);  // only a way that is blocked is reason to try the next
+        continue;
+      }
+      if (TurnTowards(driver, *object)) return;
     }
-    if (TurnTowards(driver, *object)) return;
   }
   const auto hit = driver.GetScene().GetPhysics().Raycast(
       {Eye(driver).Position(), Eye(driver).Forward()},
