@@ -7,6 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/walking_body.h"
 #include "engine/ui/desktop.h"
+#include "game/dialogue/acceptances.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/player/camera_movement.h"
 #include "game/player/player_controller.h"
 #include "names/layers.h"
@@ -189,6 +191,17 @@ bool Touches(const Driver& driver, const SceneObject& object) {
   });
 }
 
+// A villager whom the player has bumped once too often stops him to complain; he says goodbye and walks on.
+bool SayGoodbye(Driver& driver) {
+  if (!driver.GetScene().The<DialogueManager>().dialogueIsOpen) return false;
+  try {
+    driver.Click(kBye);
+  } catch (const Error&) {
+    return false;  // a talk that cannot be left so easily interrupts the walk
+  }
+  return true;
+}
+
 // Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of
 // it, or where the body has come up against `object`, when it is given.
 void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest,
@@ -196,6 +209,8 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
   constexpr int kFramesToReplan = 30, kFramesToSidestep = 50, kFramesToGiveUp = 8 * kFramesPerSecond;
   constexpr int kLongestWalk = 900 * kFramesPerSecond;
   constexpr float kAtCorner = 0.12f;
+  constexpr int kMostGoodbyes = 3;
+  int goodbyes = 0;
   Thumbs thumbs(driver);
   Headway headway;
   Approach approach;
@@ -222,6 +237,10 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
     if (!object && approach.FramesWithoutCloser(away(goal())) > kFramesToGiveUp) {
       throw Error("stuck at ({:.1f}, {:.1f}), going round the goal {:.1f} m away", position.x, position.z,
                   away(goal()));
+    }
+    if (frame > 0 && goodbyes < kMostGoodbyes && SayGoodbye(driver)) {
+      ++goodbyes;
+      continue;
     }
     // People are not on the navigation mesh: go round them, trying each side in turn.
     const Vec3 ahead = (corners[next] - position) * Vec3(1, 0, 1);
