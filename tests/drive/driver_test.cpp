@@ -117,5 +117,24 @@ TEST_F(InTheValley, LoadsASaveThatTheListHoldsOutOfView) {
   EXPECT_EQ(The<PlayerController>().gold, 7);
 }
 
+// A round is played only while the foe stands, and no more rounds than asked.
+TEST_F(InTheValley, FightsRoundAfterRoundUntilTheFoeLiesDead) {
+  Begin("paladin");
+  EXPECT_EQ(Do(R"(until-dead Faye 3 "wait 0.1" "wait 0.1")"),
+            Json::parse(R"({"ok":true,"rounds":3,"dead":false})"));
+  EXPECT_THAT(FailureOf("dead Faye"), HasSubstr("\"Faye\" still stands"));
+  Do("kill Faye");
+  Do("dead Faye");
+  EXPECT_EQ(Do(R"(until-dead Faye 3 "wait 0.1")"), Json::parse(R"({"ok":true,"rounds":0,"dead":true})"));
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(until-dead Bob 2 "wait 0.1" "wait x")", "round 1, wait x: \"x\" is not a number"},
+      {R"(until-dead Bob 2 "place 0 0 0")", "\"place 0 0 0\" cannot be played in a round"},
+      {R"(until-dead Bob 0 "wait 0.1")", "\"0\" is not a number from 1"},
+      {"until-dead Bob 2", "usage: until-dead NAME ROUNDS COMMAND..."},
+      {"dead \"Ben's diary\"", "no one who can die"},
+  };
+  for (const auto& [line, error] : cases) EXPECT_THAT(FailureOf(line), HasSubstr(error)) << line;
+}
+
 }  // namespace
 }  // namespace valley

@@ -53,7 +53,7 @@ constexpr const char* kMovesDuringALoad[] = {"/birdsData/position",     "/cloudD
 // point from there, and one who has arrived, or lies dead, stays where he is. So where their feet were
 // taking them may become the place they stand, but nowhere else.
 constexpr const char* kSetOutAfresh[] = {"guardData", "civilianData"};
-// Angles go through the file as quaternions, positions as they are.
+// Angles go through the file as quaternions, positions as they are; whole numbers come back exactly.
 constexpr double kTolerance = 1e-3;
 
 uint64_t Seed() {
@@ -68,7 +68,8 @@ void Differences(const Json& before, const Json& after, const std::string& path,
     return;
   if (before.is_number() && after.is_number()) {
     const double a = before.get<double>(), b = after.get<double>();
-    if (std::abs(a - b) > kTolerance * std::max(1.0, std::abs(a)))
+    const bool whole = before.is_number_integer() && after.is_number_integer();
+    if (whole ? before != after : std::abs(a - b) > kTolerance * std::max(1.0, std::abs(a)))
       out.push_back(fmt::format("{}: {} then {}", path, before.dump(), after.dump()));
   } else if (before.is_structured() && before.type() == after.type() && before.size() == after.size()) {
     for (auto it = before.begin(); it != before.end(); ++it) {
@@ -163,28 +164,36 @@ class Playthrough : public testing::TestWithParam<Game> {
     Quests taken, failed;  // as they were at the save
     int retries = 0;
   };
+  static constexpr int kMostRetries = 2;  // from each save
 
-  // How a fight since the save was lost, or nothing when none was: the player lies dead, or a quest has
-  // failed since.
-  std::optional<std::string> LossSince(const Checkpoint& save, const Json& records) const {
-    if (IsDead(records)) return "the player is dead";
-    for (const auto& [row, name] : FailedQuests(records, taken_))
-      if (!save.failed.contains(row)) return fmt::format("the quest \"{}\" has failed", name);
-    return std::nullopt;
-  }
-
-  // A lost fight is played again from the last save, twice at most, and then from the save before it, since
-  // the last may have been made when the fight could no longer be won; one made after the fight's quest had
-  // failed is no use at all.
-  void DropSpentSaves(const Json& records) {
-    const auto dropSpent = [&] {
-      while (!saves_.empty() && saves_.back().retries == 2) saves_.pop_back();
+  // Why a refused command means that a fight was lost, or nothing when it means a fault: the player lies
+  // dead; a foe who had to fall still stands; or an answer is not offered because a quest that was taken has
+  // failed since a save. A lost fight is played again from the last save, twice at most, and then from the
+  // one before, since the last may have been made when the fight could no longer be won; for a failed quest,
+  // only a save made before it failed will do.
+  struct Loss {
+    std::string why;
+    Checkpoint* from = nullptr;  // the save to play again from, if one is left
+  };
+  std::optional<Loss> LossBehind(const std::string& verb, const std::string& error, const Json& records) {
+    const auto untried = [](const Checkpoint& save) { return save.retries < kMostRetries; };
+    const auto last = [&](const auto& usable) {
+      const auto found = std::find_if(saves_.rbegin(), saves_.rend(), usable);
+      return found == saves_.rend() ? nullptr : &*found;
     };
-    dropSpent();
-    if (saves_.size() > 1 && !LossSince(saves_.back(), records) && LossSince(saves_.end()[-2], records)) {
-      saves_.pop_back();
-      dropSpent();
-    }
+    if (IsDead(records)) return Loss{"the player is dead", last(untried)};
+    if (verb == "dead" && error.ends_with("still stands")) return Loss{"the foe still stands", last(untried)};
+    if (verb != "click") return std::nullopt;
+    const Quests failed = FailedQuests(records, taken_);
+    if (failed.empty()) return std::nullopt;
+    const auto failedSince = [&](const Checkpoint& save) {
+      return std::ranges::any_of(failed,
+                                 [&](const auto& quest) { return !save.failed.contains(quest.first); });
+    };
+    std::string names;
+    for (const auto& [row, name] : failed) names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", name);
+    return Loss{fmt::format("a quest has failed ({})", names),
+                last([&](const Checkpoint& save) { return untried(save) && failedSince(save); })};
   }
 
   // From wherever the loss left the player: he closes what is open before he pauses.
@@ -209,6 +218,9 @@ class Playthrough : public testing::TestWithParam<Game> {
   size_t number_ = 0;  // of the line being played, from 1
   Quests taken_;       // the quests seen open, as far as the game has come
   std::vector<Checkpoint> saves_;
+  int replays_ = 0;
+
+  void TearDown() override { std::cout << fmt::format("{} replays\n", replays_); }
 };
 
 TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
@@ -228,17 +240,18 @@ TEST_P(Playthrough, FromTheLogoToTheEpilogue) {
       // A fight that was lost, by the player or by the side he fights with, is played again from a save as a
       // player would. Any other refusal is a fault, as is a game that can't go on.
       const Json records = Ask("state").value("records", Json::object());
-      DropSpentSaves(records);
-      ASSERT_FALSE(saves_.empty()) << "line " << number_ << ": " << line << ": " << answer["error"];
-      Checkpoint& from = saves_.back();
-      const std::optional<std::string> loss = LossSince(from, records);
+      const std::optional<Loss> loss = LossBehind(verb, answer["error"], records);
       ASSERT_TRUE(loss) << "line " << number_ << ": " << line << ": " << answer["error"]
-                        << ", and no fight was lost: the player lives and no quest has failed since save "
-                        << from.slot;
+                        << ", and no fight was lost";
+      ASSERT_TRUE(loss->from) << "line " << number_ << ": " << line << ": " << answer["error"] << "; "
+                              << loss->why << ", and no save is left to play it again from";
+      Checkpoint& from = *loss->from;
       ++from.retries;
+      ++replays_;
       std::cout << fmt::format("line {}: {}: {}; {}; played again from save {}\n", number_, line,
-                               answer["error"].dump(), *loss, from.slot);
+                               answer["error"].dump(), loss->why, from.slot);
       LoadAgain(from.slot);
+      saves_.erase(saves_.begin() + (&from - saves_.data()) + 1, saves_.end());
       taken_ = from.taken;
       index = from.line;
       continue;

@@ -47,14 +47,41 @@ T Number(const std::string& word, T min = -1'000'000, T max = 1'000'000) {
 
 Vec3 Point(Words words) { return {Number(words[0]), Number(words[1]), Number(words[2])}; }
 
-// A command has one row for each number of arguments that it takes.
+// A command has one row for each number of arguments that it takes; one whose usage ends in "..." takes any
+// number from there on.
 struct Command {
   std::string_view usage;
   void (*run)(Driver& driver, Words arguments, Json& answer);
 
   std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
   size_t ArgumentCount() const { return std::count(usage.begin(), usage.end(), ' '); }
+  bool Takes(size_t count) const {
+    return usage.ends_with("...") ? count >= ArgumentCount() : count == ArgumentCount();
+  }
 };
+
+// A player fights by doing the same few things again and again until his foe falls; so may a round of these.
+constexpr std::string_view kInARound[] = {"wait", "click", "stick", "walk", "aim", "press"};
+
+void FightUntilDead(Driver& driver, Words words, Json& answer) {
+  const std::string& foe = words[0];
+  const int most = Number<int>(words[1], 1, 1000);
+  const Words round = words.subspan(2);
+  for (const std::string& line : round) {
+    if (std::ranges::find(kInARound, std::string_view(line).substr(0, line.find(' '))) == std::end(kInARound))
+      throw Error("\"{}\" cannot be played in a round", line);
+  }
+  int rounds = 0;
+  for (; rounds < most && !driver.LiesDead(foe); ++rounds) {
+    for (const std::string& line : round) {
+      const std::optional<Json> reply = driver.Answer(line);
+      if (reply && !(*reply)["ok"])
+        throw Error("round {}, {}: {}", rounds + 1, line, (*reply)["error"].get<std::string>());
+    }
+  }
+  answer["rounds"] = rounds;
+  answer["dead"] = driver.LiesDead(foe);
+}
 
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](Driver& d, Words w, Json&) { d.Wait(Number(w[0], 0.f)); }},
@@ -70,6 +97,7 @@ constexpr Command kCommands[] = {
      }},
     {"walk NAME", [](Driver& d, Words w, Json&) { WalkUpTo(d, w[0]); }},
     {"aim NAME", [](Driver& d, Words w, Json&) { AimAt(d, w[0]); }},
+    {"until-dead NAME ROUNDS COMMAND...", FightUntilDead},
     {"place X Y Z",
      [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), d.FindObject("Player").Euler().y); }},
     {"place X Y Z YAW", [](Driver& d, Words w, Json&) { PlacePlayer(d, Point(w), Number(w[3])); }},
@@ -85,6 +113,10 @@ constexpr Command kCommands[] = {
     {"achievements", [](Driver& d, Words, Json& answer) { answer.update(DescribeAchievements(d)); }},
     {"ui", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeWidgets()); }},
     {"object NAME", [](Driver& d, Words w, Json& answer) { answer.update(d.DescribeObject(w[0])); }},
+    {"dead NAME",
+     [](Driver& d, Words w, Json&) {
+       if (!d.LiesDead(w[0])) throw Error("\"{}\" still stands", w[0]);
+     }},
     {"state", [](Driver& d, Words, Json& answer) { answer.update(d.DescribeState()); }},
     {"shot FILE", [](Driver& d, Words w, Json&) { WritePng(w[0], d.Shoot()); }},
 };
@@ -93,7 +125,7 @@ const Command& FindCommand(std::string_view name, size_t argumentCount) {
   std::string usages;
   for (const Command& command : kCommands) {
     if (command.Name() != name) continue;
-    if (command.ArgumentCount() == argumentCount) return command;
+    if (command.Takes(argumentCount)) return command;
     usages += fmt::format("{}{}", usages.empty() ? "" : ", or ", command.usage);
   }
   if (usages.empty()) throw Error("there is no command \"{}\"", name);

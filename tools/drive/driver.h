@@ -68,6 +68,9 @@ class Driver {
   // Looking: these run no frame.
   Json DescribeWidgets() const;
   Json DescribeObject(std::string_view name) const;
+  // A character's health, or nothing for what is not one.
+  std::optional<int> Health(std::string_view name) const;
+  bool LiesDead(std::string_view name) const;
   Json DescribeState() const;
   Bitmap Shoot();
 

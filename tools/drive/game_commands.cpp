@@ -1,6 +1,7 @@
 #include "drive/game_commands.h"
 
 #include "drive/choice.h"
+#include "drive/steering.h"
 #include "engine/ui/survey.h"
 #include "game/combat/victim.h"
 #include "game/core/gui_controller.h"
@@ -53,6 +54,7 @@ std::string Message(const Driver& driver) {
 }  // namespace
 
 void Press(Driver& driver, std::string_view control) {
+  WaitOutStun(driver);
   driver.Click(Choice<const char*>(control, {{"action", "ActionButton"},
                                              {"attack", "AttackButton"},
                                              {"power", "PowerButton"},

@@ -29,6 +29,26 @@ Json Driver::DescribeWidgets() const {
   return {{"widgets", widgets}};
 }
 
+std::optional<int> Driver::Health(std::string_view name) const {
+  const SceneObject& object = FindObject(name);
+  std::optional<int> hp;
+  const auto health = [&](const auto& brain) {
+    if (brain && (brain->IsEnabled() || !hp)) hp = brain->currentHP;
+  };
+  health(object.Get<CivilianAI>());
+  health(object.Get<GuardAI>());
+  health(object.Get<SummonedAI>());
+  health(object.Get<AnimalAI>());
+  if (const auto player = object.Get<PlayerController>()) hp = player->currentHealth;
+  return hp;
+}
+
+bool Driver::LiesDead(std::string_view name) const {
+  const std::optional<int> hp = Health(name);
+  if (!hp) throw Error("\"{}\" is no one who can die", name);
+  return *hp <= 0;
+}
+
 Json Driver::DescribeObject(std::string_view name) const {
   const SceneObject& object = FindObject(name);
   Json description = {{"active", object.IsActive()},
@@ -36,14 +56,7 @@ Json Driver::DescribeObject(std::string_view name) const {
                       {"position", RecordJson(object.Position())},
                       {"yaw", object.Euler().y}};
   if (const auto animator = object.Get<Animator>()) description["animation"] = animator->State().Text();
-  const auto health = [&](const auto& brain) {
-    if (brain && (brain->IsEnabled() || !description.contains("hp"))) description["hp"] = brain->currentHP;
-  };
-  health(object.Get<CivilianAI>());
-  health(object.Get<GuardAI>());
-  health(object.Get<SummonedAI>());
-  health(object.Get<AnimalAI>());
-  if (const auto player = object.Get<PlayerController>()) description["hp"] = player->currentHealth;
+  if (const std::optional<int> hp = Health(name)) description["hp"] = *hp;
   return description;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/walking_body.h"
 #include "engine/ui/desktop.h"
+#include "game/dialogue/acceptances.h"
+#include "game/dialogue/dialogue_manager.h"
 #include "game/player/camera_movement.h"
 #include "game/player/player_controller.h"
 #include "names/layers.h"
@@ -66,7 +68,7 @@ Vec3 Middle(SceneObject& object) {
 }
 
 // The middle, or where the eye cannot see it, as under another body, the first corner of the middle four
-// fifths that it can.
+// fifths that it can, or else the first point that shows of any part of it, as a limb from under that body.
 Vec3 Bullseye(SceneObject& object, Vec3 eye) {
   const Vec3 middle = Middle(object);
   const auto seen = [&](Vec3 point) { return Reaches({eye, Normalized(point - eye)}, object); };
@@ -78,7 +80,21 @@ Vec3 Bullseye(SceneObject& object, Vec3 eye) {
       if (seen(corner)) return corner;
     }
   }
-  return middle;
+  // Each part's middle, and then the corners of its middle four fifths.
+  constexpr Vec3 kWithinAPart[] = {{0, 0, 0},         {-.4f, -.4f, -.4f}, {-.4f, -.4f, .4f},
+                                   {-.4f, .4f, -.4f}, {-.4f, .4f, .4f},   {.4f, -.4f, -.4f},
+                                   {.4f, -.4f, .4f},  {.4f, .4f, -.4f},   {.4f, .4f, .4f}};
+  std::optional<Vec3> shown;
+  for (const Vec3 within : kWithinAPart) {
+    object.VisitTree([&](const SceneObject& part) {
+      for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
+        if (shown || !collider->IsLive() || collider->IsTrigger()) continue;
+        const Bounds bounds = collider->WorldBounds();
+        if (seen(bounds.Center() + bounds.Size() * within)) shown = bounds.Center() + bounds.Size() * within;
+      }
+    });
+  }
+  return shown.value_or(middle);
 }
 
 ObjectHandle FindActive(const Driver& driver, std::string_view name) {
@@ -86,6 +102,30 @@ ObjectHandle FindActive(const Driver& driver, std::string_view name) {
   if (!object.IsActive()) throw Error("\"{}\" is not active", name);
   return object;
 }
+
+// Dead, or held by a window, the player cannot be steered.
+void CheckInControl(const Driver& driver) {
+  if (Player(driver).currentHealth <= 0) {
+    const Vec3 at = Player(driver).Position();
+    throw Error("the player is dead at ({:.1f}, {:.1f})", at.x, at.z);
+  }
+  for (const auto& window : driver.GetScene().FindAll<FreesMouse>()) {
+    if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
+  }
+}
+
+}  // namespace
+
+void WaitOutStun(Driver& driver) {
+  constexpr int kLongestStun = 10 * kFramesPerSecond;
+  const Handle<PlayerController> player = driver.GetScene().FindFirst<PlayerController>();
+  for (int frame = 0; player && player->IsStunned() && !player->IsDead(); ++frame) {
+    if (frame == kLongestStun) throw Error("the player is stunned for good");
+    driver.RunFrame();
+  }
+}
+
+namespace {
 
 // Both thumbs for as long as one command lasts.
 class Thumbs {
@@ -98,7 +138,8 @@ class Thumbs {
 
   // One frame of walking one way while turning to look another.
   void Step(Vec3 walk, Vec3 look) {
-    CheckInControl();
+    WaitOutStun(driver_);
+    CheckInControl(driver_);
     const Vec2 now = Bearing(Eye(driver_).Forward()), wanted = Bearing(look);
     const Vec2 turn = Vec2(AngleDelta(now.y, wanted.y), now.x - wanted.x) /
                       (Player(driver_).mouseSensitivity * kFrameSeconds);
@@ -109,16 +150,6 @@ class Thumbs {
   }
 
  private:
-  void CheckInControl() const {
-    if (Player(driver_).currentHealth <= 0) {
-      const Vec3 at = Player(driver_).Position();
-      throw Error("the player is dead at ({:.1f}, {:.1f})", at.x, at.z);
-    }
-    for (const auto& window : driver_.GetScene().FindAll<FreesMouse>()) {
-      if (IsShown(window->Object())) throw Error("interrupted by \"{}\"", window->Object().Name());
-    }
-  }
-
   Driver& driver_;
 };
 
@@ -165,6 +196,17 @@ bool Touches(const Driver& driver, const SceneObject& object) {
   });
 }
 
+// A villager whom the player has bumped once too often stops him to complain; he says goodbye and walks on.
+bool SayGoodbye(Driver& driver) {
+  if (!driver.GetScene().The<DialogueManager>().dialogueIsOpen) return false;
+  try {
+    driver.Click(kBye);
+  } catch (const Error&) {
+    return false;  // a talk that cannot be left so easily interrupts the walk
+  }
+  return true;
+}
+
 // Walks until the goal, which may move, is within `near`, or within `farthest` where the way ends short of
 // it, or where the body has come up against `object`, when it is given.
 void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float farthest,
@@ -172,6 +214,8 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
   constexpr int kFramesToReplan = 30, kFramesToSidestep = 50, kFramesToGiveUp = 8 * kFramesPerSecond;
   constexpr int kLongestWalk = 900 * kFramesPerSecond;
   constexpr float kAtCorner = 0.12f;
+  constexpr int kMostGoodbyes = 3;
+  int goodbyes = 0;
   Thumbs thumbs(driver);
   Headway headway;
   Approach approach;
@@ -198,6 +242,10 @@ void Walk(Driver& driver, const std::function<Vec3()>& goal, float near, float f
     if (!object && approach.FramesWithoutCloser(away(goal())) > kFramesToGiveUp) {
       throw Error("stuck at ({:.1f}, {:.1f}), going round the goal {:.1f} m away", position.x, position.z,
                   away(goal()));
+    }
+    if (frame > 0 && goodbyes < kMostGoodbyes && SayGoodbye(driver)) {
+      ++goodbyes;
+      continue;
     }
     // People are not on the navigation mesh: go round them, trying each side in turn.
     const Vec3 ahead = (corners[next] - position) * Vec3(1, 0, 1);
@@ -237,22 +285,58 @@ void WalkUpTo(Driver& driver, std::string_view name) {
       driver, [=] { return object->Position(); }, kArmsLength, 2 * kArmsLength, &*object);
 }
 
-void AimAt(Driver& driver, std::string_view name) {
+namespace {
+
+// Turns until the crosshair is on the object, for a few seconds at most; tells whether it is.
+bool TurnTowards(Driver& driver, SceneObject& object) {
   constexpr float kCloseEnough = 0.05f, kCloseEnoughOnTheMove = 3;  // degrees
   constexpr int kPatience = 5 * kFramesPerSecond;
-  const ObjectHandle object = FindActive(driver, name);
   Thumbs thumbs(driver);
-  Vec3 last = Bullseye(*object, Eye(driver).Position());
+  Vec3 last = Bullseye(object, Eye(driver).Position());
   for (int frame = 0; frame < kPatience; ++frame) {
     const Ray crosshair{Eye(driver).Position(), Eye(driver).Forward()};
-    const Vec3 target = Bullseye(*object, crosshair.origin);
+    const Vec3 target = Bullseye(object, crosshair.origin);
     const float tolerance = target == std::exchange(last, target) ? kCloseEnough : kCloseEnoughOnTheMove;
     const bool onTarget = AngleBetween(crosshair.direction, target - crosshair.origin) <= tolerance;
-    if (frame > 0 && onTarget && Reaches(crosshair, *object)) return;
+    if (frame > 0 && onTarget && Reaches(crosshair, object)) return true;
     thumbs.Step(Vec3(0), target - crosshair.origin);
   }
-  if (!Reaches({Eye(driver).Position(), Eye(driver).Forward()}, *object))
-    throw Error("\"{}\" is out of sight", name);
+  return Reaches({Eye(driver).Position(), Eye(driver).Forward()}, object);
+}
+
+}  // namespace
+
+void AimAt(Driver& driver, std::string_view name) {
+  // Metres along the way round the object, to one side and then the other.
+  constexpr float kSidesteps[] = {1.5f, -1.5f, 3, -3, 4.5f, -4.5f};
+  constexpr float kNearest = 1;  // metres from the object's middle, to look down on it from close by
+  const ObjectHandle object = FindActive(driver, name);
+  if (TurnTowards(driver, *object)) return;
+  // Something stands or lies in between, as another body on this one: the player steps round the object, no
+  // farther from it than he is, and looks again from each side in turn; then from close by.
+  const Vec2 middle = Flat(object->Position()), from = Flat(Player(driver).Position());
+  const float away = std::max(glm::distance(from, middle), kNearest);
+  const Vec2 out = glm::distance(from, middle) > 0 ? glm::normalize(from - middle) : Vec2(0, 1);
+  for (const float radius : {away, kNearest}) {
+    if (radius == kNearest && away < 1.3f * kNearest) continue;
+    for (const float sidestep : kSidesteps) {
+      const float turn = std::clamp(sidestep / radius, -glm::pi<float>(), glm::pi<float>());
+      const Vec2 spot = middle + radius * Vec2(std::cos(turn) * out.x - std::sin(turn) * out.y,
+                                               std::sin(turn) * out.x + std::cos(turn) * out.y);
+      try {
+        WalkTo(driver, spot);
+      } catch (const Error&) {
+        CheckInControl(driver);  // only a way that is blocked is reason to try the next
+        continue;
+      }
+      if (TurnTowards(driver, *object)) return;
+    }
+  }
+  const auto hit = driver.GetScene().GetPhysics().Raycast(
+      {Eye(driver).Position(), Eye(driver).Forward()},
+      {.layers = LayerMask::AllBut({layer::kPlayer, layer::kIgnoreRays}), .hitTriggers = false});
+  if (!hit) throw Error("\"{}\" is out of sight", name);
+  throw Error("\"{}\" is out of sight, behind \"{}\"", name, hit->collider->BodyObject().Name());
 }
 
 // Without its body, which would take a short move for a step and stop at whatever is in the way.

@@ -11,8 +11,10 @@ class Driver;
 // Playing: by the sticks alone. A walk fails when the player is stuck, dead or interrupted by a window.
 void WalkTo(Driver& driver, Vec2 place);
 void WalkUpTo(Driver& driver, std::string_view name);
-// Turns until the crosshair is on the object.
+// Turns until the crosshair is on the object, stepping round it where something is in the way.
 void AimAt(Driver& driver, std::string_view name);
+// A player who is knocked down waits until he is up again before he goes on.
+void WaitOutStun(Driver& driver);
 
 // Tells when a walk that has come near its goal has stopped closing in on it, as one does that circles it.
 class Approach {
