@@ -153,6 +153,7 @@ void BodyMotion::Move(PhysicsWorld& world, float seconds) {
     }
   }
   newborn_ = false;
+  const bool wasParting = parting_ != Vec3(0);
   Accelerate(seconds);
   float left = seconds;
   for (int i = 0; i < kMostSlices && left > 0; ++i) {
@@ -164,6 +165,19 @@ void BodyMotion::Move(PhysicsWorld& world, float seconds) {
     left -= slice;
   }
   Tire(seconds);
+  // One that has parted from those it was made in, and lies on something, lies as it parted, or the heap
+  // would jostle for seconds among neighbours it still reaches into.
+  if (wasParting && parting_ == Vec3(0) && IsHeldUp()) {
+    float sunk = 0;
+    for (const Touch& touch : touches_) {
+      if (!ColliderProxy::Of(*touch.other).IsLoose() && touch.narrowest.normal.y > kSupportingNormalY)
+        sunk = std::max(sunk, -touch.narrowest.width / touch.narrowest.normal.y);
+    }
+    mass_.pose.getOrigin() += btVector3(0, sunk, 0);
+    PlaceObject(world.colliders);
+    asleep_ = true;
+    mass_.velocity = mass_.spin = Vec3(0);
+  }
 }
 
 // The body weighs as an even box around its colliders.
