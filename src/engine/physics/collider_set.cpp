@@ -83,11 +83,13 @@ void RegroupCollidersOf(SceneObject& object) {
   });
 }
 
-// A loose part that has moved out of its room goes back near its old place in the tree, a few branches up,
-// not from the top: many parts in one place would go down one branch, each to its end, and make it longer.
+// A part that has moved out of its room goes back near its old place in the tree, a few branches up, not
+// from the top: many parts in one place, loose or carried along by a figure, would go down one branch, each
+// to its end, and make it longer.
 ColliderSet::ColliderSet() {
   constexpr int kBranchesUp = 2;
   for (btDbvt& tree : looseTrees_) tree.m_lkhd = kBranchesUp;
+  for (btDbvt& tree : solidTrees_) tree.m_lkhd = kBranchesUp;
 }
 
 void ColliderSet::Add(ColliderProxy& proxy) {
