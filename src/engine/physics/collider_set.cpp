@@ -1,6 +1,7 @@
 #include "engine/physics/collider_set.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/walking_body.h"
@@ -83,11 +84,13 @@ void RegroupCollidersOf(SceneObject& object) {
   });
 }
 
-// A loose part that has moved out of its room goes back near its old place in the tree, a few branches up,
-// not from the top: many parts in one place would go down one branch, each to its end, and make it longer.
+// A part that has moved out of its room goes back near its old place in the tree, a few branches up, not
+// from the top: many parts in one place, loose or carried along by a figure, would go down one branch, each
+// to its end, and make it longer.
 ColliderSet::ColliderSet() {
   constexpr int kBranchesUp = 2;
   for (btDbvt& tree : looseTrees_) tree.m_lkhd = kBranchesUp;
+  for (btDbvt& tree : solidTrees_) tree.m_lkhd = kBranchesUp;
 }
 
 void ColliderSet::Add(ColliderProxy& proxy) {
@@ -116,7 +119,7 @@ void ColliderSet::Refresh() {
   int inserted = 0;
   for (const Handle<Collider>& collider : queue_) {
     if (collider && ColliderProxy::Of(*collider).set == this) Update(ColliderProxy::Of(*collider));
-    if (insertions_ >= std::max(kInsertionsToRebuild, inserted)) {
+    if (insertions_ >= kInsertionsToRebuild && (insertions_ >= inserted || walked_ >= RebuildCost())) {
       inserted += insertions_;
       RebuildGrown();
     }
@@ -124,6 +127,7 @@ void ColliderSet::Refresh() {
   queue_.clear();
   if (insertions_ >= kInsertionsToRebuild) RebuildGrown();
   insertions_ = 0;
+  walked_ = 0;
   grown_.clear();
 }
 
@@ -131,7 +135,16 @@ void ColliderSet::RebuildGrown() {
   constexpr int kLeavesPairedBottomUp = 8;
   for (btDbvt* tree : grown_) tree->optimizeTopDown(kLeavesPairedBottomUp);
   insertions_ = 0;
+  walked_ = 0;
   grown_.clear();
+}
+
+// New leaves in one place each go down one branch to its end and make it longer, so that what their way down
+// costs grows with their number; once it has cost as much as building the trees afresh, they are.
+double ColliderSet::RebuildCost() const {
+  double cost = 0;
+  for (const btDbvt* tree : grown_) cost += tree->m_leaves * std::log2(std::max(tree->m_leaves, 2));
+  return cost;
 }
 
 void ColliderSet::Update(ColliderProxy& proxy) {
@@ -150,6 +163,7 @@ void ColliderSet::Update(ColliderProxy& proxy) {
   } else {
     proxy.leaf = proxy.tree->insert(volume, &proxy);
     ++insertions_;
+    for (const btDbvtNode* node = proxy.leaf; node->parent; node = node->parent) ++walked_;
     if (std::ranges::find(grown_, proxy.tree) == grown_.end()) grown_.push_back(proxy.tree);
   }
 }

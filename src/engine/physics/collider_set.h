@@ -131,6 +131,7 @@ class ColliderSet {
   }
   void Update(ColliderProxy& proxy);
   void RebuildGrown();
+  double RebuildCost() const;
   void Regroup(ColliderProxy& proxy);
   void Unlink(ColliderProxy& proxy);
 
@@ -146,6 +147,7 @@ class ColliderSet {
   uint32_t changedLayers_ = 0;
   uint64_t round_ = 1;
   int insertions_ = 0;  // since the last rebuild, into the trees that have grown
+  double walked_ = 0;   // by those insertions, from a tree's top down to their places
   std::vector<btDbvt*> grown_;
 };
 

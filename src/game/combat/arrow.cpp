@@ -68,6 +68,8 @@ void Arrow::OnFrame() {
   const ObjectHandle holder = Object().Parent();
   const Handle<Animator> figure = holder ? holder->Get<Animator>() : nullptr;
   if (figure && !Get<JointSocket>()) figure->Carry(Object());
+  // From now on it only waits to be touched or taken; a touch wakes it, since it may stick somewhere new.
+  if (isHarmless) SetEnabled(false);
 }
 
 void Arrow::OnPhysicsStep() { velocityBefore = Get<RigidBody>()->Velocity(); }
@@ -86,6 +88,7 @@ void Arrow::OnContactBegin(const Contact& contact) {
   }
   if (side != shooter->GetTag()) canDamage = true;
   if (Swallows(side, shooter->GetTag())) Object().Destroy();
+  SetEnabled(true);
 }
 
 void Arrow::StrikeShield(const Contact& contact) {

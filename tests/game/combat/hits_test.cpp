@@ -1,5 +1,6 @@
 // What one hit does, and who learns of it.
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/slider.h"
 #include "game/characters/decline_animation_script.h"
 #include "game/combat/armor.h"
@@ -281,6 +282,23 @@ TEST_F(HitTest, AnArrowInAWarriorsShieldProvokesWithoutHurting) {
   EXPECT_TRUE(guard.isAlerted);
   EXPECT_TRUE(Player().isDetected);
   EXPECT_TRUE(The<GameManager>().villageAttackedByPlayer);
+}
+
+// Spent and lying still it does nothing from frame to frame, and yet hears what it falls on.
+TEST_F(HitTest, ASpentArrowLyingStillStillAnswersATouch) {
+  Begin("robber");
+  SceneObject& archer = Bring("ArcherGuard", {0, 6}, 180).Object();
+  const Vec3 player = Player().Position();
+  const Handle<Arrow> arrow =
+      Arrow::Shoot(archer, player + Vec3(3, 1, 0), -kUp * Arrow::kSpeed, 9, layer::kArrowGuard);
+  ASSERT_TRUE(Within(1, [&] { return arrow && arrow->canDamage; }));
+  Do("wait 2");
+  ASSERT_TRUE(arrow);
+  // Pulled out of the ground and let fall onto the player.
+  arrow->Object().SetParent(nullptr);
+  arrow->Object().SetPosition(player + Vec3(0, 2.5f, 0));
+  arrow->Get<RigidBody>()->SetKinematic(false);
+  EXPECT_TRUE(Within(2, [&] { return !arrow; }));
 }
 
 }  // namespace
