@@ -11,7 +11,7 @@ struct ItemData {
   // The most things that may lie in the world: a long game leaves a few thousand about the valley. Play keeps
   // to it: a drop is refused with a notice, and an arrow that is shot takes the place of the oldest spent
   // one.
-  static constexpr size_t kMostRows = 10'000;
+  static constexpr size_t kMostRows = 5'000;
 
   std::vector<NullableText> itemName;
   std::vector<Vec3> itemPosition;
