@@ -8,9 +8,10 @@ namespace valley {
 struct ItemData {
   static constexpr std::string_view kClassName = "ItemData";
   static constexpr bool kParallelRows = true;
-  // The most things that may lie in the world: a long game leaves a few thousand about the valley. Play keeps
-  // to it: a drop is refused with a notice, and an arrow that is shot takes the place of the oldest spent
-  // one.
+  // The most things that may lie in the world. A real game leaves a few dozen about the valley and a long one
+  // a few thousand at the very most. What the worst arrangements at this bound cost to load and play is in
+  // docs/speed.md. Play keeps to it: a drop is refused with a notice, and an arrow that is shot takes the
+  // place of the oldest spent one.
   static constexpr size_t kMostRows = 5'000;
 
   std::vector<NullableText> itemName;

@@ -25,6 +25,19 @@ class RigidBodies : public PhysicsTest {
     };
     return listener;
   }
+
+  // A loaf of bread, as loose things go.
+  SceneObject& MakeLoaf(Vec3 at, Quat rotation = FromEuler({0, 30, 0})) {
+    SceneObject& loaf = GetScene().Create("Loaf", at, rotation);
+    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
+    loaf.Add<RigidBody>();
+    return loaf;
+  }
+  std::vector<SceneObject*> MakeLoaves(int count, Vec3 at) {
+    std::vector<SceneObject*> loaves;
+    for (int i = 0; i < count; ++i) loaves.push_back(&MakeLoaf(at));
+    return loaves;
+  }
 };
 
 TEST_F(RigidBodies, AFastArrowStopsAtTheFirstThingInItsWay) {
@@ -112,12 +125,7 @@ TEST_F(RigidBodies, DroppedThingsComeToRestOnHillsAndOnThinTables) {
 // Dropped one after another onto one spot, they lie on each other.
 TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
   AddFlatGround();
-  const auto drop = [&](Vec3 at) -> Listener& {
-    SceneObject& loaf = GetScene().Create("Loaf", at, FromEuler({0, 30, 0}));
-    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
-    loaf.Add<RigidBody>();
-    return loaf.Add<Listener>();
-  };
+  const auto drop = [&](Vec3 at) -> Listener& { return MakeLoaf(at).Add<Listener>(); };
   const auto lie = [](const Listener& loaf) { return loaf.Get<BoxCollider>()->WorldBounds().min.y; };
 
   float x = -20;
@@ -168,13 +176,7 @@ TEST_F(RigidBodies, AFewMadeInOnePlacePartIntoAHeapAndMoreFallAsOne) {
 // Once they are no longer one inside the other, their touches push them the last bit apart.
 TEST_F(RigidBodies, ThingsMadeInOnePlacePartSlowlyAndKeepNoSpeed) {
   AddFlatGround();
-  std::vector<SceneObject*> heap;
-  for (int i = 0; i < 8; ++i) {
-    SceneObject& loaf = GetScene().Create("Loaf", {0, 0.06f, 0}, FromEuler({0, 30, 0}));
-    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
-    loaf.Add<RigidBody>();
-    heap.push_back(&loaf);
-  }
+  const std::vector<SceneObject*> heap = MakeLoaves(8, {0, 0.06f, 0});
   for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
     std::vector<Vec2> before;
     for (const SceneObject* loaf : heap) before.push_back(Flat(loaf->Position()));
@@ -196,13 +198,7 @@ TEST_F(RigidBodies, ThingsMadeInOnePlacePartSlowlyAndKeepNoSpeed) {
 // A pile that has fallen as one, thinned until a heap could hold what is left, parts into one.
 TEST_F(RigidBodies, WhatIsLeftOfAPileOnceSomeAreTakenPartsIntoAHeap) {
   AddFlatGround();
-  std::vector<SceneObject*> pile;
-  for (int i = 0; i < 60; ++i) {
-    SceneObject& loaf = GetScene().Create("Loaf", {0, 1.5f, 0}, FromEuler({0, 30, 0}));
-    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
-    loaf.Add<RigidBody>();
-    pile.push_back(&loaf);
-  }
+  std::vector<SceneObject*> pile = MakeLoaves(60, {0, 1.5f, 0});
   RunSeconds(3);
   const auto together = [&] {
     return std::ranges::count_if(pile, [&](const SceneObject* loaf) {
@@ -225,14 +221,7 @@ TEST_F(RigidBodies, WhatIsLeftOfAPileOnceSomeAreTakenPartsIntoAHeap) {
 // it was.
 TEST_F(RigidBodies, AHeapMadeAgainWhereItLayStaysThere) {
   AddFlatGround();
-  const auto make = [&](Vec3 at, Quat rotation) -> SceneObject& {
-    SceneObject& loaf = GetScene().Create("Loaf", at, rotation);
-    loaf.Add<BoxCollider>(Vec3(0.3f, 0.12f, 0.15f));
-    loaf.Add<RigidBody>();
-    return loaf;
-  };
-  std::vector<SceneObject*> heap;
-  for (int i = 0; i < 20; ++i) heap.push_back(&make({0, 1.5f, 0}, FromEuler({0, 30, 0})));
+  std::vector<SceneObject*> heap = MakeLoaves(20, {0, 1.5f, 0});
   RunSeconds(5);
   for (int load = 0; load < 3; ++load) {
     SCOPED_TRACE(load);
@@ -242,7 +231,7 @@ TEST_F(RigidBodies, AHeapMadeAgainWhereItLayStaysThere) {
       loaf->Destroy();
     }
     RunFrames(1);
-    for (size_t i = 0; i < heap.size(); ++i) heap[i] = &make(lay[i].position, lay[i].rotation);
+    for (size_t i = 0; i < heap.size(); ++i) heap[i] = &MakeLoaf(lay[i].position, lay[i].rotation);
     RunSeconds(5);
     for (size_t i = 0; i < heap.size(); ++i) {
       EXPECT_TRUE(heap[i]->Get<RigidBody>()->IsAsleep());
