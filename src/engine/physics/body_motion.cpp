@@ -60,6 +60,14 @@ bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, c
   return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * share));
 }
 
+// Whether a touch measured with the body at `then` still holds as it is now.
+bool IsNear(const btTransform& then, const btTransform& now) {
+  constexpr float kMostMoved = 0.015f;  // metres
+  constexpr float kMostTurned = 0.02f;  // radians
+  return (now.getOrigin() - then.getOrigin()).length() < kMostMoved &&
+         then.getRotation().angleShortestPath(now.getRotation()) < kMostTurned;
+}
+
 // Level, away from the other's middle; where the middles are one, the way is set by the two's order of
 // making, which a game keeps from one run to the next, and the later goes one way and the earlier the other.
 Vec3 WayApart(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
@@ -109,6 +117,12 @@ void BodyMotion::Step(float seconds) {
     return;
   }
   Move(world, seconds);
+  reachedBounds_ = Bounds{};
+  for (const ColliderProxy* part : parts_) {
+    const Bounds reached = Grown(part->bounds, kPartingGap);
+    reachedBounds_.Add(reached.min);
+    reachedBounds_.Add(reached.max);
+  }
   for (const Touch& touch : touches_)
     world.contacts.Add(*touch.own, *touch.other, touch.narrowest, asleep_ ? &body_ : nullptr);
 }
@@ -117,7 +131,8 @@ void BodyMotion::Step(float seconds) {
 // shifts about does not count, or two of them would keep each other awake.
 bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
   if (inPile_ && IsPileThinned(colliders)) return true;
-  if ((colliders.ChangedLayers() & touchedLayers_) == 0) return false;
+  if ((colliders.ChangedLayers() & touchedLayers_) == 0 || !colliders.HasChangedNear(reachedBounds_))
+    return false;
   return std::ranges::any_of(touches_, [&](const Touch& touch) {
     if (!touch.own || !touch.other || !touch.own->IsLive() || !touch.other->IsLive()) return true;
     const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
@@ -211,6 +226,9 @@ void BodyMotion::Weigh() {
 
 bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   const std::vector<Touch> before = std::exchange(touches_, {});
+  // One that parts slides level and slowly over what it was made on: what it touches of fixed things is
+  // measured again once it has gone some way.
+  const bool parting = parting_ != Vec3(0);
   bool anyNew = false;
   const auto meet = [&](const ColliderProxy& part, const ColliderProxy& other) {
     const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
@@ -219,9 +237,14 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
     const bool isNew = old == before.end();
     Touch touch =
         isNew ? Touch{part.collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}} : *old;
-    touch.narrowest.width = kInfinity;
     const btTransform& otherPose = other.shape->Pose();
     touch.manifold.refreshContactPoints(mass_.pose, otherPose);
+    if (!isNew && !other.IsLoose() && parting && IsNear(touch.measuredAt, mass_.pose)) {
+      touches_.push_back(touch);
+      return;
+    }
+    touch.measuredAt = mass_.pose;
+    touch.narrowest.width = kInfinity;
     // A loose thing does not push another down: the one above gets out of the way, or a heap would push its
     // lowest through the ground.
     VisitGaps(Probe::Of(*part.shape), *other.shape, kPartingGap, [&](Gap gap) {
@@ -244,7 +267,7 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
 
   Vec3 apart(0);
   size_t inside = 0;
-  const float share = parting_ == Vec3(0) ? kMadeInside : kPartedInside;
+  const float share = parting ? kPartedInside : kMadeInside;
   looseNeighbours_.clear();
   for (const ColliderProxy* part : parts_) {
     size_t fixed = 0;

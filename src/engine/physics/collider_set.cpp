@@ -15,6 +15,25 @@ constexpr int kInsertionsToRebuild = 500;
 
 uint32_t BitOf(Layer layer) { return LayerMask{layer}.Bits(); }
 
+// What has changed is noted by the squares of the map that its bounds cover, unless they cover many.
+constexpr float kPlaceSide = 4;
+constexpr int64_t kMostPlaces = 64;
+
+// False when the bounds cover too many squares to visit.
+template <class Visitor>
+bool VisitPlaces(const Bounds& bounds, Visitor&& visit) {
+  const Vec2 from = glm::floor(Flat(bounds.min) / kPlaceSide), to = glm::floor(Flat(bounds.max) / kPlaceSide);
+  if (!std::isfinite(from.x + from.y + to.x + to.y)) return false;
+  const auto x0 = int64_t(from.x), z0 = int64_t(from.y), x1 = int64_t(to.x), z1 = int64_t(to.y);
+  if ((x1 - x0 + 1) * (z1 - z0 + 1) > kMostPlaces) return false;
+  for (int64_t x = x0; x <= x1; ++x) {
+    for (int64_t z = z0; z <= z1; ++z) {
+      if (visit(uint64_t(uint32_t(int32_t(x))) << 32 | uint32_t(int32_t(z)))) return true;
+    }
+  }
+  return true;
+}
+
 template <class Body>
 Handle<Body> LiveBodyOf(const SceneObject& object) {
   const Handle<Body> body = object.Get<Body>();
@@ -67,8 +86,6 @@ class RaySearch {
 };
 
 }  // namespace
-
-bool ColliderProxy::IsLoose() const { return rigidBody && !rigidBody->IsKinematic(); }
 
 ObjectHandle FindBodyObject(SceneObject& object) {
   if (LiveBodyOf<RigidBody>(object) || LiveBodyOf<WalkingBody>(object)) return object;
@@ -151,9 +168,14 @@ void ColliderSet::Update(ColliderProxy& proxy) {
   proxy.queued = false;
   if (std::exchange(proxy.regrouped, false)) Regroup(proxy);
   if (!HasChanged(proxy)) proxy.boundsBefore = proxy.bounds;
+  const Bounds before = proxy.bounds;
   proxy.bounds = proxy.CurrentShape().WorldBounds();
   proxy.changedInRound = round_;
-  if (!proxy.collider.IsTrigger()) changedLayers_ |= BitOf(proxy.layer);
+  if (!proxy.collider.IsTrigger()) {
+    changedLayers_ |= BitOf(proxy.layer);
+    NoteChangedPlace(before);
+    NoteChangedPlace(proxy.bounds);
+  }
   if (proxy.bounds.IsEmpty()) return;
 
   const Bounds padded = Grown(proxy.bounds, kEdgeRounding);
@@ -174,7 +196,8 @@ void ColliderSet::Regroup(ColliderProxy& proxy) {
   proxy.layer = collider.Object().GetLayer();
   proxy.bodyObject = FindBodyObject(collider.Object());
   proxy.rigidBody = proxy.bodyObject ? LiveBodyOf<RigidBody>(*proxy.bodyObject) : nullptr;
-  auto& trees = collider.IsTrigger() ? triggerTrees_ : proxy.IsLoose() ? looseTrees_ : solidTrees_;
+  proxy.loose = proxy.rigidBody && !proxy.rigidBody->IsKinematic();
+  auto& trees = collider.IsTrigger() ? triggerTrees_ : proxy.loose ? looseTrees_ : solidTrees_;
   proxy.tree = &trees[static_cast<int>(proxy.layer)];
   usedLayers_ |= BitOf(proxy.layer);
   if (!collider.IsTrigger()) return;
@@ -190,6 +213,7 @@ void ColliderSet::Unlink(ColliderProxy& proxy) {
     if (proxy.tree == &looseTrees_[static_cast<int>(proxy.layer)] && !proxy.bounds.IsEmpty())
       goneLoose_.push_back(proxy.bounds);
     changedLayers_ |= BitOf(proxy.layer);
+    NoteChangedPlace(proxy.bounds);
   }
   if (proxy.leaf) proxy.tree->remove(proxy.leaf);
   proxy.tree = nullptr;
@@ -206,7 +230,26 @@ void ColliderSet::IgnoreLayers(Layer a, Layer b, bool ignore) {
 void ColliderSet::BeginRound() {
   ++round_;
   changedLayers_ = 0;
+  changedPlaces_.clear();
+  changedEverywhere_ = false;
   goneLoose_.clear();
+}
+
+void ColliderSet::NoteChangedPlace(const Bounds& bounds) {
+  if (bounds.IsEmpty() || changedEverywhere_) return;
+  changedEverywhere_ = !VisitPlaces(bounds, [&](uint64_t place) {
+    changedPlaces_.insert(place);
+    return false;
+  });
+}
+
+bool ColliderSet::HasChangedNear(const Bounds& region) const {
+  if (changedEverywhere_) return true;
+  if (changedPlaces_.empty()) return false;
+  bool changed = false;
+  const bool visited =
+      VisitPlaces(region, [&](uint64_t place) { return changed = changedPlaces_.contains(place); });
+  return changed || !visited;
 }
 
 bool ColliderSet::CanMeet(const ColliderProxy& a, const ColliderProxy& b) {

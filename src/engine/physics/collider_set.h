@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/physics/physics.h"
@@ -22,8 +23,8 @@ struct ColliderProxy {
 
   // The shape, made if need be, where the object is now.
   const Shape& CurrentShape();
-  // Part of a body that moves by itself.
-  bool IsLoose() const;
+  // Part of a body that moves by itself, as of the last Refresh.
+  bool IsLoose() const { return loose; }
 
   Collider& collider;
   std::unique_ptr<Shape> shape;
@@ -38,6 +39,7 @@ struct ColliderProxy {
   ObjectHandle bodyObject;
   Handle<RigidBody> rigidBody;
   uint64_t changedInRound = 0;
+  bool loose = false;
   bool queued = false;
   bool regrouped = false;
 };
@@ -67,6 +69,9 @@ class ColliderSet {
   void BeginRound();
   bool HasChanged(const ColliderProxy& proxy) const { return proxy.changedInRound == round_; }
   uint32_t ChangedLayers() const { return changedLayers_; }
+  // Whether a solid has changed or gone in this round that was, or is, somewhere around `region`: a coarse
+  // look, so that what rests far from all that moves need not ask of each thing it touches.
+  bool HasChangedNear(const Bounds& region) const;
   // Where the loose parts were that have gone in this round, or stopped being loose.
   const std::vector<Bounds>& GoneLoose() const { return goneLoose_; }
   // Bodies move one after another; so those that move as one are seen as one where each stood as it began.
@@ -130,6 +135,7 @@ class ColliderSet {
     return !Intersect(region, proxy.bounds) || visit(proxy);
   }
   void Update(ColliderProxy& proxy);
+  void NoteChangedPlace(const Bounds& bounds);
   void RebuildGrown();
   double RebuildCost() const;
   void Regroup(ColliderProxy& proxy);
@@ -145,6 +151,8 @@ class ColliderSet {
   uint32_t usedLayers_ = 0;
   uint32_t hiddenTriggers_ = 0;
   uint32_t changedLayers_ = 0;
+  std::unordered_set<uint64_t> changedPlaces_;  // squares of the map, in this round
+  bool changedEverywhere_ = false;
   uint64_t round_ = 1;
   int insertions_ = 0;  // since the last rebuild, into the trees that have grown
   double walked_ = 0;   // by those insertions, from a tree's top down to their places

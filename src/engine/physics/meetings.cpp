@@ -85,21 +85,24 @@ void Contacts::Tell() {
 // are in order already, so that a heap at rest costs no sorting. Two bodies that touch may both have said so;
 // the contact sleeps while either holds it asleep.
 void Contacts::KeepWhatSleepersHold() {
-  held_.clear();
-  for (const Entry& entry : before_) {
-    if (entry.sleeper && BodyMotion::SleptThrough(*entry.sleeper, round_)) held_.push_back(entry);
-  }
-  std::vector<Entry> all;
-  all.reserve(now_.size() + held_.size());
-  std::ranges::merge(now_, held_, std::back_inserter(all), {}, &Meeting::order, &Meeting::order);
-  now_.clear();
-  for (Entry& entry : all) {
-    if (now_.empty() || now_.back().order != entry.order) {
-      now_.push_back(std::move(entry));
-    } else if (!now_.back().sleeper) {
-      now_.back().sleeper = entry.sleeper;
+  merged_.clear();
+  merged_.reserve(now_.size() + before_.size());
+  const auto keep = [&](Entry&& entry) {
+    if (merged_.empty() || merged_.back().order != entry.order) {
+      merged_.push_back(std::move(entry));
+    } else if (!merged_.back().sleeper) {
+      merged_.back().sleeper = entry.sleeper;
     }
+  };
+  auto added = now_.begin();
+  for (const Entry& entry : before_) {
+    const RigidBody* sleeper = entry.sleeper.Get();
+    if (!sleeper || !BodyMotion::SleptThrough(*sleeper, round_)) continue;
+    for (; added != now_.end() && added->order <= entry.order; ++added) keep(std::move(*added));
+    keep(Entry(entry));
   }
+  for (; added != now_.end(); ++added) keep(std::move(*added));
+  now_.swap(merged_);
 }
 
 void Overlaps::Find(const ColliderSet& colliders) {

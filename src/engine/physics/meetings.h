@@ -39,7 +39,7 @@ class Contacts {
 
   std::vector<Entry> before_;
   std::vector<Entry> now_;
-  std::vector<Entry> held_;
+  std::vector<Entry> merged_;  // of the step's and those held asleep, each once
   uint64_t round_ = 0;
 };
 

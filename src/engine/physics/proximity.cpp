@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
+#include <array>
+
 namespace valley {
 namespace {
 
@@ -13,6 +15,7 @@ struct Piece {
   const btConvexShape& shape;
   btTransform pose;
   Vec3 front{0};  // zero unless it is a triangle
+  std::array<Vec3, 3> corners{};
 };
 
 template <class Visitor>
@@ -27,16 +30,18 @@ void VisitPieces(const Shape& shape, const Bounds& region, Visitor&& visit) {
       continue;
     btTriangleShape triangle(btVector3(0, 0, 0), ToBullet(b - a), ToBullet(c - a));
     triangle.setMargin(0);
-    visit(Piece{triangle, ToBullet(a, kNoRotation), front});
+    visit(Piece{triangle, ToBullet(a, kNoRotation), front, {a, b, c}});
   }
 }
 
-std::optional<Gap> Measure(const btConvexShape& shape, const btTransform& pose, const Piece& piece) {
+// Without `depth`, two that are in each other further than their rounded edges have no gap.
+std::optional<Gap> Measure(const btConvexShape& shape, const btTransform& pose, const Piece& piece,
+                           bool depth = true) {
   btVoronoiSimplexSolver simplex;
   // By default corners a centimetre apart count as one, which is too coarse for an arrow.
   simplex.setEqualVertexThreshold(1e-8f);
   btGjkEpaPenetrationDepthSolver depthSolver;
-  btGjkPairDetector detector(&shape, &piece.shape, &simplex, &depthSolver);
+  btGjkPairDetector detector(&shape, &piece.shape, &simplex, depth ? &depthSolver : nullptr);
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = pose;
   input.m_transformB = piece.pose;
@@ -44,6 +49,57 @@ std::optional<Gap> Measure(const btConvexShape& shape, const btTransform& pose, 
   detector.getClosestPoints(input, result, nullptr);
   if (!result.m_hasResult) return std::nullopt;
   return Gap{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), result.m_distance};
+}
+
+// How far a point in a triangle's plane is inside it from its nearest edge; negative outside.
+float InsideOf(const Piece& triangle, Vec3 point) {
+  float inside = kInfinity;
+  for (size_t i = 0; i < 3; ++i) {
+    const Vec3 from = triangle.corners[i], edge = triangle.corners[(i + 1) % 3] - from;
+    const Vec3 across = glm::cross(triangle.front, edge);
+    inside = std::min(inside, glm::dot(point - from, across) / glm::length(across));
+  }
+  return inside;
+}
+
+// Where a convex shape comes nearest to a triangle's plane, or goes deepest behind it, which for most of what
+// lies on a surface is where it comes nearest to the triangle or is deepest in it.
+struct Lowest {
+  Vec3 point{0};
+  float height = 0;   // over the plane, along the front
+  Vec3 below{0};      // the point, in the plane
+  float inside = 0;   // of `below` in the triangle
+  bool over = false;  // in front, nearest to the triangle over its inside: `height` is their gap
+  bool in = false;    // in the triangle where it crosses the plane, on the way to the shape's middle
+};
+Lowest LowestOver(const btConvexShape& shape, const btTransform& pose, const Piece& triangle) {
+  // With the rounding of its edges, as the measure sees the shape.
+  const btVector3 inward = ToBullet(-triangle.front) * pose.getBasis();
+  const btVector3 rounding = inward * (shape.getMargin() / inward.length());
+  Lowest lowest;
+  lowest.point = FromBullet(pose * (shape.localGetSupportVertexWithoutMarginNonVirtual(inward) + rounding));
+  lowest.height = glm::dot(lowest.point - triangle.corners[0], triangle.front);
+  lowest.below = lowest.point - triangle.front * lowest.height;
+  lowest.inside = InsideOf(triangle, lowest.below);
+  lowest.over = lowest.height >= 0 && lowest.inside >= 0;
+  const Vec3 middle = FromBullet(pose.getOrigin());
+  const float middleHeight = glm::dot(middle - triangle.corners[0], triangle.front);
+  if (lowest.height < 0 && middleHeight > 0) {
+    const Vec3 crossing = glm::mix(lowest.point, middle, -lowest.height / (middleHeight - lowest.height));
+    lowest.in = InsideOf(triangle, crossing) >= 0;
+  }
+  return lowest;
+}
+
+// As Measure, but at once where the shape is wholly in front of a triangle and nearest to it over its inside,
+// as a thing lying on the ground is.
+std::optional<Gap> MeasureQuickly(const btConvexShape& shape, const btTransform& pose, const Piece& piece,
+                                  bool depth = true) {
+  if (piece.front != Vec3(0)) {
+    const Lowest lowest = LowestOver(shape, pose, piece);
+    if (lowest.over) return Gap{lowest.below, piece.front, lowest.height};
+  }
+  return Measure(shape, pose, piece, depth);
 }
 
 // What has sunk more than halfway through a triangle has to come back out, not go on to its far side.
@@ -58,10 +114,19 @@ Gap OutOfTheFront(const Probe& probe, const Piece& triangle) {
 float SweepPiece(const Probe& probe, Vec3 move, const Piece& piece, float limit) {
   constexpr int kMostSteps = 16;
   constexpr float kAimedGap = kTouchingGap * 0.3f, kCloseEnough = kTouchingGap * 0.7f;
+  // What stays in front of a triangle's plane all the way cannot meet the triangle, and what touches it
+  // already, or is in it, goes where it likes.
+  if (piece.front != Vec3(0)) {
+    const Lowest lowest = LowestOver(probe.shape, probe.pose, piece);
+    const float lowestOnArrival = lowest.height + glm::dot(move, piece.front) * limit;
+    if (lowest.height > kTouchingGap && lowestOnArrival > kTouchingGap) return limit;
+    if ((lowest.over && lowest.height <= kTouchingGap) || lowest.in) return limit;
+  }
   float travelled = 0;
   for (int step = 0; step < kMostSteps; ++step) {
     const btTransform pose(probe.pose.getBasis(), probe.pose.getOrigin() + ToBullet(move * travelled));
-    const std::optional<Gap> gap = Measure(probe.shape, pose, piece);
+    // How deep it is in does not matter, only that it is: it goes no further.
+    const std::optional<Gap> gap = MeasureQuickly(probe.shape, pose, piece, false);
     if (step == 0 && (!gap || gap->width <= kTouchingGap)) return limit;
     if (!gap || gap->width <= kCloseEnough) break;
     const float closing = -glm::dot(move, gap->normal);
@@ -80,6 +145,15 @@ void VisitGaps(const Probe& probe, const Shape& shape, float within,
   // A capsule is pushed out as soon as its skin touches, so it is behind a triangle only if it came that way.
   const bool canSink = probe.shape.isPolyhedral();
   VisitPieces(shape, Grown(probe.bounds, within + kEdgeRounding), [&](const Piece& piece) {
+    if (piece.front != Vec3(0)) {
+      const Lowest lowest = LowestOver(probe.shape, probe.pose, piece);
+      // Nothing of it is nearer the triangle than the triangle's plane.
+      if (lowest.height > within) return;
+      // Over the inside, it is nearest to the triangle, or deepest in it, straight below; what sinks through
+      // a triangle comes out of its front, if it comes out of it at all.
+      if (lowest.over || ((canSink || shape.IsGround()) && lowest.in && -lowest.height <= lowest.inside))
+        return visit({lowest.below, piece.front, lowest.height});
+    }
     const std::optional<Gap> gap = Measure(probe.shape, probe.pose, piece);
     if (!gap || gap->width > within) return;
     const bool behind = gap->width < 0 && glm::dot(gap->normal, piece.front) < kFacingAway;
