@@ -37,6 +37,13 @@ constexpr float kPartingSpeed = 0.6f;
 // Where things made in one place crowd each other against a wall, some could part for ever; after this long
 // they lie as they are.
 constexpr float kLongestParting = 1;
+// One that parts over something fixed slides on it, moved by nothing else, and looks around again only every
+// few steps: it goes slowly, and those it parts from go the other way.
+constexpr int kSlidStepsBetweenLooks = 4;
+
+// What moves less than this in a step goes unswept over the ground: its touches take it in the next, and
+// nothing goes through the ground.
+constexpr float kStepOnGround = 0.02f;
 
 // A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
 constexpr float kSupportingNormalY = 0.5f;
@@ -169,27 +176,32 @@ void BodyMotion::Move(PhysicsWorld& world, float seconds) {
   }
   newborn_ = false;
   const bool wasParting = parting_ != Vec3(0);
-  Accelerate(seconds);
-  float left = seconds;
-  for (int i = 0; i < kMostSlices && left > 0; ++i) {
-    AnswerTouches(world.solver, seconds);
-    const float swingSpeed = glm::length(mass_.spin) * reach_;
-    const float slice = swingSpeed * left > kLongestSwing ? kLongestSwing / swingSpeed : left;
-    const bool wentFreely = Travel(world.colliders, slice);
-    if (FindTouches(world.colliders) || !wentFreely) break;
-    left -= slice;
+  if (wasParting && IsOnFixed()) {
+    mass_.velocity = mass_.spin = Vec3(0);
+    Travel(world.colliders, seconds);
+    if (++slidSteps_ == kSlidStepsBetweenLooks) {
+      slidSteps_ = 0;
+      FindTouches(world.colliders);
+      LiftOut(world.colliders);
+    }
+  } else {
+    slidSteps_ = 0;
+    Accelerate(seconds);
+    float left = seconds;
+    for (int i = 0; i < kMostSlices && left > 0; ++i) {
+      AnswerTouches(world.solver, seconds);
+      const float swingSpeed = glm::length(mass_.spin) * reach_;
+      const float slice = swingSpeed * left > kLongestSwing ? kLongestSwing / swingSpeed : left;
+      const bool wentFreely = Travel(world.colliders, slice);
+      if (FindTouches(world.colliders) || !wentFreely) break;
+      left -= slice;
+    }
   }
   Tire(seconds);
   // One that has parted from those it was made in, and lies on something, lies as it parted, or the heap
   // would jostle for seconds among neighbours it still reaches into.
   if (wasParting && parting_ == Vec3(0) && IsHeldUp()) {
-    float sunk = 0;
-    for (const Touch& touch : touches_) {
-      if (!ColliderProxy::Of(*touch.other).IsLoose() && touch.narrowest.normal.y > kSupportingNormalY)
-        sunk = std::max(sunk, -touch.narrowest.width / touch.narrowest.normal.y);
-    }
-    mass_.pose.getOrigin() += btVector3(0, sunk, 0);
-    PlaceObject(world.colliders);
+    LiftOut(world.colliders);
     asleep_ = true;
     mass_.velocity = mass_.spin = Vec3(0);
   }
@@ -348,6 +360,7 @@ bool BodyMotion::Travel(ColliderSet& colliders, float seconds) {
           *part, Swept(part->bounds, move), kAllLayers,
           body_.continuous_ ? kMostLooseNeighbours : ColliderSet::kNoLoose, [&](const ColliderProxy& other) {
             if (other.bodyObject && !body_.continuous_) return;
+            if (other.shape->IsGround() && glm::length(move) < kStepOnGround) return;
             reached = std::min(reached, Sweep(Probe::Of(*part->shape), move, *other.shape));
           });
     }
@@ -372,6 +385,24 @@ void BodyMotion::PlaceObject(ColliderSet& colliders) {
                        glm::normalize(FromBullet(mass_.pose.getRotation())));
   placing_ = false;
   colliders.Refresh();
+}
+
+// Out of the fixed things that hold it up, by as much as it is in them.
+void BodyMotion::LiftOut(ColliderSet& colliders) {
+  float sunk = 0;
+  for (const Touch& touch : touches_) {
+    if (!ColliderProxy::Of(*touch.other).IsLoose() && touch.narrowest.normal.y > kSupportingNormalY)
+      sunk = std::max(sunk, -touch.narrowest.width / touch.narrowest.normal.y);
+  }
+  if (sunk == 0) return;
+  mass_.pose.getOrigin() += btVector3(0, sunk, 0);
+  PlaceObject(colliders);
+}
+
+bool BodyMotion::IsOnFixed() const {
+  return std::ranges::any_of(touches_, [](const Touch& touch) {
+    return touch.narrowest.normal.y > kSupportingNormalY && !ColliderProxy::Of(*touch.other).IsLoose();
+  });
 }
 
 bool BodyMotion::IsHeldUp() const {

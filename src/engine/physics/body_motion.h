@@ -53,6 +53,8 @@ class BodyMotion {
   bool Travel(ColliderSet& colliders, float seconds);
   void PlaceObject(ColliderSet& colliders);
   bool IsHeldUp() const;
+  bool IsOnFixed() const;
+  void LiftOut(ColliderSet& colliders);
   void Tire(float seconds);
 
   RigidBody& body_;
@@ -68,6 +70,7 @@ class BodyMotion {
   float keptSeconds_ = 0;
   Vec3 keptAt_{0};  // where it has kept near, of its centre
   float partedSeconds_ = 0;
+  int slidSteps_ = 0;  // since it last looked around
   float supportedSeconds_ = 0;
   uint64_t heldInRound_ = UINT64_MAX;
   bool asleep_ = false;
