@@ -1,10 +1,12 @@
 #include "engine/physics/proximity.h"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
+#include <algorithm>
 #include <array>
 
 namespace valley {
@@ -34,9 +36,105 @@ void VisitPieces(const Shape& shape, const Bounds& region, Visitor&& visit) {
   }
 }
 
-// Without `depth`, two that are in each other further than their rounded edges have no gap.
+const btBoxShape* AsBox(const btConvexShape& shape) {
+  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(&shape) : nullptr;
+}
+
+// A box somewhere, its edges square.
+struct Box {
+  Box(const btBoxShape& shape, const btTransform& pose)
+      : center(pose.getOrigin()), turn(pose.getBasis()), half(shape.getHalfExtentsWithMargin()) {}
+
+  btVector3 Axis(int i) const { return turn.getColumn(i); }
+  // How far it reaches from its centre along a way of unit length.
+  btScalar Reach(const btVector3& way) const {
+    return std::abs(Axis(0).dot(way)) * half.x() + std::abs(Axis(1).dot(way)) * half.y() +
+           std::abs(Axis(2).dot(way)) * half.z();
+  }
+  // The middle of its edge along `axis` that reaches furthest along `way`.
+  btVector3 EdgeMiddle(int axis, const btVector3& way) const {
+    btVector3 middle = center;
+    for (int i = 0; i < 3; ++i) {
+      if (i != axis) middle += Axis(i) * (Axis(i).dot(way) < 0 ? -half[i] : half[i]);
+    }
+    return middle;
+  }
+  btVector3 Corner(const btVector3& way) const { return EdgeMiddle(-1, way); }
+
+  btVector3 center;
+  btMatrix3x3 turn;
+  btVector3 half;
+};
+
+// The point of a segment, from its middle along a unit way out to `reach` each side, that is nearest to the
+// other segment, for both.
+std::pair<btVector3, btVector3> NearestOfSegments(const btVector3& a, const btVector3& wayA, btScalar reachA,
+                                                  const btVector3& b, const btVector3& wayB,
+                                                  btScalar reachB) {
+  const btVector3 between = a - b;
+  const btScalar along = wayA.dot(wayB), c = wayA.dot(between), f = wayB.dot(between);
+  const btScalar crossing = 1 - along * along;
+  btScalar s = crossing > 1e-6f ? std::clamp((along * f - c) / crossing, -reachA, reachA) : 0;
+  const btScalar t = std::clamp(along * s + f, -reachB, reachB);
+  s = std::clamp(along * t - c, -reachA, reachA);
+  return {a + wayA * s, b + wayB * t};
+}
+
+// Two boxes in each other come apart soonest along the normal of a face of one of them, or across an edge of
+// each: the way along which they are least deep in each other. Nullopt when they are not in each other.
+std::optional<Gap> BoxesApart(const Box& own, const Box& other) {
+  const btVector3 between = own.center - other.center;
+  btScalar least = BT_LARGE_FLOAT;
+  btVector3 apart(0, 0, 0);
+  int faceOf = -1, ownEdge = -1, otherEdge = -1;  // of the way found: 0 own, 1 other, 2 edges
+  const auto tryWay = [&](btVector3 way, int face, int ownAxis, int otherAxis) {
+    const btScalar length = way.length();
+    if (length < 1e-3f) return true;
+    way /= length;
+    const btScalar deep = own.Reach(way) + other.Reach(way) - std::abs(between.dot(way));
+    if (deep <= 0) return false;
+    if (deep < least) {
+      least = deep;
+      apart = between.dot(way) < 0 ? -way : way;
+      faceOf = face;
+      ownEdge = ownAxis;
+      otherEdge = otherAxis;
+    }
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (!tryWay(own.Axis(i), 0, -1, -1) || !tryWay(other.Axis(i), 1, -1, -1)) return std::nullopt;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (!tryWay(own.Axis(i).cross(other.Axis(j)), 2, i, j)) return std::nullopt;
+    }
+  }
+  btVector3 onOther;
+  if (faceOf == 0) {
+    onOther = other.Corner(apart);
+  } else if (faceOf == 1) {
+    onOther = own.Corner(-apart) + apart * least;
+  } else {
+    onOther =
+        NearestOfSegments(own.EdgeMiddle(ownEdge, -apart), own.Axis(ownEdge), own.half[ownEdge],
+                          other.EdgeMiddle(otherEdge, apart), other.Axis(otherEdge), other.half[otherEdge])
+            .second;
+  }
+  return Gap{FromBullet(onOther), FromBullet(apart), -least};
+}
+
+// Without `depth`, two that are in each other further than their rounded edges may have no gap, or one that
+// is too narrow.
 std::optional<Gap> Measure(const btConvexShape& shape, const btTransform& pose, const Piece& piece,
                            bool depth = true) {
+  // How deep two boxes are in each other, beyond their rounded edges, is found at once.
+  const btBoxShape *ownBox = AsBox(shape), *otherBox = AsBox(piece.shape);
+  if (depth && ownBox && otherBox) {
+    const std::optional<Gap> apart = BoxesApart({*ownBox, pose}, {*otherBox, piece.pose});
+    const float rounding = ownBox->getMargin() + otherBox->getMargin();
+    if (apart && apart->width < -rounding) return apart;
+  }
   btVoronoiSimplexSolver simplex;
   // By default corners a centimetre apart count as one, which is too coarse for an arrow.
   simplex.setEqualVertexThreshold(1e-8f);
