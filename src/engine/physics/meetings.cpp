@@ -40,10 +40,9 @@ void VisitListeners(const Collider& collider, Visitor&& visit) {
 
 void TellContact(const Contact& contact, Phase phase) {
   VisitListeners(contact.own, [&](SceneObject& object) {
+    if (phase == Phase::Stay) return object.TellContactStay(contact);
     object.TellScripts([&](Script& script) {
-      if (phase == Phase::Begin) script.OnContactBegin(contact);
-      if (phase == Phase::Stay) script.OnContactStay(contact);
-      if (phase == Phase::End) script.OnContactEnd(contact);
+      phase == Phase::Begin ? script.OnContactBegin(contact) : script.OnContactEnd(contact);
     });
   });
 }

@@ -145,6 +145,15 @@ void SceneObject::TellScripts(const std::function<void(Script&)>& message) {
   }
 }
 
+void SceneObject::TellContactStay(const Contact& contact) {
+  if (!hearsContactStay_) return;
+  TellScripts([&](Script& script) { script.OnContactStay(contact); });
+  hearsContactStay_ = std::ranges::any_of(components_, [](const auto& component) {
+    const Script* script = As<Script>(*component);
+    return script && script->hearsContactStay_;
+  });
+}
+
 void SceneObject::TellTriggerStay(Collider& other) {
   if (!hearsTriggerStay_) return;
   TellScripts([&](Script& script) { script.OnTriggerStay(other); });
@@ -163,7 +172,7 @@ void SceneObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
-  hearsTriggerStay_ = true;
+  hearsContactStay_ = hearsTriggerStay_ = true;
   component->object_ = this;
   component->creationOrder_ = scene_->NextCreationOrder();
   return *components_.emplace_back(std::move(component));

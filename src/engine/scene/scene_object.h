@@ -14,6 +14,7 @@
 namespace valley {
 
 class Collider;
+struct Contact;
 class Component;
 class Scene;
 class SceneObject;
@@ -138,8 +139,9 @@ class SceneObject final : public Referable {
   }
   // Calls every script of an active object, disabled ones too, each behind the script boundary.
   void TellScripts(const std::function<void(Script&)>& message);
-  // The same for OnTriggerStay. A crowd makes thousands of these a frame, so they cost nothing where no
-  // script listens.
+  // The same for OnContactStay and OnTriggerStay. A crowd or a heap makes thousands of these a frame, so they
+  // cost nothing where no script listens.
+  void TellContactStay(const Contact& contact);
   void TellTriggerStay(Collider& other);
 
  private:
@@ -172,6 +174,7 @@ class SceneObject final : public Referable {
   bool active_ = false;
   bool isTemplate_ = false;
   bool keptAcrossLoads_ = false;
+  bool hearsContactStay_ = true;
   bool hearsTriggerStay_ = true;
   mutable bool worldIsStale_ = true;
   int authoredIndex_ = -1;

@@ -31,7 +31,7 @@ class Script : public Component {
   virtual void OnPhysicsStep() {}
 
   virtual void OnContactBegin(const Contact&) {}
-  virtual void OnContactStay(const Contact&) {}
+  virtual void OnContactStay(const Contact&) { hearsContactStay_ = false; }
   virtual void OnContactEnd(const Contact&) {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) { hearsTriggerStay_ = false; }
@@ -88,7 +88,9 @@ class Script : public Component {
   void OnDisabled() final;
 
   enum class Stage : uint8_t { New, Created, Ready } stage_ = Stage::New;
-  bool hearsTriggerStay_ = true;  // until it turns out not to override it
+  // Each until it turns out not to override its message.
+  bool hearsContactStay_ = true;
+  bool hearsTriggerStay_ = true;
   int rank_ = 0;
   RoutineScheduler::Tasks routines_;
 };

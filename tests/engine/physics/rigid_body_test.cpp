@@ -271,5 +271,20 @@ TEST_F(RigidBodies, ComeAndGoAndWakeWhenTheirSupportIsTaken) {
   EXPECT_EQ(item.Position().y, 9);
 }
 
+// While a body moves on what it touches, its scripts hear that the touch stays; so does one that comes after
+// scripts that do not listen.
+TEST_F(RigidBodies, HearEachStepThatATouchStays) {
+  struct Deaf final : Script {};
+  AddFlatGround();
+  SceneObject& loaf = MakeLoaf({0, 0.3f, 0});
+  loaf.Add<Deaf>();
+  RunSeconds(0.5f);
+  loaf.Get<RigidBody>()->SetVelocity({1, 0, 0});
+  RunFrames(2);
+  auto& listener = loaf.Add<Listener>();
+  RunFrames(4);
+  EXPECT_EQ(listener.stays, 4);
+}
+
 }  // namespace
 }  // namespace valley
