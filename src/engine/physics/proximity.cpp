@@ -81,35 +81,37 @@ std::pair<btVector3, btVector3> NearestOfSegments(const btVector3& a, const btVe
 }
 
 // Two boxes in each other come apart soonest along the normal of a face of one of them, or across an edge of
-// each: the way along which they are least deep in each other. Nullopt when they are not in each other.
-std::optional<Gap> BoxesApart(const Box& own, const Box& other) {
+// each: the way along which they are least deep in each other. Two that are not are at least as far apart as
+// along the way that parts them most, which the gap's width gives, without its point.
+Gap BoxesApart(const Box& own, const Box& other) {
   const btVector3 between = own.center - other.center;
-  btScalar least = BT_LARGE_FLOAT;
-  btVector3 apart(0, 0, 0);
+  btScalar least = BT_LARGE_FLOAT, widest = 0;
+  btVector3 apart(0, 0, 0), parting(0, 0, 0);
   int faceOf = -1, ownEdge = -1, otherEdge = -1;  // of the way found: 0 own, 1 other, 2 edges
   const auto tryWay = [&](btVector3 way, int face, int ownAxis, int otherAxis) {
     const btScalar length = way.length();
-    if (length < 1e-3f) return true;
+    if (length < 1e-3f) return;
     way /= length;
     const btScalar deep = own.Reach(way) + other.Reach(way) - std::abs(between.dot(way));
-    if (deep <= 0) return false;
-    if (deep < least) {
+    if (deep <= 0 && -deep >= widest) {
+      widest = -deep;
+      parting = between.dot(way) < 0 ? -way : way;
+    } else if (deep > 0 && deep < least) {
       least = deep;
       apart = between.dot(way) < 0 ? -way : way;
       faceOf = face;
       ownEdge = ownAxis;
       otherEdge = otherAxis;
     }
-    return true;
   };
   for (int i = 0; i < 3; ++i) {
-    if (!tryWay(own.Axis(i), 0, -1, -1) || !tryWay(other.Axis(i), 1, -1, -1)) return std::nullopt;
+    tryWay(own.Axis(i), 0, -1, -1);
+    tryWay(other.Axis(i), 1, -1, -1);
   }
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      if (!tryWay(own.Axis(i).cross(other.Axis(j)), 2, i, j)) return std::nullopt;
-    }
+    for (int j = 0; j < 3; ++j) tryWay(own.Axis(i).cross(other.Axis(j)), 2, i, j);
   }
+  if (parting != btVector3(0, 0, 0)) return Gap{FromBullet(other.center), FromBullet(parting), widest};
   btVector3 onOther;
   if (faceOf == 0) {
     onOther = other.Corner(apart);
@@ -125,15 +127,16 @@ std::optional<Gap> BoxesApart(const Box& own, const Box& other) {
 }
 
 // Without `depth`, two that are in each other further than their rounded edges may have no gap, or one that
-// is too narrow.
+// is too narrow. A gap wider than `within` may be told only by its width.
 std::optional<Gap> Measure(const btConvexShape& shape, const btTransform& pose, const Piece& piece,
-                           bool depth = true) {
-  // How deep two boxes are in each other, beyond their rounded edges, is found at once.
+                           bool depth = true, float within = kInfinity) {
+  // How deep two boxes are in each other beyond their rounded edges, or that they are further apart than
+  // asked, is found at once.
   const btBoxShape *ownBox = AsBox(shape), *otherBox = AsBox(piece.shape);
   if (depth && ownBox && otherBox) {
-    const std::optional<Gap> apart = BoxesApart({*ownBox, pose}, {*otherBox, piece.pose});
+    const Gap apart = BoxesApart({*ownBox, pose}, {*otherBox, piece.pose});
     const float rounding = ownBox->getMargin() + otherBox->getMargin();
-    if (apart && apart->width < -rounding) return apart;
+    if (apart.width < -rounding || apart.width > within) return apart;
   }
   btVoronoiSimplexSolver simplex;
   // By default corners a centimetre apart count as one, which is too coarse for an arrow.
@@ -252,7 +255,7 @@ void VisitGaps(const Probe& probe, const Shape& shape, float within,
       if (lowest.over || ((canSink || shape.IsGround()) && lowest.in && -lowest.height <= lowest.inside))
         return visit({lowest.below, piece.front, lowest.height});
     }
-    const std::optional<Gap> gap = Measure(probe.shape, probe.pose, piece);
+    const std::optional<Gap> gap = Measure(probe.shape, probe.pose, piece, true, within);
     if (!gap || gap->width > within) return;
     const bool behind = gap->width < 0 && glm::dot(gap->normal, piece.front) < kFacingAway;
     visit(behind && (canSink || shape.IsGround()) ? OutOfTheFront(probe, piece) : *gap);

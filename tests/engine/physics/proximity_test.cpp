@@ -45,10 +45,11 @@ Reference Measured(const Shape& own, const Shape& other) {
 }
 
 // Two boxes in each other are told the shortest way out of each other: along it they part, and no way is
-// much shorter than the one that Bullet's penetration solver finds.
+// much shorter than the one that Bullet's penetration solver finds. Two further apart than asked are not
+// told.
 TEST_F(Gaps, OfBoxesInEachOtherAreTheShortestWayOut) {
   std::mt19937 random(7);
-  std::uniform_real_distribution<float> size(0.05f, 0.6f), offset(-0.3f, 0.3f);
+  std::uniform_real_distribution<float> size(0.05f, 0.6f), offset(-0.4f, 0.4f);
   int measured = 0;
   for (int i = 0; i < 300; ++i) {
     SCOPED_TRACE(i);
@@ -58,6 +59,9 @@ TEST_F(Gaps, OfBoxesInEachOtherAreTheShortestWayOut) {
         AddBox("Other", Vec3(0), {size(random), size(random), size(random)}, RandomTurn(random));
     const Reference reference = Measured(ShapeOf(own), ShapeOf(other));
     const std::optional<Gap> gap = NarrowestGap(Probe::Of(ShapeOf(own)), ShapeOf(other), 1);
+    // Those further apart than asked for are passed by.
+    EXPECT_EQ(NarrowestGap(Probe::Of(ShapeOf(own)), ShapeOf(other), 0.02f).has_value(),
+              reference.width <= 0.02f);
     if (!reference.apart && reference.width < -2 * kEdgeRounding) {
       ++measured;
       ASSERT_TRUE(gap);
