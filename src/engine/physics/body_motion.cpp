@@ -212,12 +212,12 @@ void BodyMotion::Weigh() {
   SceneObject& object = body_.Object();
   parts_.clear();
   object.VisitTree([&](SceneObject& part) {
-    for (const Handle<Collider>& collider : part.GetAll<Collider>()) {
-      const ColliderProxy& proxy = ColliderProxy::Of(*collider);
-      if (collider->IsLive() && !collider->IsTrigger() && proxy.rigidBody.Get() == &body_ &&
+    part.VisitAll<Collider>([&](Collider& collider) {
+      const ColliderProxy& proxy = ColliderProxy::Of(collider);
+      if (collider.IsLive() && !collider.IsTrigger() && proxy.rigidBody.Get() == &body_ &&
           proxy.shape->Convex())
         parts_.push_back(&proxy);
-    }
+    });
   });
 
   const btTransform origin = ToBullet(object.Position(), object.Rotation());
@@ -237,7 +237,10 @@ void BodyMotion::Weigh() {
 }
 
 bool BodyMotion::FindTouches(const ColliderSet& colliders) {
-  const std::vector<Touch> before = std::exchange(touches_, {});
+  // The touches of the last search are kept beside the new ones, so that neither list is made anew.
+  touchesBefore_.swap(touches_);
+  touches_.clear();
+  const std::vector<Touch>& before = touchesBefore_;
   // One that parts slides level and slowly over what it was made on: what it touches of fixed things is
   // measured again once it has gone some way.
   const bool parting = parting_ != Vec3(0);

@@ -63,7 +63,8 @@ class BodyMotion {
   float reach_ = 0;                          // from the centre to the farthest corner
   std::vector<const ColliderProxy*> parts_;  // good for one step
   std::vector<Touch> touches_;
-  Bounds reachedBounds_;  // of all its parts, with what they touch, as the last step left them
+  std::vector<Touch> touchesBefore_;  // the last search's, while a new one is made
+  Bounds reachedBounds_;              // of all its parts, with what they touch, as the last step left them
   std::vector<std::pair<const ColliderProxy*, const ColliderProxy*>> looseNeighbours_;  // good for one search
   Vec3 parting_{0};  // from the loose things that it lies in, as the last search for touches found them
   float stillSeconds_ = 0;

@@ -117,6 +117,13 @@ class SceneObject final : public Referable {
     }
     return all;
   }
+  // Visits each match, as GetAll lists them, without the list.
+  template <class T, class Visitor>
+  void VisitAll(Visitor&& visit) const {
+    for (const auto& component : components_) {
+      if (T* match = As<T>(*component)) visit(*match);
+    }
+  }
   // On this object or else its nearest ancestor that has one.
   template <class T>
   Handle<T> FindUpward() const {
