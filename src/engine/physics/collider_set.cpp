@@ -16,7 +16,7 @@ constexpr int kInsertionsToRebuild = 500;
 uint32_t BitOf(Layer layer) { return LayerMask{layer}.Bits(); }
 
 // What has changed is noted by the squares of the map that its bounds cover, unless they cover many.
-constexpr float kPlaceSide = 4;
+constexpr float kPlaceSide = 2;
 constexpr int64_t kMostPlaces = 64;
 
 // False when the bounds cover too many squares to visit.
