@@ -47,6 +47,8 @@ constexpr float kStepOnGround = 0.02f;
 
 // A body on the ground is braked harder and harder, so that even a ball on a hill comes to rest.
 constexpr float kSupportingNormalY = 0.5f;
+// A loose neighbour that goes away matters to one at rest only where it held it up at all.
+constexpr float kHoldingNormalY = 0.2f;
 constexpr float kSecondsToRest = 3;
 constexpr float kFullBraking = 20;  // per second
 constexpr float kStillSpeed = 0.04f;
@@ -134,8 +136,9 @@ void BodyMotion::Step(float seconds) {
     world.contacts.Add(*touch.own, *touch.other, touch.narrowest, asleep_ ? &body_ : nullptr);
 }
 
-// True when something that the body touches has gone or has been moved. A loose neighbour that only
-// shifts about does not count, or two of them would keep each other awake.
+// True when something that the body touches has gone or has been moved. A loose neighbour counts once it has
+// gone from about the body, and only where it held it up at all: one that only shifts about does not, or two
+// of them would keep each other awake, nor one beside it that parts from it.
 bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
   if (inPile_ && IsPileThinned(colliders)) return true;
   if ((colliders.ChangedLayers() & touchedLayers_) == 0 || !colliders.HasChangedNear(reachedBounds_))
@@ -145,7 +148,8 @@ bool BodyMotion::IsRestDisturbed(const ColliderSet& colliders) const {
     const ColliderProxy &own = ColliderProxy::Of(*touch.own), &other = ColliderProxy::Of(*touch.other);
     if (asleep_ && colliders.HasChanged(own)) return true;
     if (!colliders.HasChanged(other)) return false;
-    return !other.IsLoose() || !Intersect(Grown(own.bounds, kPartingGap), other.bounds);
+    return !other.IsLoose() || (touch.narrowest.normal.y > kHoldingNormalY &&
+                                !Intersect(Grown(own.bounds, kPartingGap), other.bounds));
   });
 }
 
