@@ -77,6 +77,12 @@ bool IsNear(const btTransform& then, const btTransform& now) {
          then.getRotation().angleShortestPath(now.getRotation()) < kMostTurned;
 }
 
+// A touch on a fixed thing that is still there and holds the body up.
+bool IsHeldByFixed(const Handle<Collider>& other, const Gap& narrowest) {
+  const Collider* fixed = other.Get();
+  return fixed && !ColliderProxy::Of(*fixed).IsLoose() && narrowest.normal.y > kSupportingNormalY;
+}
+
 // Level, away from the other's middle; where the middles are one, the way is set by the two's order of
 // making, which a game keeps from one run to the next, and the later goes one way and the earlier the other.
 Vec3 WayApart(const ColliderSet& colliders, const ColliderProxy& own, const ColliderProxy& other) {
@@ -398,7 +404,7 @@ void BodyMotion::PlaceObject(ColliderSet& colliders) {
 void BodyMotion::LiftOut(ColliderSet& colliders) {
   float sunk = 0;
   for (const Touch& touch : touches_) {
-    if (!ColliderProxy::Of(*touch.other).IsLoose() && touch.narrowest.normal.y > kSupportingNormalY)
+    if (IsHeldByFixed(touch.other, touch.narrowest))
       sunk = std::max(sunk, -touch.narrowest.width / touch.narrowest.normal.y);
   }
   if (sunk == 0) return;
@@ -407,9 +413,8 @@ void BodyMotion::LiftOut(ColliderSet& colliders) {
 }
 
 bool BodyMotion::IsOnFixed() const {
-  return std::ranges::any_of(touches_, [](const Touch& touch) {
-    return touch.narrowest.normal.y > kSupportingNormalY && !ColliderProxy::Of(*touch.other).IsLoose();
-  });
+  return std::ranges::any_of(touches_,
+                             [](const Touch& touch) { return IsHeldByFixed(touch.other, touch.narrowest); });
 }
 
 bool BodyMotion::IsHeldUp() const {
