@@ -59,6 +59,7 @@ struct Box {
     }
     return middle;
   }
+  // Its corner that reaches furthest along `way`.
   btVector3 Corner(const btVector3& way) const { return EdgeMiddle(-1, way); }
 
   btVector3 center;
