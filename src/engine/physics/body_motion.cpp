@@ -69,14 +69,6 @@ bool MadeOneInTheOther(const ColliderSet& colliders, const ColliderProxy& own, c
   return glm::all(glm::greaterThanEqual(common, glm::min(a.Size(), b.Size()) * share));
 }
 
-// Whether a touch measured with the body at `then` still holds as it is now.
-bool IsNear(const btTransform& then, const btTransform& now) {
-  constexpr float kMostMoved = 0.015f;  // metres
-  constexpr float kMostTurned = 0.02f;  // radians
-  return (now.getOrigin() - then.getOrigin()).length() < kMostMoved &&
-         then.getRotation().angleShortestPath(now.getRotation()) < kMostTurned;
-}
-
 // A touch on a fixed thing that is still there and holds the body up.
 bool IsHeldByFixed(const Handle<Collider>& other, const Gap& narrowest) {
   const Collider* fixed = other.Get();
@@ -251,8 +243,6 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   touchesBefore_.swap(touches_);
   touches_.clear();
   const std::vector<Touch>& before = touchesBefore_;
-  // One that parts slides level and slowly over what it was made on: what it touches of fixed things is
-  // measured again once it has gone some way.
   const bool parting = parting_ != Vec3(0);
   bool anyNew = false;
   const auto meet = [&](const ColliderProxy& part, const ColliderProxy& other) {
@@ -263,13 +253,8 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
     Touch touch =
         isNew ? Touch{part.collider, other.collider, {nullptr, nullptr, 0, kPartingGap, kPartingGap}} : *old;
     const btTransform& otherPose = other.shape->Pose();
-    touch.manifold.refreshContactPoints(mass_.pose, otherPose);
-    if (!isNew && !other.IsLoose() && parting && IsNear(touch.measuredAt, mass_.pose)) {
-      touches_.push_back(touch);
-      return;
-    }
-    touch.measuredAt = mass_.pose;
     touch.narrowest.width = kInfinity;
+    touch.manifold.refreshContactPoints(mass_.pose, otherPose);
     // A loose thing does not push another down: the one above gets out of the way, or a heap would push its
     // lowest through the ground.
     VisitGaps(Probe::Of(*part.shape), *other.shape, kPartingGap, [&](Gap gap) {

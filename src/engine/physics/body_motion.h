@@ -37,7 +37,6 @@ class BodyMotion {
     Handle<Collider> other;
     btPersistentManifold manifold;
     Gap narrowest;
-    btTransform measuredAt = btTransform::getIdentity();  // the body's, as the gap was measured
   };
 
   bool IsRestDisturbed(const ColliderSet& colliders) const;
