@@ -243,7 +243,6 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
   touchesBefore_.swap(touches_);
   touches_.clear();
   const std::vector<Touch>& before = touchesBefore_;
-  const bool parting = parting_ != Vec3(0);
   bool anyNew = false;
   const auto meet = [&](const ColliderProxy& part, const ColliderProxy& other) {
     const auto old = std::ranges::find_if(before, [&](const Touch& touch) {
@@ -277,7 +276,7 @@ bool BodyMotion::FindTouches(const ColliderSet& colliders) {
 
   Vec3 apart(0);
   size_t inside = 0;
-  const float share = parting ? kPartedInside : kMadeInside;
+  const float share = parting_ == Vec3(0) ? kMadeInside : kPartedInside;
   looseNeighbours_.clear();
   for (const ColliderProxy* part : parts_) {
     size_t fixed = 0;
